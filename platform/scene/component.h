@@ -1,0 +1,80 @@
+#pragma once
+// Base of every behaviour attached to a scene object.
+//
+// Life cycle (see World for the frame order):
+//   created with its object -> Awake (the first time the object is active)
+//   -> OnEnable / OnDisable on every activation change -> Start once before the
+//   first Update -> Update / FixedUpdate / LateUpdate while active and enabled
+//   -> OnDestroy when its scene unloads.
+// Deactivating the object stops the routines its components started; delayed
+// calls (Invoke) still fire.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "platform/routine/routine.h"
+
+namespace platform {
+
+class GameObject;
+class Transform;
+class Collider;
+class World;
+
+using RoutineId = std::uint32_t;  ///< 0 means none
+
+class Component {
+ public:
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+  virtual ~Component() = default;
+
+  GameObject* gameObject() const { return gameObject_; }
+  Transform* transform() const;
+  World* world() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool e);
+  bool isActiveAndEnabled() const;
+
+  // Delayed call of one of this component's own operations, by name, after
+  // `delay` seconds of scaled time. Keep `fn` small (a lambda capturing this).
+  void Invoke(std::string_view name, float delay, std::function<void()> fn);
+  void CancelInvoke(std::string_view name);
+  void CancelInvoke();
+  bool IsInvoking(std::string_view name) const;
+
+  // Starts a routine owned by this component; it runs at once up to its first wait.
+  RoutineId StartRoutine(Routine r);
+  void StopRoutine(RoutineId id);
+  void StopAllRoutines();
+
+  // Hooks.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void FixedUpdate() {}
+  virtual void LateUpdate() {}
+  virtual void OnTriggerEnter(Collider& other) {}
+  virtual void OnTriggerExit(Collider& other) {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationQuit() {}
+  virtual void OnApplicationPause(bool paused) {}
+
+ private:
+  friend class GameObject;
+  friend class World;
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabledCalled_ = false;  ///< OnEnable ran and OnDisable has not yet
+  bool startQueued_ = false;
+  std::size_t registryIndex_ = 0;  ///< slot in the world's component list
+};
+
+}  // namespace platform

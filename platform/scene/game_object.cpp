@@ -1,0 +1,74 @@
+#include "platform/scene/game_object.h"
+
+#include "platform/scene/world.h"
+
+namespace platform {
+
+GameObject::GameObject(World* world, std::string n) : name(std::move(n)), transform(this), world_(world) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+  Component* raw = c.get();
+  raw->gameObject_ = this;
+  components_.push_back(std::move(c));
+  world_->Register(raw);
+  if (!activeInHierarchy_) return;
+  raw->awoken_ = true;
+  raw->Awake();
+  if (raw->enabled_ && activeInHierarchy_ && !raw->enabledCalled_) {
+    raw->enabledCalled_ = true;
+    raw->OnEnable();
+  }
+  world_->QueueStart(raw);
+}
+
+void GameObject::SetActive(bool value) {
+  if (activeSelf_ == value || destroyed_) return;
+  activeSelf_ = value;
+  Transform* p = transform.parent();
+  RefreshActive(p ? p->gameObject()->activeInHierarchy() : true);
+}
+
+void GameObject::OnParentChanged() {
+  Transform* p = transform.parent();
+  RefreshActive(p ? p->gameObject()->activeInHierarchy() : true);
+}
+
+void GameObject::RefreshActive(bool parentActive) {
+  bool now = activeSelf_ && parentActive;
+  if (now == activeInHierarchy_) return;
+  activeInHierarchy_ = now;
+  if (now) Activate(); else Deactivate();
+  // Children may be re-parented by a callback; walk a stable copy by index.
+  for (std::size_t i = 0; i < transform.children().size(); ++i)
+    transform.children()[i]->gameObject()->RefreshActive(activeInHierarchy_);
+}
+
+void GameObject::Activate() {
+  for (std::size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) {
+    Component* c = components_[i].get();
+    if (!c->awoken_) {
+      c->awoken_ = true;
+      c->Awake();
+    }
+    if (c->enabled_ && activeInHierarchy_ && !c->enabledCalled_) {
+      c->enabledCalled_ = true;
+      c->OnEnable();
+    }
+    if (!c->started_) world_->QueueStart(c);
+  }
+}
+
+void GameObject::Deactivate() {
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i].get();
+    world_->StopRoutinesOf(c);
+    if (c->enabledCalled_) {
+      c->enabledCalled_ = false;
+      c->OnDisable();
+    }
+  }
+}
+
+}  // namespace platform

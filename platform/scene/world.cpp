@@ -1,0 +1,333 @@
+#include "platform/scene/world.h"
+
+#include <algorithm>
+
+#include "platform/time/time.h"
+
+namespace platform {
+
+World::World() {
+  current_ = this;
+  components_.reserve(4096);
+  pendingStart_.reserve(1024);
+  startScratch_.reserve(1024);
+  invokes_.reserve(256);
+  dueScratch_.reserve(256);
+  routines_.reserve(256);
+  routineOrder_.reserve(256);
+  routineScratch_.reserve(256);
+}
+
+World::~World() {
+  // Free every object, survivors included, children before parents.
+  for (auto& o : objects_) o->dontDestroyOnLoad = false;
+  UnloadScene();
+  systems_.clear();
+  if (current_ == this) current_ = nullptr;
+}
+
+GameObject* World::CreateObject(std::string name, Transform* parent, bool active) {
+  objects_.push_back(std::make_unique<GameObject>(this, std::move(name)));
+  GameObject* obj = objects_.back().get();
+  obj->activeSelf_ = active;
+  obj->activeInHierarchy_ = active && (!parent || parent->gameObject()->activeInHierarchy());
+  if (parent) obj->transform.SetParent(parent, false);
+  return obj;
+}
+
+GameObject* World::Find(std::string_view name) const {
+  for (auto& o : objects_)
+    if (!o->destroyed_ && o->activeInHierarchy_ && o->name == name) return o.get();
+  return nullptr;
+}
+
+void World::Destroy(GameObject* obj) {
+  if (!obj || obj->destroyed_) return;
+  obj->destroyed_ = true;
+  pendingDestroy_.push_back(obj);
+}
+
+void World::Register(Component* c) {
+  c->registryIndex_ = components_.size();
+  components_.push_back(c);
+}
+
+void World::QueueStart(Component* c) {
+  if (c->startQueued_ || c->started_) return;
+  c->startQueued_ = true;
+  pendingStart_.push_back(c);
+}
+
+void World::RunStarts() {
+  while (!pendingStart_.empty()) {
+    startScratch_.swap(pendingStart_);
+    pendingStart_.clear();
+    for (Component* c : startScratch_) {
+      if (!c) continue;
+      c->startQueued_ = false;
+      if (c->started_ || !c->isActiveAndEnabled()) continue;
+      c->started_ = true;
+      c->Start();
+    }
+    startScratch_.clear();
+  }
+}
+
+void World::Step(float realDt) {
+  current_ = this;
+  Time::BeginFrame(realDt);
+  RunStarts();
+
+  int steps = Time::FixedStepsDue();
+  for (int s = 0; s < steps; ++s) {
+    Time::BeginFixedStep();
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+      Component* c = components_[i];
+      if (c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
+    }
+    for (auto& e : systems_) e.system->FixedStep(*this);
+    Time::EndFixedStep();
+  }
+  RunStarts();
+
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
+  }
+
+  RunInvokes();
+  RunRoutines();
+
+  for (auto& e : systems_) e.system->Step(*this);
+
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+  }
+
+  FlushDestroyed();
+}
+
+// ---- delayed calls ---------------------------------------------------------
+
+void World::AddInvoke(Component* owner, std::string_view name, float delay, std::function<void()> fn) {
+  invokes_.push_back({owner, name, Time::time() + (delay < 0.0f ? 0.0f : delay), invokeOrder_++, std::move(fn)});
+}
+
+void World::CancelInvokes(const Component* owner, std::string_view name, bool allNames) {
+  invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(),
+                                [&](const InvokeEntry& e) { return e.owner == owner && (allNames || e.name == name); }),
+                 invokes_.end());
+}
+
+bool World::HasInvoke(const Component* owner, std::string_view name) const {
+  for (auto& e : invokes_)
+    if (e.owner == owner && e.name == name) return true;
+  return false;
+}
+
+void World::RunInvokes() {
+  const float now = Time::time();
+  dueScratch_.clear();
+  for (std::size_t i = 0; i < invokes_.size();) {
+    if (invokes_[i].due <= now) {
+      dueScratch_.push_back(std::move(invokes_[i]));
+      invokes_.erase(invokes_.begin() + static_cast<std::ptrdiff_t>(i));
+    } else {
+      ++i;
+    }
+  }
+  std::sort(dueScratch_.begin(), dueScratch_.end(), [](const InvokeEntry& a, const InvokeEntry& b) {
+    return a.due != b.due ? a.due < b.due : a.order < b.order;
+  });
+  // A call may cancel a later one of this batch; check it is still wanted.
+  for (std::size_t i = 0; i < dueScratch_.size(); ++i) {
+    InvokeEntry& e = dueScratch_[i];
+    if (e.owner && e.fn) e.fn();
+  }
+  dueScratch_.clear();
+}
+
+// ---- routines ----------------------------------------------------------------
+
+RoutineId World::StartRoutine(Component* owner, Routine r) {
+  if (!r.valid() || r.done()) return 0;
+  std::size_t slot;
+  if (!freeRoutineSlots_.empty()) {
+    slot = freeRoutineSlots_.back();
+    freeRoutineSlots_.pop_back();
+  } else {
+    slot = routines_.size();
+    routines_.push_back(std::make_unique<RoutineEntry>());
+  }
+  RoutineEntry& e = *routines_[slot];
+  e.root = std::move(r);
+  e.wait = {};
+  e.owner = owner;
+  e.id = nextRoutineId_++;
+  e.stopRequested = false;
+  auto& p = e.root.handle().promise();
+  p.wait = &e.wait;
+  p.leaf = &e.leaf;
+  e.leaf = e.root.handle();
+  routineOrder_.push_back(slot);
+  RoutineId id = e.id;
+  ResumeEntry(e);
+  if (e.root.done() || e.stopRequested) {
+    auto it = std::find(routineOrder_.begin(), routineOrder_.end(), slot);
+    if (it != routineOrder_.end()) routineOrder_.erase(it);
+    FreeEntry(slot);
+  }
+  return id;
+}
+
+void World::ResumeEntry(RoutineEntry& e) {
+  e.running = true;
+  e.wait.kind = RoutineWait::None;
+  e.leaf.resume();
+  e.running = false;
+}
+
+void World::FreeEntry(std::size_t slot) {
+  RoutineEntry& e = *routines_[slot];
+  e.root = Routine();
+  e.owner = nullptr;
+  e.id = 0;
+  e.leaf = {};
+  e.stopRequested = false;
+  freeRoutineSlots_.push_back(slot);
+}
+
+void World::StopRoutine(RoutineId id) {
+  if (id == 0) return;
+  for (std::size_t k = 0; k < routineOrder_.size(); ++k) {
+    std::size_t slot = routineOrder_[k];
+    RoutineEntry& e = *routines_[slot];
+    if (e.id != id) continue;
+    if (e.running) {
+      e.stopRequested = true;  // freed once it reaches its next wait
+      return;
+    }
+    routineOrder_.erase(routineOrder_.begin() + static_cast<std::ptrdiff_t>(k));
+    FreeEntry(slot);
+    return;
+  }
+}
+
+void World::StopRoutinesOf(const Component* owner) {
+  for (std::size_t k = 0; k < routineOrder_.size();) {
+    std::size_t slot = routineOrder_[k];
+    RoutineEntry& e = *routines_[slot];
+    if (e.owner != owner) { ++k; continue; }
+    if (e.running) { e.stopRequested = true; ++k; continue; }
+    routineOrder_.erase(routineOrder_.begin() + static_cast<std::ptrdiff_t>(k));
+    FreeEntry(slot);
+  }
+}
+
+std::size_t World::runningRoutines() const { return routineOrder_.size(); }
+
+void World::RunRoutines() {
+  const long frame = Time::frameCount();
+  const float now = Time::time();
+  const float realNow = Time::unscaledTime();
+  routineScratch_.assign(routineOrder_.begin(), routineOrder_.end());
+  for (std::size_t slot : routineScratch_) {
+    RoutineEntry& e = *routines_[slot];
+    if (!e.root.valid()) continue;  // stopped earlier in this pass
+    bool due = false;
+    switch (e.wait.kind) {
+      case RoutineWait::None: due = true; break;
+      case RoutineWait::Frame: due = frame > e.wait.frame; break;
+      case RoutineWait::Scaled: due = now >= e.wait.until; break;
+      case RoutineWait::Real: due = realNow >= e.wait.until; break;
+    }
+    if (!due) continue;
+    RoutineId id = e.id;
+    ResumeEntry(e);
+    if (e.id == id && (e.root.done() || e.stopRequested)) StopRoutine(id);
+  }
+}
+
+// ---- destruction -------------------------------------------------------------
+
+void World::ForgetComponent(Component* c) {
+  StopRoutinesOf(c);
+  CancelInvokes(c, {}, true);
+  if (c->startQueued_)
+    for (auto& p : pendingStart_)
+      if (p == c) p = nullptr;
+  if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c) {
+    components_[c->registryIndex_] = nullptr;
+    componentsDirty_ = true;
+  }
+}
+
+void World::DestroyNow(GameObject* obj) {
+  // Children go first so that no component outlives what it hangs under.
+  while (!obj->transform.children().empty()) DestroyNow(obj->transform.children().back()->gameObject());
+  obj->destroyed_ = true;
+  obj->swept_ = true;
+  if (obj->activeInHierarchy_) {
+    obj->activeInHierarchy_ = false;
+    obj->Deactivate();
+  }
+  for (auto& c : obj->components_) c->OnDestroy();
+  for (auto& c : obj->components_) ForgetComponent(c.get());
+  obj->transform.SetParent(nullptr, false);
+  objectsDirty_ = true;  // freed in one sweep by SweepObjects
+}
+
+void World::SweepObjects() {
+  if (!objectsDirty_) return;
+  objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->swept_; }),
+                 objects_.end());
+  objectsDirty_ = false;
+}
+
+void World::FlushDestroyed() {
+  if (!pendingDestroy_.empty()) {
+    std::vector<GameObject*> batch;
+    batch.swap(pendingDestroy_);
+    // A child destroyed together with its parent was already handled.
+    for (GameObject* o : batch)
+      if (!o->swept_) DestroyNow(o);
+    SweepObjects();
+  }
+  CompactComponents();
+}
+
+void World::CompactComponents() {
+  if (!componentsDirty_) return;
+  components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
+  componentsDirty_ = false;
+}
+
+static bool Survives(const GameObject* o) {
+  for (const Transform* t = &o->transform; t; t = t->parent())
+    if (t->gameObject()->dontDestroyOnLoad) return true;
+  return false;
+}
+
+void World::UnloadScene() {
+  std::vector<GameObject*> doomed;
+  for (auto& o : objects_)
+    if (!o->transform.parent() && !Survives(o.get())) doomed.push_back(o.get());
+  for (GameObject* o : doomed) DestroyNow(o);
+  pendingDestroy_.clear();
+  SweepObjects();
+  CompactComponents();
+}
+
+void World::SendApplicationQuit() {
+  for (std::size_t i = 0; i < components_.size(); ++i)
+    if (Component* c = components_[i]; c && c->gameObject()->activeInHierarchy()) c->OnApplicationQuit();
+}
+
+void World::SendApplicationPause(bool paused) {
+  for (std::size_t i = 0; i < components_.size(); ++i)
+    if (Component* c = components_[i]; c && c->gameObject()->activeInHierarchy()) c->OnApplicationPause(paused);
+}
+
+}  // namespace platform

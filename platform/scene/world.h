@@ -1,0 +1,143 @@
+#pragma once
+// The world owns every scene object and runs the frame.
+//
+// Frame order (World::Step), and why:
+//   1. clock        Time advances by the frame's real time (input was polled before)
+//   2. starts       Start() of components that became active since the last frame
+//   3. fixed steps  0.02 s each: FixedUpdate, then each system's FixedStep
+//                   (physics: trigger detection, OnTriggerEnter/Exit)
+//   4. Update       every active, enabled, started component
+//   5. timers       due delayed calls, then due routines (in start order)
+//   6. systems      each system's Step (navigation moves its agents)
+//   7. LateUpdate   cameras and followers see the final positions
+//   8. deletions    objects destroyed this frame are freed last
+// Drawing is done by the caller after Step.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "platform/routine/routine.h"
+#include "platform/scene/component.h"
+#include "platform/scene/game_object.h"
+
+namespace platform {
+
+class World;
+
+// An engine facility that takes part in the frame (physics, navigation, ...).
+class WorldSystem {
+ public:
+  virtual ~WorldSystem() = default;
+  virtual void FixedStep(World& world) {}
+  virtual void Step(World& world) {}
+};
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  static World* current() { return current_; }
+
+  // Objects. `active` false creates the object hidden (pools): its components
+  // are not woken until it is first shown.
+  GameObject* CreateObject(std::string name, Transform* parent = nullptr, bool active = true);
+  void Destroy(GameObject* obj);  ///< freed at the end of the frame
+  // Frees every object not marked dontDestroyOnLoad (and not below one).
+  void UnloadScene();
+  GameObject* Find(std::string_view name) const;
+  std::size_t objectCount() const { return objects_.size(); }
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+  // Systems take part in the frame in the order they were added.
+  template <class S, class... Args>
+  S& AddSystem(Args&&... args) {
+    auto s = std::make_unique<S>(std::forward<Args>(args)...);
+    S& ref = *s;
+    systems_.push_back({std::type_index(typeid(S)), std::move(s)});
+    return ref;
+  }
+  template <class S>
+  S* GetSystem() const {
+    for (auto& e : systems_)
+      if (e.type == std::type_index(typeid(S))) return static_cast<S*>(e.system.get());
+    return nullptr;
+  }
+
+  // One frame of `realDt` seconds.
+  void Step(float realDt);
+
+  // Application events, sent to every component of every active object.
+  void SendApplicationQuit();
+  void SendApplicationPause(bool paused);
+
+  // Component and scheduler plumbing.
+  void Register(Component* c);
+  void QueueStart(Component* c);
+  void AddInvoke(Component* owner, std::string_view name, float delay, std::function<void()> fn);
+  void CancelInvokes(const Component* owner, std::string_view name, bool allNames);
+  bool HasInvoke(const Component* owner, std::string_view name) const;
+  RoutineId StartRoutine(Component* owner, Routine r);
+  void StopRoutine(RoutineId id);
+  void StopRoutinesOf(const Component* owner);
+  std::size_t runningRoutines() const;
+
+ private:
+  struct SystemEntry {
+    std::type_index type;
+    std::unique_ptr<WorldSystem> system;
+  };
+  struct InvokeEntry {
+    Component* owner = nullptr;
+    std::string_view name;
+    float due = 0.0f;
+    std::uint64_t order = 0;
+    std::function<void()> fn;
+  };
+  struct RoutineEntry {
+    Routine root;
+    RoutineWait wait;
+    coro::coroutine_handle<> leaf{};
+    Component* owner = nullptr;
+    RoutineId id = 0;
+    bool running = false;
+    bool stopRequested = false;
+  };
+
+  void RunStarts();
+  void RunInvokes();
+  void RunRoutines();
+  void ResumeEntry(RoutineEntry& e);
+  void FreeEntry(std::size_t index);
+  void DestroyNow(GameObject* obj);
+  void ForgetComponent(Component* c);
+  void FlushDestroyed();
+  void CompactComponents();
+  void SweepObjects();
+
+  static inline World* current_ = nullptr;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> components_;  ///< creation order; null where freed
+  bool componentsDirty_ = false;
+  bool objectsDirty_ = false;
+  std::vector<Component*> pendingStart_;
+  std::vector<Component*> startScratch_;
+  std::vector<GameObject*> pendingDestroy_;
+  std::vector<InvokeEntry> invokes_;
+  std::vector<InvokeEntry> dueScratch_;
+  std::uint64_t invokeOrder_ = 0;
+  std::vector<std::unique_ptr<RoutineEntry>> routines_;  ///< stable slots
+  std::vector<std::size_t> freeRoutineSlots_;
+  std::vector<std::size_t> routineOrder_;  ///< live slots in start order
+  std::vector<std::size_t> routineScratch_;
+  RoutineId nextRoutineId_ = 1;
+  std::vector<SystemEntry> systems_;
+};
+
+}  // namespace platform
