@@ -318,6 +318,7 @@ void World::UnloadScene() {
   pendingDestroy_.clear();
   SweepObjects();
   CompactComponents();
+  for (auto& e : systems_) e.system->SceneUnloaded(*this);
 }
 
 void World::SendApplicationQuit() {

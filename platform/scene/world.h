@@ -34,6 +34,7 @@ class WorldSystem {
   virtual ~WorldSystem() = default;
   virtual void FixedStep(World& world) {}
   virtual void Step(World& world) {}
+  virtual void SceneUnloaded(World& world) {}  ///< every non-surviving object is gone
 };
 
 class World {

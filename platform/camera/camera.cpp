@@ -1,0 +1,30 @@
+#include "platform/camera/camera.h"
+
+#include "platform/scene/game_object.h"
+
+namespace platform {
+
+void Camera::Awake() {
+  if (!main_) main_ = this;
+}
+
+void Camera::OnDestroy() {
+  if (main_ == this) main_ = nullptr;
+}
+
+Matrix4x4 Camera::viewMatrix() const { return Matrix4x4::View(transform()->position(), transform()->rotation()); }
+
+Matrix4x4 Camera::projectionMatrix() const { return Matrix4x4::Perspective(fieldOfView, aspect(), nearClip, farClip); }
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+  Vector4 clip = viewProjection() * Vector4{world.x, world.y, world.z, 1.0f};
+  float w = clip.w != 0.0f ? clip.w : 1e-6f;
+  return {(clip.x / w) * 0.5f + 0.5f, (clip.y / w) * 0.5f + 0.5f, clip.w};
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+  Vector3 v = WorldToViewportPoint(world);
+  return {v.x * pixelSize.x, v.y * pixelSize.y, v.z};
+}
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+// The main camera: a perspective view of the world. Screen coordinates are
+// pixels with x to the right and y upwards, origin at the bottom left.
+#include "platform/math/matrix4x4.h"
+#include "platform/math/vector2.h"
+#include "platform/scene/component.h"
+
+namespace platform {
+
+class Camera : public Component {
+ public:
+  static Camera* main() { return main_; }
+
+  float fieldOfView = 40.0f;  ///< vertical, degrees
+  float nearClip = 0.3f;      ///< world units
+  float farClip = 300.0f;     ///< world units
+  Vector2 pixelSize{720, 1280};  ///< the screen it renders to; the backend keeps it current
+
+  float aspect() const { return pixelSize.y > 0 ? pixelSize.x / pixelSize.y : 1.0f; }
+  Matrix4x4 viewMatrix() const;
+  Matrix4x4 projectionMatrix() const;
+  Matrix4x4 viewProjection() const { return projectionMatrix() * viewMatrix(); }
+  // x, y in screen pixels; z is the distance in front of the camera (negative: behind).
+  Vector3 WorldToScreenPoint(Vector3 world) const;
+  // Screen pixels to 0..1 of the screen.
+  Vector3 WorldToViewportPoint(Vector3 world) const;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  static inline Camera* main_ = nullptr;
+};
+
+}  // namespace platform

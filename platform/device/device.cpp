@@ -1,0 +1,27 @@
+#include "platform/device/device.h"
+
+#include "platform/log/log.h"
+
+namespace platform {
+
+void Device::Vibrate(int milliseconds, float amplitude) {
+  ++vibrations_;
+  if (backend_) backend_->Vibrate(milliseconds, amplitude);
+}
+
+void Device::OpenURL(const std::string& url) {
+  Log::Info("device: open " + url);
+  if (backend_) backend_->OpenURL(url);
+}
+
+void Device::ShowAlert(const std::string& title, const std::string& message, const std::vector<std::string>& buttons,
+                       std::function<void(int)> onChoice) {
+  Log::Info("device: alert \"" + title + "\"");
+  if (backend_) {
+    backend_->ShowAlert(title, message, buttons, std::move(onChoice));
+  } else if (onChoice) {
+    onChoice(0);  // headless: the first button is the one taken
+  }
+}
+
+}  // namespace platform

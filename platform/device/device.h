@@ -1,0 +1,45 @@
+#pragma once
+// Phone facilities: vibration, network reachability, frame-rate cap, a
+// native alert dialog and opening a web address. The desktop backend rumbles a
+// gamepad where it can; everything is logged so headless runs show it.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class DeviceBackend {
+ public:
+  virtual ~DeviceBackend() = default;
+  virtual void Vibrate(int milliseconds, float amplitude) {}
+  virtual void OpenURL(const std::string& url) {}
+  // Shows a dialog; `onChoice` gets the index of the button used.
+  virtual void ShowAlert(const std::string& title, const std::string& message,
+                         const std::vector<std::string>& buttons, std::function<void(int)> onChoice) {}
+};
+
+class Device {
+ public:
+  static void SetBackend(std::shared_ptr<DeviceBackend> b) { backend_ = std::move(b); }
+  static void Vibrate(int milliseconds, float amplitude);
+  static bool IsNetworkReachable() { return networkReachable_; }
+  static void SetNetworkReachable(bool r) { networkReachable_ = r; }
+  static void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+  static int targetFrameRate() { return targetFrameRate_; }
+  static void SetVSync(int count) { vSyncCount_ = count; }
+  static int vSyncCount() { return vSyncCount_; }
+  static void OpenURL(const std::string& url);
+  static void ShowAlert(const std::string& title, const std::string& message, const std::vector<std::string>& buttons,
+                        std::function<void(int)> onChoice);
+  static long vibrations() { return vibrations_; }
+
+ private:
+  static inline std::shared_ptr<DeviceBackend> backend_;
+  static inline bool networkReachable_ = true;
+  static inline int targetFrameRate_ = -1;
+  static inline int vSyncCount_ = 1;
+  static inline long vibrations_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+#include "platform/input/input.h"
+
+namespace platform {
+
+void Input::NewFrame() {
+  pointerDown_ = pointerUp_ = false;
+  pointerOverUi_ = false;
+  keyDown_.fill(false);
+}
+
+void Input::SetJoystick(Vector2 v) { joystick_ = Vector2::ClampMagnitude(v, 1.0f); }
+
+void Input::SetPointer(bool held, Vector2 position) {
+  pointerPos_ = position;
+  if (held && !pointerHeld_) pointerDown_ = true;
+  if (!held && pointerHeld_) pointerUp_ = true;
+  pointerHeld_ = held;
+}
+
+void Input::SetKey(Key k, bool held) {
+  auto i = static_cast<std::size_t>(k);
+  if (held && !keyHeld_[i]) keyDown_[i] = true;
+  keyHeld_[i] = held;
+}
+
+void Input::Reset() {
+  joystick_ = {};
+  pointerPos_ = {};
+  pointerDown_ = pointerUp_ = pointerHeld_ = pointerOverUi_ = false;
+  keyDown_.fill(false);
+  keyHeld_.fill(false);
+}
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+// What the player does this frame. A backend (window, script, autopilot)
+// feeds it before the frame; game code only reads it.
+//
+// Pointer edges, frame by frame (one press and release):
+//   frame | backend             | pointerDown | pointerHeld | pointerUp
+//   n     | SetPointer(true)    | true        | true        | false
+//   n+1   | (nothing)           | false       | true        | false
+//   n+2   | SetPointer(false)   | false       | false       | true
+#include <array>
+#include <cstdint>
+
+#include "platform/math/vector2.h"
+
+namespace platform {
+
+enum class Key : std::uint8_t { None, Escape, Back, Space, Enter, W, A, S, D, Up, Down, Left, Right, R, X, C, K, P, Count };
+
+class Input {
+ public:
+  // Game side.
+  static Vector2 joystick() { return joystick_; }          ///< length 0..1; the dead zone is the caller's
+  static bool GetPointerDown() { return pointerDown_; }     ///< pressed this frame
+  static bool GetPointerUp() { return pointerUp_; }         ///< released this frame
+  static bool GetPointer() { return pointerHeld_; }
+  static Vector2 pointerPosition() { return pointerPos_; }  ///< reference-canvas pixels, y up
+  static bool GetKeyDown(Key k) { return keyDown_[static_cast<std::size_t>(k)]; }
+  static bool GetKey(Key k) { return keyHeld_[static_cast<std::size_t>(k)]; }
+  // A click/tap that landed on a UI control this frame (consumed by the UI).
+  static bool pointerOverUi() { return pointerOverUi_; }
+
+  // Backend side: call NewFrame first, then report what happened.
+  static void NewFrame();
+  static void SetJoystick(Vector2 v);
+  static void SetPointer(bool held, Vector2 position);
+  static void SetPointerPosition(Vector2 position) { pointerPos_ = position; }
+  static void SetKey(Key k, bool held);
+  static void SetPointerOverUi(bool v) { pointerOverUi_ = v; }
+  static void Reset();
+
+ private:
+  static inline Vector2 joystick_{};
+  static inline Vector2 pointerPos_{};
+  static inline bool pointerDown_ = false, pointerUp_ = false, pointerHeld_ = false, pointerOverUi_ = false;
+  static inline std::array<bool, static_cast<std::size_t>(Key::Count)> keyDown_{}, keyHeld_{};
+};
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+// One seeded generator for the whole run, so a seed replays a run exactly.
+#include <cstdint>
+
+#include "platform/math/vector2.h"
+#include "platform/math/vector3.h"
+
+namespace platform {
+
+class Random {
+ public:
+  static void InitState(std::uint64_t seed);
+  static std::uint64_t seed() { return seed_; }
+  static int Range(int minInclusive, int maxExclusive);  ///< [a, b); a when b <= a
+  static float Range(float minInclusive, float maxInclusive);
+  static float value();  ///< [0, 1]
+  static Vector2 insideUnitCircle();
+  static Vector3 insideUnitSphere();
+  static Vector3 onUnitSphere();
+  static std::uint32_t NextUInt();
+  static std::uint64_t draws() { return draws_; }
+
+ private:
+  static inline std::uint64_t state_ = 0x853c49e6748fea9bULL;
+  static inline std::uint64_t seed_ = 1;
+  static inline std::uint64_t draws_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,216 @@
+#include "platform/resources/resources.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace platform {
+
+namespace {
+std::string g_root = "content";
+Resources::FailHandler g_fail;
+}  // namespace
+
+void Resources::SetRoot(std::string dir) {
+  g_root = std::move(dir);
+  ClearCache();
+}
+
+const std::string& Resources::root() { return g_root; }
+
+std::map<std::string, Resources::Entry, std::less<>>& Resources::cache() {
+  static std::map<std::string, Entry, std::less<>> c;
+  return c;
+}
+
+void Resources::ClearCache() { cache().clear(); }
+
+std::string Resources::FileFor(std::string_view resourcePath) {
+  std::string out;
+  char prev = '/';
+  for (char ch : resourcePath) {
+    if (ch == ' ') {
+      out += '_';
+    } else if (std::isupper(static_cast<unsigned char>(ch))) {
+      if (std::islower(static_cast<unsigned char>(prev))) out += '_';
+      out += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    } else {
+      out += ch;
+    }
+    prev = ch;
+  }
+  return out + ".json";
+}
+
+bool Resources::Exists(std::string_view resourcePath) {
+  std::ifstream f(g_root + "/" + FileFor(resourcePath));
+  return f.good();
+}
+
+ContentReader Resources::Load(std::string_view resourcePath) {
+  auto it = cache().find(resourcePath);
+  if (it == cache().end()) {
+    std::string rel = FileFor(resourcePath);
+    std::string file = g_root + "/" + rel;
+    std::ifstream in(file);
+    if (!in) Fail(file, "", "an existing content file for \"" + std::string(resourcePath) + "\"");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    Json parsed = Json::parse(ss.str(), nullptr, false);
+    if (parsed.is_discarded()) Fail(file, "", "valid JSON");
+    it = cache().emplace(std::string(resourcePath), Entry{file, std::make_shared<Json>(std::move(parsed))}).first;
+  }
+  const Entry& e = it->second;
+  return ContentReader(e.json, e.json.get(), e.file, "");
+}
+
+void Resources::SetFailHandler(FailHandler h) { g_fail = std::move(h); }
+
+void Resources::Fail(std::string_view file, std::string_view field, std::string_view expected) {
+  std::string line = "content error: " + std::string(file);
+  if (!field.empty()) line += ": " + std::string(field);
+  line += ": expected " + std::string(expected);
+  if (g_fail) g_fail(line);
+  std::fprintf(stderr, "%s\n", line.c_str());
+  std::fflush(stderr);
+  std::_Exit(2);  // nothing else runs: no save file is written
+}
+
+// ---- ContentReader -------------------------------------------------------------
+
+std::string ContentReader::FieldPath(std::string_view key) const {
+  if (path_.empty()) return std::string(key);
+  if (key.empty()) return path_;
+  return path_ + "." + std::string(key);
+}
+
+void ContentReader::Fail(std::string_view key, std::string_view expected) const {
+  Resources::Fail(file_, FieldPath(key), expected);
+}
+
+bool ContentReader::Has(std::string_view key) const {
+  return node_->is_object() && node_->find(key) != node_->end();
+}
+
+const Json& ContentReader::Field(std::string_view key) const {
+  if (!node_->is_object()) Fail("", "an object");
+  auto it = node_->find(key);
+  if (it == node_->end()) Fail(key, "a value (the field is missing)");
+  return *it;
+}
+
+int ContentReader::Int(std::string_view key) const {
+  const Json& v = Field(key);
+  if (!v.is_number_integer()) Fail(key, "a whole number");
+  return v.get<int>();
+}
+int ContentReader::Int(std::string_view key, int fallback) const { return Has(key) ? Int(key) : fallback; }
+
+float ContentReader::Float(std::string_view key) const {
+  const Json& v = Field(key);
+  if (!v.is_number()) Fail(key, "a number");
+  return v.get<float>();
+}
+float ContentReader::Float(std::string_view key, float fallback) const { return Has(key) ? Float(key) : fallback; }
+
+bool ContentReader::Bool(std::string_view key) const {
+  const Json& v = Field(key);
+  if (!v.is_boolean()) Fail(key, "true or false");
+  return v.get<bool>();
+}
+bool ContentReader::Bool(std::string_view key, bool fallback) const { return Has(key) ? Bool(key) : fallback; }
+
+std::string ContentReader::String(std::string_view key) const {
+  const Json& v = Field(key);
+  if (!v.is_string()) Fail(key, "a string");
+  return v.get<std::string>();
+}
+std::string ContentReader::String(std::string_view key, std::string_view fallback) const {
+  return Has(key) ? String(key) : std::string(fallback);
+}
+
+Vector3 ContentReader::Vec3(std::string_view key) const {
+  const Json& v = Field(key);
+  if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number())
+    Fail(key, "[x, y, z]");
+  return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+}
+
+Color ContentReader::Colour(std::string_view key) const {
+  const Json& v = Field(key);
+  if (v.is_string()) {
+    std::string s = v.get<std::string>();
+    bool ok = (s.size() == 7 || s.size() == 9) && s[0] == '#';
+    for (std::size_t i = 1; ok && i < s.size(); ++i) ok = std::isxdigit(static_cast<unsigned char>(s[i])) != 0;
+    if (!ok) Fail(key, "a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+    unsigned long n = std::strtoul(s.c_str() + 1, nullptr, 16);
+    if (s.size() == 7) return Color::Hex(static_cast<unsigned>(n));
+    return Color::Hex(static_cast<unsigned>(n >> 8), static_cast<float>(n & 0xFF) / 255.0f);
+  }
+  if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
+    float c[4] = {1, 1, 1, 1};
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      if (!v[i].is_number()) Fail(key, "colour channels as numbers 0..1");
+      c[i] = v[i].get<float>();
+    }
+    return {c[0], c[1], c[2], c[3]};
+  }
+  Fail(key, "a colour \"#RRGGBB\" or [r, g, b, a]");
+}
+
+Curve ContentReader::CurveOf(std::string_view key) const {
+  const Json& v = Field(key);
+  if (!v.is_array() || v.empty()) Fail(key, "a curve: a non-empty list of [time, value] keys");
+  std::vector<std::pair<float, float>> points;
+  std::vector<Keyframe> keys;
+  float last = -1e30f;
+  for (const Json& k : v) {
+    if (k.is_array() && k.size() == 2 && k[0].is_number() && k[1].is_number()) {
+      points.emplace_back(k[0].get<float>(), k[1].get<float>());
+      if (points.back().first < last) Fail(key, "curve keys in increasing time order");
+      last = points.back().first;
+    } else if (k.is_object() && k.contains("t") && k.contains("v") && k["t"].is_number() && k["v"].is_number()) {
+      Keyframe kf{k["t"].get<float>(), k["v"].get<float>(), k.value("in", 0.0f), k.value("out", 0.0f)};
+      if (kf.time < last) Fail(key, "curve keys in increasing time order");
+      last = kf.time;
+      keys.push_back(kf);
+    } else {
+      Fail(key, "curve keys as [time, value] or {\"t\", \"v\", \"in\", \"out\"}");
+    }
+  }
+  if (!points.empty() && !keys.empty()) Fail(key, "one style of curve keys");
+  return points.empty() ? Curve(std::move(keys)) : Curve::Smooth(points);
+}
+
+ContentReader ContentReader::Object(std::string_view key) const {
+  const Json& v = Field(key);
+  if (!v.is_object()) Fail(key, "an object");
+  return ContentReader(doc_, &v, file_, FieldPath(key));
+}
+
+ContentReader ContentReader::Array(std::string_view key) const {
+  const Json& v = Field(key);
+  if (!v.is_array()) Fail(key, "a list");
+  return ContentReader(doc_, &v, file_, FieldPath(key));
+}
+
+ContentReader ContentReader::At(std::size_t i) const {
+  if (!node_->is_array() || i >= node_->size()) Fail("", "a list with an element " + std::to_string(i));
+  return ContentReader(doc_, &(*node_)[i], file_, path_ + "[" + std::to_string(i) + "]");
+}
+
+int ContentReader::IntAt(std::size_t i) const {
+  const Json& v = At(i).json();
+  if (!v.is_number_integer()) Resources::Fail(file_, path_ + "[" + std::to_string(i) + "]", "a whole number");
+  return v.get<int>();
+}
+
+float ContentReader::FloatAt(std::size_t i) const {
+  const Json& v = At(i).json();
+  if (!v.is_number()) Resources::Fail(file_, path_ + "[" + std::to_string(i) + "]", "a number");
+  return v.get<float>();
+}
+
+}  // namespace platform

@@ -1,0 +1,93 @@
+#pragma once
+// Packaged content, loaded by resource path. "Levels/Level 3" is the file
+// content/levels/level_3.json: each path segment is lower-cased, a space or a
+// lower-to-upper case change becomes '_' ("SettingsData" -> settings_data).
+//
+// Bad content is a packaging fault, not a game state: it stops the program
+// with one line naming the file, the field and what was expected (exit 2).
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/curve/curve.h"
+#include "platform/math/color.h"
+#include "platform/math/vector3.h"
+
+namespace platform {
+
+using Json = nlohmann::json;
+
+class ContentReader;
+
+class Resources {
+ public:
+  static void SetRoot(std::string dir);
+  static const std::string& root();
+  static std::string FileFor(std::string_view resourcePath);  ///< relative to the root
+  static bool Exists(std::string_view resourcePath);
+  // The parsed file (cached); a missing or unparsable file is fatal.
+  static ContentReader Load(std::string_view resourcePath);
+  static void ClearCache();
+
+  // Reports bad content. The default handler prints the line and exits with 2.
+  using FailHandler = std::function<void(const std::string& line)>;
+  [[noreturn]] static void Fail(std::string_view file, std::string_view field, std::string_view expected);
+  static void SetFailHandler(FailHandler h);  ///< empty: the default
+
+ private:
+  struct Entry {
+    std::string file;
+    std::shared_ptr<Json> json;
+  };
+  static std::map<std::string, Entry, std::less<>>& cache();
+};
+
+// A typed view of one JSON object or array inside a content file; every
+// accessor checks the type and reports "file: field: expected ..." otherwise.
+class ContentReader {
+ public:
+  ContentReader(std::shared_ptr<const Json> doc, const Json* node, std::string file, std::string path)
+      : doc_(std::move(doc)), node_(node), file_(std::move(file)), path_(std::move(path)) {}
+
+  const std::string& file() const { return file_; }
+  const std::string& path() const { return path_; }
+  const Json& json() const { return *node_; }
+  bool Has(std::string_view key) const;
+
+  int Int(std::string_view key) const;
+  int Int(std::string_view key, int fallback) const;
+  float Float(std::string_view key) const;
+  float Float(std::string_view key, float fallback) const;
+  bool Bool(std::string_view key) const;
+  bool Bool(std::string_view key, bool fallback) const;
+  std::string String(std::string_view key) const;
+  std::string String(std::string_view key, std::string_view fallback) const;
+  Vector3 Vec3(std::string_view key) const;   ///< [x, y, z]
+  Color Colour(std::string_view key) const;   ///< "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)] in 0..1
+  // A curve: [[t, v], ...] with smooth tangents, or [{"t","v","in","out"}, ...].
+  Curve CurveOf(std::string_view key) const;
+  ContentReader Object(std::string_view key) const;
+  ContentReader Array(std::string_view key) const;
+  bool IsArray() const { return node_->is_array(); }
+  std::size_t size() const { return node_->size(); }
+  ContentReader At(std::size_t i) const;  ///< element of an array
+  int IntAt(std::size_t i) const;
+  float FloatAt(std::size_t i) const;
+
+  [[noreturn]] void Fail(std::string_view key, std::string_view expected) const;
+
+ private:
+  const Json& Field(std::string_view key) const;
+  std::string FieldPath(std::string_view key) const;
+
+  std::shared_ptr<const Json> doc_;
+  const Json* node_;
+  std::string file_;
+  std::string path_;
+};
+
+}  // namespace platform
