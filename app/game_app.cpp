@@ -1,0 +1,46 @@
+#include "app/game_app.h"
+
+#include "platform/input/input.h"
+#include "platform/random/random.h"
+#include "platform/resources/resources.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/storage/storage.h"
+#include "platform/time/time.h"
+#include "platform/ui/ui_system.h"
+
+using namespace platform;
+
+namespace swarmfall {
+
+GameApp::GameApp(const Options& options) {
+  Time::Reset();
+  Input::Reset();
+  Random::InitState(options.seed);
+  if (!options.contentDir.empty()) Resources::SetRoot(options.contentDir);
+  if (!options.dataDir.empty()) Storage::SetPersistentDataPath(options.dataDir);
+  // Engine systems, in the order they take part in the frame.
+  ui_ = &world_.AddSystem<UISystem>();
+  SceneManager::Reset();
+  SceneManager::SetWorld(&world_);
+}
+
+GameApp::~GameApp() { SceneManager::Reset(); }
+
+void GameApp::Boot() {
+  SceneManager::Register(0, BuildBootScene);
+  SceneManager::Register(1, BuildGameScene);
+  SceneManager::LoadNow(0);
+}
+
+void GameApp::Frame(float dt) {
+  ui_->ProcessPointer(world_);
+  world_.Step(dt);
+  SceneManager::ApplyPending();
+  ++frames_;
+}
+
+void GameApp::Quit() { world_.SendApplicationQuit(); }
+
+void GameApp::SendToBackground(bool background) { world_.SendApplicationPause(background); }
+
+}  // namespace swarmfall

@@ -1,0 +1,49 @@
+#pragma once
+// The application: one World with the engine systems, the two scenes, and
+// the frame. Both the window and the headless runner drive it.
+#include <cstdint>
+#include <string>
+
+#include "platform/scene/world.h"
+
+namespace platform {
+class UISystem;
+}
+
+namespace swarmfall {
+
+class GameApp {
+ public:
+  struct Options {
+    std::uint64_t seed = 1;
+    std::string contentDir;  ///< content/ of the checkout
+    std::string dataDir;     ///< where the save file and logs go; empty: the user's data directory
+  };
+
+  explicit GameApp(const Options& options);
+  ~GameApp();
+  GameApp(const GameApp&) = delete;
+  GameApp& operator=(const GameApp&) = delete;
+
+  // Registers the scenes and opens scene 0, as the application always starts.
+  void Boot();
+  // One frame of `dt` seconds. Feed Input before calling it.
+  void Frame(float dt);
+  // Quitting: the running session writes its run.
+  void Quit();
+  void SendToBackground(bool background);
+
+  platform::World& world() { return world_; }
+  long frames() const { return frames_; }
+
+ private:
+  platform::World world_;
+  platform::UISystem* ui_ = nullptr;
+  long frames_ = 0;
+};
+
+// Scene builders (app/boot_scene_builder.cpp, app/game_scene_builder.cpp).
+void BuildBootScene(platform::World& world);
+void BuildGameScene(platform::World& world);
+
+}  // namespace swarmfall

@@ -1,0 +1,51 @@
+#pragma once
+// Scenes by build index. The application registers one builder per index;
+// loading a scene frees every object not marked to survive and runs the
+// builder. A load asked for during a frame happens after that frame, so no
+// object disappears under a running callback.
+//
+// Background loads: LoadSceneAsync returns an operation whose progress climbs
+// to 0.9 over a few frames and stops there while activation is held back;
+// once allowed, the scene is swapped after the current frame.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/scene/world.h"
+
+namespace platform {
+
+struct AsyncOperation {
+  float progress = 0.0f;             ///< 0..1; holds at 0.9 until activation is allowed
+  bool allowSceneActivation = true;
+  bool isDone = false;
+  int sceneIndex = -1;
+};
+
+class SceneManager {
+ public:
+  using Builder = std::function<void(World&)>;
+
+  static void Register(int index, Builder build);
+  static void SetWorld(World* w) { world_ = w; }
+  static int activeSceneIndex() { return active_; }
+  static int loadCount() { return loads_; }
+
+  static void LoadScene(int index);  ///< after the current frame
+  static std::shared_ptr<AsyncOperation> LoadSceneAsync(int index);
+  // Frame loop: performs a due scene change. Returns true when one happened.
+  static bool ApplyPending();
+  // Unloads the current scene and builds `index` right now (start-up, tests).
+  static void LoadNow(int index);
+  static void Reset();
+
+ private:
+  static inline World* world_ = nullptr;
+  static inline std::vector<Builder> builders_;
+  static inline int active_ = -1;
+  static inline int pending_ = -1;
+  static inline int loads_ = 0;
+  static inline std::shared_ptr<AsyncOperation> async_;
+};
+
+}  // namespace platform
