@@ -1,0 +1,18 @@
+#pragma once
+// One selectable look of the player character: its object, its animation
+// controller and the visual that carries the hit flash and the heal glow.
+namespace platform {
+class GameObject;
+class Animator;
+class Visual;
+}  // namespace platform
+
+namespace swarmfall {
+
+struct PlayerModel {
+  platform::GameObject* go = nullptr;
+  platform::Animator* animator = nullptr;
+  platform::Visual* effect = nullptr;  ///< hit flash, glow and overlay
+};
+
+}  // namespace swarmfall
