@@ -20,6 +20,7 @@ GameApp::GameApp(const Options& options) {
   if (!options.dataDir.empty()) Storage::SetPersistentDataPath(options.dataDir);
   // Engine systems, in the order they take part in the frame.
   ui_ = &world_.AddSystem<UISystem>();
+  startLevel_ = options.startLevel;
   SceneManager::Reset();
   SceneManager::SetWorld(&world_);
 }

@@ -18,6 +18,7 @@ class GameApp {
     std::uint64_t seed = 1;
     std::string contentDir;  ///< content/ of the checkout
     std::string dataDir;     ///< where the save file and logs go; empty: the user's data directory
+    int startLevel = -1;     ///< save level to start at (0 = the first level); -1: as saved
   };
 
   explicit GameApp(const Options& options);
@@ -40,6 +41,7 @@ class GameApp {
   platform::World world_;
   platform::UISystem* ui_ = nullptr;
   long frames_ = 0;
+  int startLevel_ = -1;
 };
 
 // Scene builders (app/boot_scene_builder.cpp, app/game_scene_builder.cpp).

@@ -1,0 +1,35 @@
+#pragma once
+// The runner's view of the game: reads the session's state for the report and
+// works the panels' controls as a player would (start, next level, retry).
+#include <string>
+
+#include "app/run_report.h"
+
+namespace platform {
+class World;
+}
+
+namespace swarmfall {
+
+class GameProbe {
+ public:
+  // Called after every frame. Fills `current` while a level is on and moves it
+  // to `report.levels` when the level ends (win or lose panel up).
+  void AfterFrame(platform::World& world, RunReport& report);
+  // Presses the control that moves the run on, when one is showing: the menu's
+  // start, or (while `wantMore`) the win panel's next level / the lose panel's retry.
+  // Returns true when it pressed one.
+  bool PressFlowControl(platform::World& world, bool wantMore);
+  // The level ended in the last frame (its entry was appended to the report).
+  bool levelEnded() const { return levelEnded_; }
+  // A level is being played (the session was started and has not ended).
+  bool inLevel() const { return inLevel_; }
+  void Finish(RunReport& report);  ///< appends an unfinished level, if one is on
+
+ private:
+  LevelReport current_;
+  bool inLevel_ = false;
+  bool levelEnded_ = false;
+};
+
+}  // namespace swarmfall

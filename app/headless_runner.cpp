@@ -1,0 +1,159 @@
+#include "app/headless_runner.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <vector>
+
+#include "app/allocation_counter.h"
+#include "app/autopilot.h"
+#include "app/game_app.h"
+#include "app/game_probe.h"
+#include "app/input_script.h"
+#include "app/run_report.h"
+#include "platform/input/input.h"
+#include "platform/log/log.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/time/time.h"
+
+using namespace platform;
+
+namespace swarmfall {
+
+namespace {
+
+// FNV-1a over every log line: the same seed and input give the same hash.
+struct EventHash {
+  std::uint64_t h = 1469598103934665603ULL;
+  void Add(std::string_view s) {
+    for (unsigned char c : s) {
+      h ^= c;
+      h *= 1099511628211ULL;
+    }
+    h ^= '\n';
+    h *= 1099511628211ULL;
+  }
+  std::string Hex() const {
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
+    return buf;
+  }
+};
+
+double Percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0.0;
+  std::size_t k = static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
+  std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(k), v.end());
+  return v[k];
+}
+
+double PeakRssMb() {
+  rusage ru{};
+  getrusage(RUSAGE_SELF, &ru);
+  return static_cast<double>(ru.ru_maxrss) / 1024.0;
+}
+
+}  // namespace
+
+int RunHeadless(const RunOptions& o) {
+  EventHash hash;
+  bool verbose = o.verbose;
+  Log::SetSink([&hash, verbose](LogLevel level, std::string_view line) {
+    hash.Add(line);
+    if (verbose || level == LogLevel::Error) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+  });
+
+  InputScript script;
+  if (!o.inputScript.empty()) {
+    std::string error;
+    if (!script.LoadFile(o.inputScript, error)) {
+      std::fprintf(stderr, "swarmfall: %s\n", error.c_str());
+      return 2;
+    }
+  }
+
+  GameApp::Options ao;
+  ao.seed = o.seed;
+  ao.contentDir = o.contentDir;
+  ao.dataDir = o.dataDir;
+  ao.startLevel = o.level;
+  GameApp app(ao);
+  app.Boot();
+  Autopilot pilot;
+
+  RunReport report;
+  report.seed = o.seed;
+  GameProbe probe;
+  std::vector<double> frameMs;
+  frameMs.reserve(1 << 16);
+  std::vector<std::uint64_t> allocs;
+  allocs.reserve(1 << 16);
+  int levelsDone = 0;
+  long framesSinceLoad = 0;
+  int lastLoads = SceneManager::loadCount();
+  const double maxGameSeconds = o.maxSeconds > 0 ? o.maxSeconds : 4.0 * 3600.0;
+  const long maxFrames = !o.screenshot.empty() && o.frames > 0 ? o.frames : -1;
+  auto wallStart = std::chrono::steady_clock::now();
+
+  for (long frame = 0;; ++frame) {
+    if (Time::time() >= maxGameSeconds || (maxFrames >= 0 && frame >= maxFrames)) break;
+    Input::NewFrame();
+    if (!o.inputScript.empty()) script.Feed(Time::unscaledTime());
+    if (o.autopilot) pilot.Feed(app.world());
+    std::uint64_t a0 = AllocationCounter::count();
+    auto t0 = std::chrono::steady_clock::now();
+    app.Frame(o.frameTime);
+    auto t1 = std::chrono::steady_clock::now();
+    std::uint64_t used = AllocationCounter::count() - a0;
+    report.frames = frame + 1;
+
+    if (SceneManager::loadCount() != lastLoads) {
+      lastLoads = SceneManager::loadCount();
+      framesSinceLoad = 0;
+      report.allocSceneLoadMax = std::max(report.allocSceneLoadMax, used);
+    } else if (++framesSinceLoad > 120) {
+      // Steady state: past the scene's build-up frames.
+      frameMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+      allocs.push_back(used);
+      report.allocMax = std::max(report.allocMax, used);
+    }
+
+    probe.AfterFrame(app.world(), report);
+    if (probe.levelEnded()) ++levelsDone;
+    bool wantMore = levelsDone < o.levels;
+    if (probe.levelEnded() && !wantMore) break;
+    probe.PressFlowControl(app.world(), wantMore);
+  }
+  probe.Finish(report);
+  app.Quit();
+
+  report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  report.frameMedianMs = Percentile(frameMs, 0.5);
+  report.frameP99Ms = Percentile(frameMs, 0.99);
+  report.frameMaxMs = frameMs.empty() ? 0.0 : *std::max_element(frameMs.begin(), frameMs.end());
+  if (!allocs.empty()) {
+    std::vector<double> a(allocs.begin(), allocs.end());
+    report.allocSteady = static_cast<std::uint64_t>(Percentile(a, 0.5));
+  }
+  report.peakRssMb = PeakRssMb();
+  report.eventHash = hash.Hex();
+  Log::SetSink({});
+
+  std::string json = report.ToJson();
+  if (o.reportFile.empty()) {
+    std::printf("%s\n", json.c_str());
+  } else {
+    std::ofstream f(o.reportFile);
+    f << json << "\n";
+    if (!f) {
+      std::fprintf(stderr, "swarmfall: cannot write %s\n", o.reportFile.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace swarmfall

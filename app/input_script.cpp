@@ -1,0 +1,129 @@
+#include "app/input_script.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace swarmfall {
+
+using platform::Input;
+using platform::Key;
+using platform::Vector2;
+
+namespace {
+struct KeyName {
+  const char* name;
+  Key key;
+};
+const KeyName kKeys[] = {{"Escape", Key::Escape}, {"Back", Key::Back}, {"Space", Key::Space},
+                         {"Enter", Key::Enter},   {"W", Key::W},       {"A", Key::A},
+                         {"S", Key::S},           {"D", Key::D},       {"Up", Key::Up},
+                         {"Down", Key::Down},     {"Left", Key::Left}, {"Right", Key::Right},
+                         {"R", Key::R},           {"X", Key::X},       {"C", Key::C},
+                         {"K", Key::K},           {"P", Key::P}};
+}  // namespace
+
+bool InputScript::Parse(const std::string& text, std::string& error) {
+  commands_.clear();
+  next_ = 0;
+  std::istringstream in(text);
+  std::string line;
+  int lineNo = 0;
+  float last = 0.0f;
+  while (std::getline(in, line)) {
+    ++lineNo;
+    if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+    std::istringstream ls(line);
+    std::string verb;
+    Command c;
+    if (!(ls >> c.time)) {
+      if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+      error = "line " + std::to_string(lineNo) + ": expected a time in seconds";
+      return false;
+    }
+    if (c.time < last) {
+      error = "line " + std::to_string(lineNo) + ": times must not go backwards";
+      return false;
+    }
+    last = c.time;
+    if (!(ls >> verb)) {
+      error = "line " + std::to_string(lineNo) + ": expected a command after the time";
+      return false;
+    }
+    bool ok = true;
+    if (verb == "stick") {
+      c.kind = Command::Stick;
+      ok = static_cast<bool>(ls >> c.v.x >> c.v.y);
+    } else if (verb == "press" || verb == "tap") {
+      c.kind = verb == "press" ? Command::Press : Command::Tap;
+      ok = static_cast<bool>(ls >> c.v.x >> c.v.y);
+    } else if (verb == "release") {
+      c.kind = Command::Release;
+    } else if (verb == "key") {
+      c.kind = Command::KeyPress;
+      std::string name;
+      ok = static_cast<bool>(ls >> name);
+      c.key = Key::None;
+      for (const KeyName& k : kKeys)
+        if (name == k.name) c.key = k.key;
+      ok = ok && c.key != Key::None;
+    } else {
+      error = "line " + std::to_string(lineNo) + ": unknown command '" + verb + "'";
+      return false;
+    }
+    if (!ok) {
+      error = "line " + std::to_string(lineNo) + ": bad arguments for '" + verb + "'";
+      return false;
+    }
+    commands_.push_back(c);
+  }
+  return true;
+}
+
+bool InputScript::LoadFile(const std::string& path, std::string& error) {
+  std::ifstream f(path);
+  if (!f) {
+    error = "cannot read " + path;
+    return false;
+  }
+  std::stringstream ss;
+  ss << f.rdbuf();
+  if (!Parse(ss.str(), error)) {
+    error = path + ": " + error;
+    return false;
+  }
+  return true;
+}
+
+void InputScript::Feed(float now) {
+  for (Key k : keysUp_) Input::SetKey(k, false);
+  keysUp_.clear();
+  if (tapRelease_) {
+    Input::SetPointer(false, Input::pointerPosition());
+    tapRelease_ = false;
+  }
+  while (next_ < commands_.size() && commands_[next_].time <= now) {
+    const Command& c = commands_[next_++];
+    switch (c.kind) {
+      case Command::Stick: {
+        bool held = c.v.sqrMagnitude() > 0.0f;
+        Input::SetJoystick(c.v);
+        if (held && !stickHeld_) Input::SetPointer(true, stickAnchor_);
+        if (!held && stickHeld_) Input::SetPointer(false, stickAnchor_);
+        stickHeld_ = held;
+        break;
+      }
+      case Command::Press: Input::SetPointer(true, c.v); break;
+      case Command::Release: Input::SetPointer(false, Input::pointerPosition()); break;
+      case Command::Tap:
+        Input::SetPointer(true, c.v);
+        tapRelease_ = true;
+        break;
+      case Command::KeyPress:
+        Input::SetKey(c.key, true);
+        keysUp_.push_back(c.key);
+        break;
+    }
+  }
+}
+
+}  // namespace swarmfall

@@ -1,0 +1,26 @@
+#pragma once
+// What the command line asked for.
+#include <cstdint>
+#include <string>
+
+namespace swarmfall {
+
+struct RunOptions {
+  bool headless = false;
+  bool autopilot = false;
+  std::string inputScript;      ///< file of timed input; empty: none
+  std::uint64_t seed = 1;
+  int level = -1;               ///< start at this save level (0 = the first level); -1: as saved
+  int levels = 1;               ///< levels to play in a row (headless)
+  double maxSeconds = 0.0;      ///< stop after this much game time; 0: no limit
+  std::string dataDir;
+  std::string reportFile;       ///< empty: standard output
+  std::string screenshot;       ///< PNG to write after `frames` frames
+  long frames = 0;              ///< with --screenshot: frames to render first
+  float frameTime = 1.0f / 60;  ///< s per headless frame
+  int width = 405, height = 720;
+  std::string contentDir;
+  bool verbose = false;
+};
+
+}  // namespace swarmfall

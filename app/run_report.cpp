@@ -1,0 +1,59 @@
+#include "app/run_report.h"
+
+#include <nlohmann/json.hpp>
+
+namespace swarmfall {
+
+namespace {
+double Round3(double v) { return static_cast<double>(static_cast<long long>(v * 1000.0 + (v >= 0 ? 0.5 : -0.5))) / 1000.0; }
+
+nlohmann::ordered_json Items(const std::vector<ItemReport>& items, bool weapons) {
+  nlohmann::ordered_json a = nlohmann::ordered_json::array();
+  for (const ItemReport& i : items) {
+    nlohmann::ordered_json o;
+    o["name"] = i.name;
+    o["level"] = i.level;
+    if (weapons) o["evolved"] = i.evolved;
+    a.push_back(o);
+  }
+  return a;
+}
+}  // namespace
+
+std::string RunReport::ToJson() const {
+  nlohmann::ordered_json j;
+  j["seed"] = seed;
+  j["frames"] = frames;
+  j["wallSeconds"] = Round3(wallSeconds);
+  j["frameMs"] = {{"median", Round3(frameMedianMs)}, {"p99", Round3(frameP99Ms)}, {"max", Round3(frameMaxMs)}};
+  j["allocationsPerFrame"] = {{"steadyState", allocSteady}, {"max", allocMax}, {"sceneLoadMax", allocSceneLoadMax}};
+  j["peakRssMb"] = Round3(peakRssMb);
+  j["eventHash"] = eventHash;
+  nlohmann::ordered_json lv = nlohmann::ordered_json::array();
+  for (const LevelReport& l : levels) {
+    nlohmann::ordered_json o;
+    o["level"] = l.level;
+    o["layout"] = l.layout;
+    o["outcome"] = l.outcome;
+    o["gameTime"] = Round3(l.gameTime);
+    o["spawned"] = l.spawned;
+    o["kills"] = l.kills;
+    o["playerLevel"] = l.playerLevel;
+    o["enemiesAlivePeak"] = l.enemiesAlivePeak;
+    o["revives"] = l.revives;
+    o["weapons"] = Items(l.weapons, true);
+    o["modules"] = Items(l.modules, false);
+    nlohmann::ordered_json d = nlohmann::ordered_json::object();
+    for (auto& [k, v] : l.damageByWeapon) d[k] = v;
+    o["damageByWeapon"] = d;
+    lv.push_back(o);
+  }
+  j["levels"] = lv;
+  if (hasRender) {
+    j["render"] = {{"medianMs", Round3(renderMedianMs)}, {"p99Ms", Round3(renderP99Ms)}, {"drawCalls", drawCalls},
+                   {"instances", instances}};
+  }
+  return j.dump(2);
+}
+
+}  // namespace swarmfall

@@ -1,0 +1,48 @@
+#pragma once
+// The headless run's report: one JSON object (fixed keys first).
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace swarmfall {
+
+struct ItemReport {
+  std::string name;
+  int level = 0;         ///< 1-based as shown to the player
+  bool evolved = false;  ///< weapons only
+};
+
+struct LevelReport {
+  int level = 0;         ///< the level's ordinal (save level + 1)
+  int layout = 0;        ///< the layout number played
+  std::string outcome = "unfinished";  ///< win | lose | unfinished
+  double gameTime = 0;   ///< s of the session clock
+  long spawned = 0;
+  long kills = 0;
+  int playerLevel = 0;   ///< 1-based
+  int enemiesAlivePeak = 0;
+  int revives = 0;
+  std::vector<ItemReport> weapons;
+  std::vector<ItemReport> modules;
+  std::map<std::string, long> damageByWeapon;
+};
+
+struct RunReport {
+  std::uint64_t seed = 1;
+  long frames = 0;
+  double wallSeconds = 0;
+  double frameMedianMs = 0, frameP99Ms = 0, frameMaxMs = 0;
+  std::uint64_t allocSteady = 0, allocMax = 0, allocSceneLoadMax = 0;
+  double peakRssMb = 0;
+  std::string eventHash;
+  std::vector<LevelReport> levels;
+  // Window runs and screenshots add drawing figures.
+  bool hasRender = false;
+  double renderMedianMs = 0, renderP99Ms = 0;
+  long drawCalls = 0, instances = 0;
+
+  std::string ToJson() const;
+};
+
+}  // namespace swarmfall
