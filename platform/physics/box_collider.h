@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/physics/collider.h"
+
+namespace platform {
+
+// A box turned with its object.
+class BoxCollider : public Collider {
+ public:
+  Vector3 size{1, 1, 1};  ///< object-space edge lengths, ≥ 0
+
+  ColliderShape WorldShape() const override;
+};
+
+}  // namespace platform

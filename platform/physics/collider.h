@@ -1,0 +1,58 @@
+#pragma once
+// Base of the physics volumes attached to scene objects.
+//
+// A collider takes part in physics only while it is enabled and its object is
+// active: it registers with the world's PhysicsWorld in OnEnable and leaves in
+// OnDisable, so hidden pool objects cost nothing. Its layer and tag are its
+// object's. Leaving (disable, deactivate, destroy) drops its trigger contacts
+// without exit events; coming back later starts them afresh.
+//
+// Trigger notifications (OnTriggerEnter/Exit) go to the enabled components of
+// the collider's own object, with the other collider as argument.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/math/quaternion.h"
+#include "platform/math/vector3.h"
+#include "platform/physics/collider_shape.h"
+#include "platform/scene/component.h"
+
+namespace platform {
+
+class PhysicsWorld;
+
+class Collider : public Component {
+ public:
+  bool isTrigger = false;  ///< true: reports contacts, blocks nothing
+  Vector3 center{};        ///< offset of the volume in the object's own space
+
+  int layer() const;  ///< the object's layer, 0..31
+  const std::string& tag() const;
+  bool CompareTag(std::string_view t) const { return tag() == t; }
+
+  // The volume in world space, from the transform as it is now.
+  virtual ColliderShape WorldShape() const = 0;
+  // The point of the volume nearest to `p` (`p` itself when inside).
+  Vector3 ClosestPoint(Vector3 p) const { return WorldShape().ClosestPoint(p); }
+  bool registered() const { return system_ != nullptr; }
+
+  void OnEnable() final;
+  void OnDisable() final;
+
+ protected:
+  // World position, rotation and scale in one walk up the parent chain.
+  struct Pose {
+    Vector3 position{};
+    Quaternion rotation{};
+    Vector3 scale{1, 1, 1};
+  };
+  Pose WorldPose() const;
+
+ private:
+  friend class PhysicsWorld;
+  PhysicsWorld* system_ = nullptr;  ///< set while registered
+  std::uint32_t slot_ = 0;          ///< index in the system's proxy table
+};
+
+}  // namespace platform

@@ -1,0 +1,371 @@
+#include "platform/physics/physics_world.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics/collider.h"
+#include "platform/scene/game_object.h"
+#include "platform/time/time.h"
+
+namespace platform {
+
+namespace {
+
+// A volume spanning more cells than this (ground slabs, long walls) is kept in
+// a short list instead of being written into every cell it covers.
+constexpr int kMaxCellsPerProxy = 64;
+// Sweeps are checked at most this many times per pair and step.
+constexpr int kMaxSubSteps = 32;
+
+float SmallestSize(const ColliderShape& s) {
+  if (s.kind == ColliderShape::Kind::Box)
+    return 2.0f * std::min({s.halfExtents.x, s.halfExtents.y, s.halfExtents.z});
+  return 2.0f * s.radius;
+}
+
+bool BoundsTouch(Vector3 amin, Vector3 amax, Vector3 bmin, Vector3 bmax) {
+  return amin.x <= bmax.x && bmin.x <= amax.x && amin.y <= bmax.y && bmin.y <= amax.y && amin.z <= bmax.z &&
+         bmin.z <= amax.z;
+}
+
+Vector3 Min(Vector3 a, Vector3 b) { return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)}; }
+Vector3 Max(Vector3 a, Vector3 b) { return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)}; }
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(World* world) : world_(world) {
+  std::fill(std::begin(layerCollides_), std::end(layerCollides_), AllLayers);
+  proxies_.reserve(1024);
+  stamp_.reserve(1024);
+  prev_.reserve(1024);
+  curr_.reserve(1024);
+  transient_.reserve(64);
+  events_.reserve(256);
+  results_.reserve(256);
+  if (!world_) return;
+  for (auto& obj : world_->objects()) {
+    if (!obj->activeInHierarchy()) continue;
+    for (auto& comp : obj->components())
+      if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->enabled() && !c->registered()) Register(c);
+  }
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  for (Proxy& p : proxies_)
+    if (p.collider) p.collider->system_ = nullptr;
+}
+
+// ---- registration -------------------------------------------------------------------
+
+void PhysicsWorld::Register(Collider* c) {
+  std::uint32_t slot;
+  if (!freeSlots_.empty()) {
+    slot = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    slot = static_cast<std::uint32_t>(proxies_.size());
+    proxies_.emplace_back();
+    stamp_.push_back(0);
+  }
+  Proxy& p = proxies_[slot];
+  p = Proxy{};
+  p.collider = c;
+  p.serial = nextSerial_++;
+  if (nextSerial_ == 0) nextSerial_ = 1;  // 0 marks a free slot
+  c->system_ = this;
+  c->slot_ = slot;
+  ++liveCount_;
+  dirty_ = true;
+}
+
+void PhysicsWorld::Unregister(Collider* c) {
+  if (c->system_ != this) return;
+  Proxy& p = proxies_[c->slot_];
+  // Its pairs stay in the lists with a serial that no longer matches: they
+  // are dropped without events.
+  p.collider = nullptr;
+  p.serial = 0;
+  freeSlots_.push_back(c->slot_);
+  c->system_ = nullptr;
+  --liveCount_;
+}
+
+// ---- layers -----------------------------------------------------------------------------
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+  if (a < 0 || a > 31 || b < 0 || b > 31) return;
+  if (ignore) {
+    layerCollides_[a] &= ~(1u << b);
+    layerCollides_[b] &= ~(1u << a);
+  } else {
+    layerCollides_[a] |= 1u << b;
+    layerCollides_[b] |= 1u << a;
+  }
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
+  if (a < 0 || a > 31 || b < 0 || b > 31) return false;
+  return ((layerCollides_[a] >> b) & 1u) == 0;
+}
+
+// ---- sync ---------------------------------------------------------------------------------
+
+void PhysicsWorld::Sync(bool sweep) {
+  grid_.Clear(cellSize, liveCount_ * 2);
+  bigSlots_.clear();
+  triggerSlots_.clear();
+  gridSlots_.clear();
+  const float jump2 = teleportDistance * teleportDistance;
+  for (std::uint32_t s = 0; s < proxies_.size(); ++s) {
+    Proxy& p = proxies_[s];
+    if (!p.collider) continue;
+    p.shape = p.collider->WorldShape();
+    p.layer = static_cast<std::uint32_t>(p.collider->layer()) & 31u;
+    p.trigger = p.collider->isTrigger;
+    p.sweptMin = p.shape.boundsMin;
+    p.sweptMax = p.shape.boundsMax;
+    if (sweep && p.hasPrev) {
+      const Vector3 d = p.prevCenter - p.shape.center;
+      if (d.sqrMagnitude() > jump2) {
+        p.prevCenter = p.shape.center;  // a jump, not a sweep
+      } else {
+        p.sweptMin = Min(p.sweptMin, p.shape.boundsMin + d);
+        p.sweptMax = Max(p.sweptMax, p.shape.boundsMax + d);
+      }
+    }
+    const HashGrid::CellRange r = grid_.Cells(p.sweptMin.x, p.sweptMin.z, p.sweptMax.x, p.sweptMax.z);
+    p.big = r.count() > kMaxCellsPerProxy;
+    if (p.big) {
+      bigSlots_.push_back(s);
+      continue;
+    }
+    grid_.Add(s, r);
+    gridSlots_.push_back(s);
+    if (p.trigger) triggerSlots_.push_back(s);
+  }
+  grid_.Finish();
+  dirty_ = false;
+  syncedFrame_ = Time::frameCount();
+}
+
+void PhysicsWorld::EnsureSynced() {
+  if (dirty_ || syncedFrame_ != Time::frameCount()) Sync(false);
+}
+
+void PhysicsWorld::SyncTransforms() { Sync(false); }
+
+std::uint32_t PhysicsWorld::NextStamp() {
+  if (++stampValue_ == 0) {
+    std::fill(stamp_.begin(), stamp_.end(), 0u);
+    stampValue_ = 1;
+  }
+  return stampValue_;
+}
+
+// ---- fixed step: pairs ------------------------------------------------------------------------
+
+void PhysicsWorld::FixedStep(World&) {
+  Sync(true);
+  FindPairs();
+  // Positions of this step are where the next step's sweeps start.
+  for (Proxy& p : proxies_)
+    if (p.collider) {
+      p.prevCenter = p.shape.center;
+      p.hasPrev = true;
+    }
+  Diff();
+  Dispatch();
+}
+
+void PhysicsWorld::FindPairs() {
+  curr_.clear();
+  transient_.clear();
+  // Grid proxies: each trigger looks around itself.
+  for (std::uint32_t a : triggerSlots_) {
+    const Proxy& pa = proxies_[a];
+    const std::uint32_t mark = NextStamp();
+    stamp_[a] = mark;
+    grid_.ForEach(grid_.Cells(pa.sweptMin.x, pa.sweptMin.z, pa.sweptMax.x, pa.sweptMax.z), [&](std::uint32_t b) {
+      if (stamp_[b] == mark) return;
+      stamp_[b] = mark;
+      // Two triggers see each other; the lower slot reports the pair.
+      if (proxies_[b].trigger && b < a) return;
+      TestPair(a, b);
+    });
+  }
+  // Big proxies: against every grid proxy that can pair with them, and each other.
+  for (std::size_t i = 0; i < bigSlots_.size(); ++i) {
+    const std::uint32_t x = bigSlots_[i];
+    const std::vector<std::uint32_t>& others = proxies_[x].trigger ? gridSlots_ : triggerSlots_;
+    for (std::uint32_t y : others) TestPair(x, y);
+    for (std::size_t j = i + 1; j < bigSlots_.size(); ++j) {
+      const std::uint32_t y = bigSlots_[j];
+      if (proxies_[x].trigger || proxies_[y].trigger) TestPair(x, y);
+    }
+  }
+  auto byKey = [](const Pair& l, const Pair& r) { return l.key < r.key; };
+  std::sort(curr_.begin(), curr_.end(), byKey);
+  std::sort(transient_.begin(), transient_.end(), byKey);
+}
+
+void PhysicsWorld::TestPair(std::uint32_t a, std::uint32_t b) {
+  const Proxy& pa = proxies_[a];
+  const Proxy& pb = proxies_[b];
+  if (a == b || !pa.collider || !pb.collider) return;
+  if (pa.collider->gameObject() == pb.collider->gameObject()) return;  // one object never touches itself
+  if (((layerCollides_[pa.layer] >> pb.layer) & 1u) == 0) return;
+  if (!BoundsTouch(pa.sweptMin, pa.sweptMax, pb.sweptMin, pb.sweptMax)) return;
+  const bool aLow = pa.serial < pb.serial;
+  Pair pair;
+  pair.slotA = aLow ? a : b;
+  pair.slotB = aLow ? b : a;
+  pair.serialA = proxies_[pair.slotA].serial;
+  pair.serialB = proxies_[pair.slotB].serial;
+  pair.key = static_cast<std::uint64_t>(pair.serialA) << 32 | pair.serialB;
+  if (ColliderShape::Overlap(pa.shape, pb.shape)) {
+    curr_.push_back(pair);
+  } else if (TouchedOnTheWay(pa, pb)) {
+    transient_.push_back(pair);
+  }
+}
+
+bool PhysicsWorld::TouchedOnTheWay(const Proxy& a, const Proxy& b) const {
+  const Vector3 da = a.hasPrev ? a.shape.center - a.prevCenter : Vector3{};
+  const Vector3 db = b.hasPrev ? b.shape.center - b.prevCenter : Vector3{};
+  const float rel = (da - db).magnitude();
+  if (rel < 1e-6f) return false;
+  // Sub-steps no longer than half the smaller volume cannot skip over it.
+  const float size = std::max(0.02f, std::min(SmallestSize(a.shape), SmallestSize(b.shape)));
+  const int n = std::clamp(static_cast<int>(std::ceil(rel / (0.5f * size))), 1, kMaxSubSteps);
+  for (int k = 1; k < n; ++k) {
+    const float back = 1.0f - static_cast<float>(k) / static_cast<float>(n);
+    if (ColliderShape::Overlap(a.shape.Moved(da * -back), b.shape.Moved(db * -back))) return true;
+  }
+  return false;
+}
+
+// ---- fixed step: events ---------------------------------------------------------------------
+
+void PhysicsWorld::Diff() {
+  events_.clear();
+  // Both lists are sorted by key: one merge finds what began and what ended.
+  std::size_t i = 0, j = 0;
+  while (i < prev_.size() || j < curr_.size()) {
+    if (j == curr_.size() || (i < prev_.size() && prev_[i].key < curr_[j].key)) {
+      events_.push_back({prev_[i++], true});
+    } else if (i == prev_.size() || curr_[j].key < prev_[i].key) {
+      events_.push_back({curr_[j++], false});
+    } else {
+      ++i;
+      ++j;
+    }
+  }
+  // Passed through since the last step without touching before: in and out.
+  for (const Pair& t : transient_) {
+    auto it = std::lower_bound(prev_.begin(), prev_.end(), t.key, [](const Pair& p, std::uint64_t k) { return p.key < k; });
+    if (it != prev_.end() && it->key == t.key) continue;  // was touching: its exit came from the merge
+    events_.push_back({t, false});
+    events_.push_back({t, true});
+  }
+  std::sort(events_.begin(), events_.end(), [](const Event& l, const Event& r) {
+    return l.pair.key != r.pair.key ? l.pair.key < r.pair.key : l.exit < r.exit;
+  });
+  prev_.swap(curr_);
+}
+
+void PhysicsWorld::Dispatch() {
+  // Callbacks may disable colliders or add new ones: every call re-checks that
+  // both sides are still the registrations the event was made for.
+  for (std::size_t e = 0; e < events_.size(); ++e) {
+    const Pair p = events_[e].pair;
+    const bool exit = events_[e].exit;
+    Notify(p.slotA, p.serialA, p.slotB, p.serialB, exit);
+    Notify(p.slotB, p.serialB, p.slotA, p.serialA, exit);
+  }
+  events_.clear();
+}
+
+void PhysicsWorld::Notify(std::uint32_t slot, std::uint32_t serial, std::uint32_t otherSlot, std::uint32_t otherSerial,
+                          bool exit) {
+  if (!Live(slot, serial) || !Live(otherSlot, otherSerial)) return;
+  GameObject* obj = proxies_[slot].collider->gameObject();
+  for (std::size_t i = 0; i < obj->components().size(); ++i) {
+    if (!Live(slot, serial) || !Live(otherSlot, otherSerial)) return;
+    Component* c = obj->components()[i].get();
+    if (!c->isActiveAndEnabled()) continue;
+    Collider& other = *proxies_[otherSlot].collider;
+    if (exit) c->OnTriggerExit(other); else c->OnTriggerEnter(other);
+  }
+}
+
+// ---- queries -------------------------------------------------------------------------------------
+
+template <class F>
+void PhysicsWorld::ForEachCandidate(Vector3 bmin, Vector3 bmax, F&& f) {
+  const std::uint32_t mark = NextStamp();
+  auto visit = [&](std::uint32_t s) {
+    if (stamp_[s] == mark) return;
+    stamp_[s] = mark;
+    const Proxy& p = proxies_[s];
+    if (p.collider && BoundsTouch(bmin, bmax, p.shape.boundsMin, p.shape.boundsMax)) f(s, p);
+  };
+  const HashGrid::CellRange r = grid_.Cells(bmin.x, bmin.z, bmax.x, bmax.z);
+  if (static_cast<std::size_t>(r.count()) > gridSlots_.size()) {
+    for (std::uint32_t s : gridSlots_) visit(s);  // a huge query: walking the list is cheaper
+  } else {
+    grid_.ForEach(r, visit);
+  }
+  for (std::uint32_t s : bigSlots_) visit(s);
+}
+
+int PhysicsWorld::Query(const ColliderShape& q, std::uint32_t layerMask, std::vector<Collider*>& out) {
+  EnsureSynced();
+  results_.clear();
+  ForEachCandidate(q.boundsMin, q.boundsMax, [&](std::uint32_t s, const Proxy& p) {
+    if (Accepts(p, layerMask) && ColliderShape::Overlap(q, p.shape)) results_.push_back(s);
+  });
+  std::sort(results_.begin(), results_.end());
+  out.clear();
+  for (std::uint32_t s : results_) out.push_back(proxies_[s].collider);
+  return static_cast<int>(out.size());
+}
+
+int PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::uint32_t layerMask, std::vector<Collider*>& out) {
+  return Query(ColliderShape::Sphere(center, radius), layerMask, out);
+}
+
+int PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, std::uint32_t layerMask,
+                             std::vector<Collider*>& out, Quaternion orientation) {
+  return Query(ColliderShape::Box(center, halfExtents, orientation), layerMask, out);
+}
+
+bool PhysicsWorld::SphereCastDown(Vector3 origin, float radius, float maxDistance, std::uint32_t layerMask,
+                                  RaycastHit& hit) {
+  EnsureSynced();
+  radius = std::fabs(radius);
+  maxDistance = std::max(0.0f, maxDistance);
+  const Vector3 bmin{origin.x - radius, origin.y - maxDistance - radius, origin.z - radius};
+  const Vector3 bmax{origin.x + radius, origin.y + radius, origin.z + radius};
+  bool found = false;
+  std::uint32_t bestSlot = 0;
+  ForEachCandidate(bmin, bmax, [&](std::uint32_t s, const Proxy& p) {
+    if (!Accepts(p, layerMask)) return;
+    float d = 0.0f;
+    Vector3 point;
+    if (!p.shape.CastSphereDown(origin, radius, d, point) || d > maxDistance) return;
+    // Nearest wins; equal distances go to the lower slot so the answer is repeatable.
+    if (found && (d > hit.distance || (d == hit.distance && s > bestSlot))) return;
+    found = true;
+    bestSlot = s;
+    hit.distance = d;
+    hit.point = point;
+    hit.collider = p.collider;
+    const Vector3 c{origin.x, origin.y - d, origin.z};
+    hit.normal = (c - point).sqrMagnitude() > 1e-12f ? (c - point).normalized() : Vector3::up();
+  });
+  return found;
+}
+
+Vector3 PhysicsWorld::ClosestPoint(const Collider& collider, Vector3 point) { return collider.ClosestPoint(point); }
+
+}  // namespace platform

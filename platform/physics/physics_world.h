@@ -1,0 +1,143 @@
+#pragma once
+// The physics scene of one World: trigger contacts and spatial queries.
+//
+// Sections of physics_world.cpp:
+//   registration   colliders join on enable, leave on disable (slots are reused)
+//   sync           world volumes are read from the transforms into proxies and
+//                  binned into a uniform grid over the ground (HashGrid)
+//   fixed step     1. sync (each volume also swept from its position of the
+//                     last step), 2. find overlapping pairs with at least one
+//                     trigger, 3. diff with the last step's sorted pair list,
+//                     4. send the enter/exit notifications in pair order
+//   queries        overlap sphere / box, downward sphere cast, closest point
+//
+// Fast movers: a pair that does not overlap at the end of a step but touched
+// on the way (the motion since the last step is checked in sub-steps) gets
+// one enter and one exit in that step. A collider that moved farther than
+// `teleportDistance` in one step jumped (pool reuse, re-parenting) and is
+// not swept.
+//
+// Queries see the volumes as of the last sync: every fixed step, and the
+// first query of a frame (or after a collider joined). SyncTransforms() makes
+// moves made since then visible at once. Results are ordered by proxy slot,
+// which is the same on every run of the same scene.
+//
+// Storage: proxies live in a slot table with a free list; pair lists, event
+// lists and query scratch are cleared, never freed, so steady play does not
+// allocate. Pointers handed out are the colliders themselves (owned by their
+// objects); a slot index is reused once its collider leaves.
+#include <cstdint>
+#include <vector>
+
+#include "platform/math/quaternion.h"
+#include "platform/math/vector3.h"
+#include "platform/physics/collider_shape.h"
+#include "platform/physics/hash_grid.h"
+#include "platform/physics/raycast_hit.h"
+#include "platform/scene/world.h"
+
+namespace platform {
+
+class Collider;
+
+class PhysicsWorld : public WorldSystem {
+ public:
+  static constexpr std::uint32_t AllLayers = 0xFFFFFFFFu;
+
+  // Colliders already enabled in `world` join at once.
+  explicit PhysicsWorld(World* world = World::current());
+  ~PhysicsWorld() override;
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  float cellSize = 4.0f;           ///< world units, > 0: edge of one broadphase cell
+  float teleportDistance = 10.0f;  ///< world units per step; farther moves are jumps, not sweeps
+
+  // Layer collision matrix (symmetric). Ignored layer pairs make no trigger contacts.
+  void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+  bool GetIgnoreLayerCollision(int layerA, int layerB) const;
+
+  // Every enabled collider on an active object whose volume touches the query
+  // volume and whose layer bit is in `layerMask`, triggers included. `out` is
+  // cleared first; returns its size.
+  int OverlapSphere(Vector3 center, float radius, std::uint32_t layerMask, std::vector<Collider*>& out);
+  int OverlapBox(Vector3 center, Vector3 halfExtents, std::uint32_t layerMask, std::vector<Collider*>& out,
+                 Quaternion orientation = Quaternion::identity());
+  // A sphere dropped straight down from `origin` by at most `maxDistance`:
+  // the first collider it touches. One already touching at the start is hit at
+  // distance 0.
+  bool SphereCastDown(Vector3 origin, float radius, float maxDistance, std::uint32_t layerMask, RaycastHit& hit);
+  static Vector3 ClosestPoint(const Collider& collider, Vector3 point);
+  void SyncTransforms();
+
+  std::size_t colliderCount() const { return liveCount_; }
+  std::size_t contactCount() const { return prev_.size(); }  ///< trigger pairs touching after the last step
+
+  void FixedStep(World& world) override;
+
+  // Collider plumbing (OnEnable / OnDisable).
+  void Register(Collider* c);
+  void Unregister(Collider* c);
+
+ private:
+  struct Proxy {
+    Collider* collider = nullptr;  ///< null: free slot
+    std::uint32_t serial = 0;      ///< unique per registration; 0 when free
+    std::uint32_t layer = 0;
+    bool trigger = false;
+    bool big = false;      ///< spans too many cells: kept out of the grid, checked by list
+    bool hasPrev = false;  ///< prevCenter is from the last step
+    ColliderShape shape;
+    Vector3 prevCenter{};
+    Vector3 sweptMin{}, sweptMax{};  ///< bounds of the motion since the last step
+  };
+  struct Pair {
+    std::uint64_t key = 0;  ///< lower serial << 32 | higher serial
+    std::uint32_t slotA = 0, slotB = 0, serialA = 0, serialB = 0;
+  };
+  struct Event {
+    Pair pair;
+    bool exit = false;
+  };
+
+  void Sync(bool sweep);
+  void EnsureSynced();
+  void FindPairs();
+  void TestPair(std::uint32_t a, std::uint32_t b);
+  bool TouchedOnTheWay(const Proxy& a, const Proxy& b) const;
+  void Diff();
+  void Dispatch();
+  void Notify(std::uint32_t slot, std::uint32_t serial, std::uint32_t otherSlot, std::uint32_t otherSerial, bool exit);
+  bool Live(std::uint32_t slot, std::uint32_t serial) const {
+    return slot < proxies_.size() && proxies_[slot].serial == serial && serial != 0;
+  }
+  std::uint32_t NextStamp();
+  bool Accepts(const Proxy& p, std::uint32_t layerMask) const {
+    return p.collider && ((layerMask >> p.layer) & 1u);
+  }
+  template <class F>
+  void ForEachCandidate(Vector3 boundsMin, Vector3 boundsMax, F&& f);
+  int Query(const ColliderShape& q, std::uint32_t layerMask, std::vector<Collider*>& out);
+
+  World* world_ = nullptr;
+  std::vector<Proxy> proxies_;
+  std::vector<std::uint32_t> freeSlots_;
+  std::size_t liveCount_ = 0;
+  std::uint32_t nextSerial_ = 1;
+  std::uint32_t layerCollides_[32];  ///< bit j of entry i: layers i and j make contacts
+
+  HashGrid grid_;
+  std::vector<std::uint32_t> bigSlots_;      ///< live proxies kept out of the grid
+  std::vector<std::uint32_t> triggerSlots_;  ///< live trigger proxies in the grid
+  std::vector<std::uint32_t> gridSlots_;     ///< every live proxy in the grid
+  std::vector<std::uint32_t> stamp_;         ///< per slot: last visit, to skip repeats
+  std::uint32_t stampValue_ = 0;
+  bool dirty_ = true;         ///< a collider joined since the last sync
+  long syncedFrame_ = -1;     ///< Time::frameCount() of the last sync
+
+  std::vector<Pair> prev_, curr_, transient_;
+  std::vector<Event> events_;
+  std::vector<std::uint32_t> results_;
+};
+
+}  // namespace platform

@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/physics/collider.h"
+
+namespace platform {
+
+// A ball. Its world radius grows with the largest axis of the object's scale.
+class SphereCollider : public Collider {
+ public:
+  float radius = 0.5f;  ///< object-space units, ≥ 0
+
+  ColliderShape WorldShape() const override;
+};
+
+}  // namespace platform
