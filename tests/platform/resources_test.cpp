@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <unistd.h>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+#include "platform/resources/resources.h"
+#include "platform/storage/storage.h"
+
+using namespace platform;
+
+namespace {
+
+class ContentTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = ::testing::TempDir() + "content_test_" + std::to_string(::getpid());
+    Storage::EnsureDirectory(dir_ + "/levels");
+    Resources::SetRoot(dir_);
+    Resources::SetFailHandler([](const std::string& line) { throw std::runtime_error(line); });
+  }
+  void TearDown() override {
+    Resources::SetFailHandler({});
+    Resources::SetRoot("content");
+  }
+  void Write(const std::string& rel, const std::string& text) { std::ofstream(dir_ + "/" + rel) << text; }
+  std::string FailLine(const std::function<void()>& f) {
+    try {
+      f();
+    } catch (const std::runtime_error& e) {
+      return e.what();
+    }
+    return "";
+  }
+  std::string dir_;
+};
+
+TEST_F(ContentTest, ResourcePathsMapToSnakeCaseFiles) {
+  EXPECT_EQ(Resources::FileFor("Levels/Level 3"), "levels/level_3.json");
+  EXPECT_EQ(Resources::FileFor("SettingsData"), "settings_data.json");
+  EXPECT_EQ(Resources::FileFor("Prefabs/Enemy1"), "prefabs/enemy1.json");
+}
+
+TEST_F(ContentTest, TypedFieldsAndCurves) {
+  Write("levels/level_1.json", R"({"finishAt": 900, "speed": 2.5, "tint": "#FF8000", "need": [[0, 5], [10, 50]],
+                                   "spawn": {"windows": [{"lifeStart": 0}]}})");
+  ContentReader r = Resources::Load("Levels/Level 1");
+  EXPECT_EQ(r.Int("finishAt"), 900);
+  EXPECT_FLOAT_EQ(r.Float("speed"), 2.5f);
+  EXPECT_FLOAT_EQ(r.Colour("tint").g, 128.0f / 255.0f);
+  EXPECT_FLOAT_EQ(r.CurveOf("need").Evaluate(10), 50.0f);
+  EXPECT_EQ(r.Object("spawn").Array("windows").At(0).Int("lifeStart"), 0);
+  EXPECT_EQ(r.Int("missing", 7), 7);
+}
+
+TEST_F(ContentTest, BadContentNamesFileFieldAndExpectation) {
+  Write("levels/level_2.json", R"({"finishAt": "soon", "spawn": {"windows": [{"lifeStart": true}]}})");
+  Write("levels/level_4.json", R"({"finishAt": )");
+  ContentReader r = Resources::Load("Levels/Level 2");
+  EXPECT_EQ(FailLine([&] { r.Int("finishAt"); }),
+            "content error: " + dir_ + "/levels/level_2.json: finishAt: expected a whole number");
+  EXPECT_EQ(FailLine([&] { r.Object("spawn").Array("windows").At(0).Float("lifeStart"); }),
+            "content error: " + dir_ + "/levels/level_2.json: spawn.windows[0].lifeStart: expected a number");
+  EXPECT_NE(FailLine([&] { r.Int("nothing"); }).find("nothing: expected a value (the field is missing)"),
+            std::string::npos);
+  EXPECT_NE(FailLine([] { Resources::Load("Levels/Level 9"); }).find("level_9.json: expected an existing content file"),
+            std::string::npos);
+  EXPECT_NE(FailLine([] { Resources::Load("Levels/Level 4"); }).find("level_4.json: expected valid JSON"),
+            std::string::npos);
+}
+
+TEST_F(ContentTest, AtomicWriteReplacesTheWholeFile) {
+  std::string path = dir_ + "/save.data";
+  ASSERT_TRUE(Storage::WriteAtomic(path, {1, 2, 3, 4, 5}));
+  ASSERT_TRUE(Storage::WriteAtomic(path, {9}));
+  std::vector<std::uint8_t> back;
+  ASSERT_TRUE(Storage::ReadAll(path, back));
+  EXPECT_EQ(back, std::vector<std::uint8_t>{9});
+  EXPECT_FALSE(Storage::Exists(path + ".tmp"));
+  EXPECT_FALSE(Storage::WriteAtomic(dir_ + "/no/such/dir/file", {1}));
+}
+
+}  // namespace
