@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/physics/box_collider.h"
+#include "platform/physics/capsule_collider.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/sphere_collider.h"
+#include "platform/scene/world.h"
+#include "platform/time/time.h"
+
+using namespace platform;
+
+namespace {
+
+// Writes "enter:<other>" / "exit:<other>" for every trigger notification.
+struct ContactLog : Component {
+  std::vector<std::string> events;
+  void OnTriggerEnter(Collider& other) override { events.push_back("enter:" + other.gameObject()->name); }
+  void OnTriggerExit(Collider& other) override { events.push_back("exit:" + other.gameObject()->name); }
+};
+
+// Moves its object by a fixed amount every physics step.
+struct StepMover : Component {
+  Vector3 perStep;
+  explicit StepMover(Vector3 d) : perStep(d) {}
+  void FixedUpdate() override { transform()->Translate(perStep); }
+};
+
+class PhysicsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Time::Reset(); }
+
+  template <class C = SphereCollider>
+  C* Make(const std::string& name, Vector3 pos, bool trigger = false, int layer = 0) {
+    GameObject* go = world.CreateObject(name);
+    go->transform.localPosition = pos;
+    go->layer = layer;
+    C* c = go->AddComponent<C>();
+    c->isTrigger = trigger;
+    return c;
+  }
+  void Steps(int n) {
+    for (int i = 0; i < n; ++i) world.Step(0.02f);  // one physics step per frame
+  }
+
+  World world;
+  PhysicsWorld& physics = world.AddSystem<PhysicsWorld>(&world);
+  std::vector<Collider*> found;
+};
+
+std::vector<std::string> Names(const std::vector<Collider*>& cs) {
+  std::vector<std::string> n;
+  for (Collider* c : cs) n.push_back(c->gameObject()->name);
+  return n;
+}
+
+// ---- trigger contacts ----------------------------------------------------------------------
+
+TEST_F(PhysicsTest, MoverThroughTriggerGetsOneEnterAndOneExitAtAnySpeed) {
+  // Per-step distances: slow (inside for many steps), faster than the trigger
+  // is wide, and far faster (it would be skipped by a check at step ends only).
+  for (float perStep : {0.1f, 1.5f, 6.0f}) {
+    SCOPED_TRACE(perStep);
+    auto* zone = Make("zone", {0, 0, 0}, true);
+    auto* zoneLog = zone->gameObject()->AddComponent<ContactLog>();
+    auto* bullet = Make("bullet", {-8, 0, 0});
+    bullet->radius = 0.1f;
+    auto* bulletLog = bullet->gameObject()->AddComponent<ContactLog>();
+    bullet->gameObject()->AddComponent<StepMover>(Vector3{perStep, 0, 0});
+    Steps(static_cast<int>(16.0f / perStep) + 2);
+    EXPECT_EQ(zoneLog->events, (std::vector<std::string>{"enter:bullet", "exit:bullet"}));
+    EXPECT_EQ(bulletLog->events, (std::vector<std::string>{"enter:zone", "exit:zone"}));
+    world.Destroy(zone->gameObject());
+    world.Destroy(bullet->gameObject());
+    world.Step(0.0f);
+  }
+}
+
+TEST_F(PhysicsTest, JumpFartherThanTeleportDistanceIsNotSwept) {
+  auto* zone = Make("zone", {0, 0, 0}, true);
+  auto* log = zone->gameObject()->AddComponent<ContactLog>();
+  auto* thing = Make("thing", {-20, 0, 0});
+  Steps(1);
+  thing->transform()->localPosition = {20, 0, 0};  // e.g. a pool object put back
+  Steps(1);
+  EXPECT_TRUE(log->events.empty());
+}
+
+TEST_F(PhysicsTest, LeavingByAnyMeansDropsContactsWithoutExit) {
+  enum Way { DisableCollider, DeactivateObject, DestroyObject };
+  for (Way way : {DisableCollider, DeactivateObject, DestroyObject}) {
+    SCOPED_TRACE(way);
+    auto* zone = Make("zone", {0, 0, 0}, true);
+    auto* zoneLog = zone->gameObject()->AddComponent<ContactLog>();
+    auto* enemy = Make("enemy", {0.5f, 0, 0});
+    Steps(1);
+    ASSERT_EQ(zoneLog->events, (std::vector<std::string>{"enter:enemy"}));
+    if (way == DisableCollider) enemy->SetEnabled(false);
+    if (way == DeactivateObject) enemy->gameObject()->SetActive(false);
+    if (way == DestroyObject) world.Destroy(enemy->gameObject());
+    Steps(3);
+    EXPECT_EQ(zoneLog->events, (std::vector<std::string>{"enter:enemy"})) << "no exit for a silent leave";
+    if (way == DisableCollider) enemy->SetEnabled(true);
+    if (way == DeactivateObject) enemy->gameObject()->SetActive(true);
+    Steps(1);
+    const std::size_t expected = way == DestroyObject ? 1 : 2;
+    EXPECT_EQ(zoneLog->events.size(), expected) << "coming back gives a fresh enter";
+    world.Destroy(zone->gameObject());
+    if (way != DestroyObject) world.Destroy(enemy->gameObject());
+    world.Step(0.0f);
+  }
+}
+
+TEST_F(PhysicsTest, TriggerDisabledByItsOwnEnterCallbackSendsNothingMore) {
+  struct SelfDisabler : Component {
+    int enters = 0, exits = 0;
+    void OnTriggerEnter(Collider&) override {
+      ++enters;
+      gameObject()->GetComponent<Collider>()->SetEnabled(false);
+    }
+    void OnTriggerExit(Collider&) override { ++exits; }
+  };
+  auto* gem = Make("gem", {0, 0, 0}, true);
+  auto* d = gem->gameObject()->AddComponent<SelfDisabler>();
+  Make("a", {0.3f, 0, 0});
+  Make("b", {-0.3f, 0, 0});
+  Steps(3);
+  EXPECT_EQ(d->enters, 1) << "the second contact of the same step was dropped with the collider";
+  EXPECT_EQ(d->exits, 0);
+}
+
+TEST_F(PhysicsTest, IgnoredLayerPairsMakeNoContactsAndTwoSolidsNeverDo) {
+  physics.IgnoreLayerCollision(3, 4);
+  EXPECT_TRUE(physics.GetIgnoreLayerCollision(4, 3));
+  auto* zone = Make("zone", {0, 0, 0}, true, 3);
+  auto* log = zone->gameObject()->AddComponent<ContactLog>();
+  Make("ignored", {0.2f, 0, 0}, false, 4);
+  Make("seen", {-0.2f, 0, 0}, false, 5);
+  auto* solid = Make("solid", {10, 0, 0});
+  auto* solidLog = solid->gameObject()->AddComponent<ContactLog>();
+  Make("solid2", {10.2f, 0, 0});
+  Steps(2);
+  EXPECT_EQ(log->events, (std::vector<std::string>{"enter:seen"}));
+  EXPECT_TRUE(solidLog->events.empty());
+}
+
+TEST_F(PhysicsTest, ContactsBetweenTriggersAndLargeVolumesComeOnceEach) {
+  auto* wall = Make<BoxCollider>("wall", {0, 0, 0}, true);
+  wall->size = {400, 2, 1};  // far more cells than a small volume: kept out of the grid
+  auto* wallLog = wall->gameObject()->AddComponent<ContactLog>();
+  auto* a = Make("a", {150, 0, 0.8f}, true);
+  auto* aLog = a->gameObject()->AddComponent<ContactLog>();
+  auto* b = Make("b", {-150, 0, 0.8f}, true);
+  (void)b;
+  Steps(2);
+  EXPECT_EQ(wallLog->events, (std::vector<std::string>{"enter:a", "enter:b"}));
+  EXPECT_EQ(aLog->events, (std::vector<std::string>{"enter:wall"}));
+  EXPECT_EQ(physics.contactCount(), 2u);
+}
+
+// ---- queries ---------------------------------------------------------------------------------
+
+TEST_F(PhysicsTest, OverlapSphereSeesTriggersButNotInactiveDisabledOrMaskedColliders) {
+  Make("solid", {1, 0, 0}, false, 8);
+  Make("trigger", {0, 1, 0}, true, 8);
+  Make("otherLayer", {0, 0, 1}, false, 9);
+  Make("inactive", {-1, 0, 0}, false, 8)->gameObject()->SetActive(false);
+  Make("disabled", {0, -1, 0}, false, 8)->SetEnabled(false);
+  Make("far", {5, 0, 0}, false, 8);
+  EXPECT_EQ(physics.OverlapSphere({0, 0, 0}, 1.0f, 1u << 8, found), 2);
+  EXPECT_EQ(Names(found), (std::vector<std::string>{"solid", "trigger"}));
+  EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 1.0f, (1u << 8) | (1u << 9), found), 3);
+  EXPECT_EQ(Names(found), (std::vector<std::string>{"solid", "trigger", "otherLayer"}));
+}
+
+TEST_F(PhysicsTest, OverlapResultsComeInTheSameOrderWhateverTheQuery) {
+  // Many colliders over several cells; the order is fixed by slot, not by
+  // where the query starts or how the grid buckets them.
+  for (int i = 0; i < 40; ++i) Make("c" + std::to_string(i), {static_cast<float>(i % 8) * 1.3f - 5, 0, static_cast<float>(i / 8) * 1.7f - 4});
+  world.Step(0.02f);
+  std::vector<Collider*> sphere, box;
+  physics.OverlapSphere({0, 0, 0}, 30.0f, Physics::AllLayers, sphere);
+  physics.OverlapBox({0, 0, 0}, {30, 30, 30}, Physics::AllLayers, box);
+  ASSERT_EQ(sphere.size(), 40u);
+  EXPECT_EQ(sphere, box);
+  for (std::size_t i = 1; i < sphere.size(); ++i)
+    EXPECT_EQ(sphere[i]->gameObject()->name, "c" + std::to_string(i));
+  // Freed slots are reused: a new collider takes the place of the one that left.
+  sphere[3]->SetEnabled(false);
+  Make("late", {0, 0, 0});
+  physics.OverlapSphere({0, 0, 0}, 30.0f, Physics::AllLayers, sphere);
+  EXPECT_EQ(sphere[3]->gameObject()->name, "late");
+}
+
+TEST_F(PhysicsTest, OverlapTestsUseTheTrueShapeNotItsBounds) {
+  struct Case {
+    const char* what;
+    bool box;
+    Vector3 pos;
+    float radius;
+    bool hit;
+  };
+  // A unit box and a ball of radius 1 at the origin; probes are small spheres.
+  auto* cube = Make<BoxCollider>("cube", {0, 0, 0});
+  cube->size = {2, 2, 2};
+  cube->gameObject()->layer = 1;
+  auto* ball = Make("ball", {0, 0, 0});
+  ball->radius = 1.0f;
+  ball->gameObject()->layer = 2;
+  const Case cases[] = {
+      {"box face touch", true, {1.5f, 0, 0}, 0.5f, true},
+      {"box corner miss inside bounds", true, {1.6f, 1.6f, 1.6f}, 0.9f, false},
+      {"box corner hit", true, {1.3f, 1.3f, 1.3f}, 0.6f, true},
+      {"ball diagonal miss inside bounds", false, {0.9f, 0.9f, 0.9f}, 0.5f, false},
+      {"ball diagonal hit", false, {0.7f, 0.7f, 0.7f}, 0.3f, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int n = physics.OverlapSphere(c.pos, c.radius, c.box ? 2u : 4u, found);
+    EXPECT_EQ(n, c.hit ? 1 : 0);
+  }
+  // An axis-aligned query box beside a box turned by 45°: the bounds touch, the boxes do not.
+  cube->transform()->localRotation = Quaternion::Euler(0, 45, 0);
+  physics.SyncTransforms();
+  EXPECT_EQ(physics.OverlapBox({1.6f, 0, 1.6f}, {0.5f, 0.5f, 0.5f}, 2u, found), 0);
+  EXPECT_EQ(physics.OverlapBox({1.6f, 0, 0}, {0.5f, 0.5f, 0.5f}, 2u, found), 1);
+  // A query box turned the same way fits flush along the face.
+  EXPECT_EQ(physics.OverlapBox({1.3f, 0, 1.3f}, {0.3f, 0.3f, 0.3f}, 2u, found, Quaternion::Euler(0, 45, 0)), 0);
+}
+
+TEST_F(PhysicsTest, CapsuleAndScaledSphereQueries) {
+  auto* body = Make<CapsuleCollider>("body", {0, 1, 0});
+  body->radius = 0.5f;
+  body->height = 2.0f;  // from y = 0 to y = 2
+  EXPECT_EQ(physics.OverlapSphere({0, 2.2f, 0}, 0.3f, Physics::AllLayers, found), 1);
+  EXPECT_EQ(physics.OverlapSphere({0.5f, 2.2f, 0.5f}, 0.3f, Physics::AllLayers, found), 0);
+  EXPECT_EQ(physics.OverlapBox({0.7f, 1, 0}, {0.25f, 0.25f, 0.25f}, Physics::AllLayers, found), 1);
+
+  // A sphere trigger grows with its object's scale (a range bonus of 20 %).
+  auto* field = Make("field", {10, 0, 0}, true);
+  field->radius = 3.0f;
+  field->transform()->localScale = {1.2f, 1.2f, 1.2f};
+  physics.SyncTransforms();
+  EXPECT_EQ(physics.OverlapSphere({13.5f, 0, 0}, 0.05f, Physics::AllLayers, found), 1);
+  EXPECT_EQ(physics.OverlapSphere({13.7f, 0, 0}, 0.05f, Physics::AllLayers, found), 0);
+}
+
+TEST_F(PhysicsTest, QueriesFollowMovesOnceSynced) {
+  auto* enemy = Make("enemy", {0, 0, 0});
+  EXPECT_EQ(physics.OverlapSphere({0, 0, 0}, 1, Physics::AllLayers, found), 1);
+  enemy->transform()->localPosition = {10, 0, 0};
+  world.Step(1.0f / 60);  // a new frame syncs
+  EXPECT_EQ(physics.OverlapSphere({0, 0, 0}, 1, Physics::AllLayers, found), 0);
+  EXPECT_EQ(physics.OverlapSphere({10, 0, 0}, 1, Physics::AllLayers, found), 1);
+}
+
+TEST_F(PhysicsTest, SphereCastDownFindsTheGroundAndWhatStandsOnIt) {
+  auto* ground = Make<BoxCollider>("ground", {0, -0.5f, 0}, false, 6);
+  ground->size = {200, 1, 200};
+  auto* crate = Make<BoxCollider>("crate", {20, 0.5f, 0}, false, 7);
+  crate->size = {1, 1, 1};
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::SphereCastDown({3, 10, 4}, 1, 20, 1u << 6, hit));
+  EXPECT_EQ(hit.collider, ground);
+  EXPECT_NEAR(hit.distance, 9.0f, 1e-4f);
+  EXPECT_NEAR(hit.point.x, 3, 1e-4f);
+  EXPECT_NEAR(hit.point.y, 0, 1e-4f);
+  EXPECT_NEAR(hit.point.z, 4, 1e-4f);
+  EXPECT_NEAR(hit.normal.y, 1, 1e-4f);
+
+  EXPECT_FALSE(physics.SphereCastDown({3, 10, 4}, 1, 8.5f, 1u << 6, hit)) << "too short";
+  EXPECT_FALSE(physics.SphereCastDown({3, 10, 4}, 1, 20, 1u << 7, hit)) << "masked out";
+  EXPECT_FALSE(physics.SphereCastDown({3, -5, 4}, 1, 20, 1u << 6, hit)) << "starts below";
+
+  ASSERT_TRUE(physics.SphereCastDown({20, 10, 0}, 1, 20, (1u << 6) | (1u << 7), hit));
+  EXPECT_EQ(hit.collider, crate) << "the crate on the ground is met first";
+  EXPECT_NEAR(hit.distance, 8.0f, 1e-4f);
+
+  ASSERT_TRUE(physics.SphereCastDown({-5, 0.5f, 0}, 1, 20, 1u << 6, hit));
+  EXPECT_EQ(hit.distance, 0.0f) << "already touching at the start";
+  EXPECT_NEAR(hit.point.y, 0, 1e-4f);
+}
+
+TEST_F(PhysicsTest, ClosestPointOnEachShape) {
+  auto* ball = Make("ball", {0, 0, 0});
+  ball->radius = 2;
+  auto* wall = Make<BoxCollider>("wall", {10, 0, 0});
+  wall->size = {2, 2, 10};
+  wall->transform()->localRotation = Quaternion::Euler(0, 90, 0);  // now long along x
+  auto* pill = Make<CapsuleCollider>("pill", {0, 0, 10});
+  auto near = [](Vector3 a, Vector3 b) { return (a - b).magnitude() < 1e-4f; };
+  EXPECT_TRUE(near(Physics::ClosestPoint(*ball, {5, 0, 0}), {2, 0, 0}));
+  EXPECT_TRUE(near(Physics::ClosestPoint(*ball, {0.5f, 0.5f, 0}), {0.5f, 0.5f, 0})) << "inside";
+  EXPECT_TRUE(near(Physics::ClosestPoint(*wall, {12, 0, 5}), {12, 0, 1}));
+  EXPECT_TRUE(near(Physics::ClosestPoint(*wall, {20, 3, 0}), {15, 1, 0}));
+  EXPECT_TRUE(near(Physics::ClosestPoint(*pill, {0, 5, 10}), {0, 1, 10}));
+  EXPECT_TRUE(near(Physics::ClosestPoint(*pill, {3, 0, 10}), {0.5f, 0, 10}));
+}
+
+}  // namespace
