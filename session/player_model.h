@@ -4,15 +4,16 @@
 namespace platform {
 class GameObject;
 class Animator;
-class Visual;
 }  // namespace platform
 
 namespace swarmfall {
 
+class HitFlash;
+
 struct PlayerModel {
   platform::GameObject* go = nullptr;
   platform::Animator* animator = nullptr;
-  platform::Visual* effect = nullptr;  ///< hit flash, glow and overlay
+  HitFlash* effect = nullptr;  ///< hit flash, glow and overlay
 };
 
 }  // namespace swarmfall

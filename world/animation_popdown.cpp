@@ -1,0 +1,33 @@
+#include "world/animation_popdown.h"
+
+#include "platform/scene/game_object.h"
+#include "platform/time/time.h"
+
+using namespace platform;
+
+namespace swarmfall {
+
+void AnimationPopdown::StartPopdown() {
+  if (startAnimation) return;
+  scaleCurve = Curve::Smooth({{0.0f, 1.0f}, {0.5f, 1.1f}, {1.0f, 0.0f}});
+  t = 0.0f;
+  startAnimation = true;
+  Transform* tr = transform();
+  currentScale = tr->localScale;
+  currentPosition = tr->localPosition;
+  tr->localScale = currentScale * scaleCurve.Evaluate(0.0f);
+}
+
+void AnimationPopdown::LateUpdate() {
+  if (!startAnimation) return;
+  Transform* tr = transform();
+  t += Time::deltaTime() * kSpeed;
+  tr->localScale = currentScale * scaleCurve.Evaluate(t);
+  if (t < 1.0f) return;
+  // The scale is left where the curve ended; only the position is put back.
+  startAnimation = false;
+  tr->localPosition = currentPosition;
+  if (deactiveAtEnd) gameObject()->SetActive(false);
+}
+
+}  // namespace swarmfall
