@@ -7,11 +7,14 @@
 
 namespace platform {
 
+class Camera;
+
 class Canvas : public Component {
  public:
   Vector2 referenceResolution{720, 1280};
   float scaleFactor = 1.0f;  ///< screen pixels per canvas unit
   int sortOrder = 0;         ///< higher draws on top
+  const Camera* worldCamera = nullptr;  ///< the camera the canvas belongs to (none: screen overlay)
 
   // The canvas size in its own units for the current screen.
   Vector2 size() const;

@@ -41,6 +41,7 @@ class Text : public Component {
   TextAlign alignment = TextAlign::MiddleCenter;
   bool autoSize = false;   ///< shrink (down to minSize) to fit the rectangle
   float minSize = 10.0f, maxSize = 72.0f;
+  float fontSizeUsed = 0.0f;  ///< size an auto-sized text was last drawn at; 0 before its first draw
   bool outline = false;
   Color outlineColor = Color::black();
   float outlineWidth = 2.0f;  ///< canvas units

@@ -1,0 +1,37 @@
+#include "platform/ui/canvas_scaler.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/math/mathf.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/screen.h"
+
+namespace platform {
+
+float CanvasScaler::FactorFor(float screenWidth, float screenHeight) const {
+  if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0.0f ? scaleFactor : 1.0f;
+  if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screenWidth <= 0.0f || screenHeight <= 0.0f)
+    return 1.0f;
+  float w = screenWidth / referenceResolution.x;
+  float h = screenHeight / referenceResolution.y;
+  switch (screenMatchMode) {
+    case ScreenMatchMode::Expand: return std::min(w, h);
+    case ScreenMatchMode::Shrink: return std::max(w, h);
+    case ScreenMatchMode::MatchWidthOrHeight: break;
+  }
+  // Blending in log space keeps a half-way match symmetric: twice as wide and
+  // half as high gives 1, not 1.25.
+  float logW = std::log2(w), logH = std::log2(h);
+  return std::exp2(Mathf::LerpUnclamped(logW, logH, Mathf::Clamp01(matchWidthOrHeight)));
+}
+
+void CanvasScaler::Handle() {
+  Canvas* canvas = gameObject()->GetComponent<Canvas>();
+  if (!canvas) return;
+  if (uiScaleMode == ScaleMode::ScaleWithScreenSize) canvas->referenceResolution = referenceResolution;
+  canvas->scaleFactor = FactorFor(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+}
+
+}  // namespace platform
