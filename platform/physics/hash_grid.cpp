@@ -16,9 +16,12 @@ void HashGrid::Clear(float cellSize, std::size_t expectedItems) {
 }
 
 static int CellIndex(float v, float inv) {
-  // Clamp so that far-off or broken coordinates cannot overflow the int.
-  const float c = std::floor(v * inv);
-  return static_cast<int>(std::clamp(c, -1.0e9f, 1.0e9f));
+  // Clamp so that far-off or broken coordinates (NaN included) cannot overflow
+  // the int; floor by hand, as std::floor is a library call on baseline x86-64.
+  float c = v * inv;
+  c = c > -1.0e9f ? (c < 1.0e9f ? c : 1.0e9f) : -1.0e9f;
+  const int i = static_cast<int>(c);
+  return c < static_cast<float>(i) ? i - 1 : i;
 }
 
 HashGrid::CellRange HashGrid::Cells(float minX, float minZ, float maxX, float maxZ) const {

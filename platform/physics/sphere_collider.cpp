@@ -8,7 +8,8 @@ namespace platform {
 ColliderShape SphereCollider::WorldShape() const {
   const Pose p = WorldPose();
   const float s = std::max({std::fabs(p.scale.x), std::fabs(p.scale.y), std::fabs(p.scale.z)});
-  return ColliderShape::Sphere(p.position + p.rotation * Vector3::Scale(p.scale, center), radius * s);
+  const Vector3 c = center == Vector3{} ? p.position : p.position + p.rotation * Vector3::Scale(p.scale, center);
+  return ColliderShape::Sphere(c, radius * s);
 }
 
 }  // namespace platform
