@@ -1,0 +1,28 @@
+#pragma once
+// The game's sound clips, synthesised once per process on first use and kept
+// until exit (scenes come and go; the clips stay where the rows point).
+#include <array>
+#include <vector>
+
+#include "platform/audio/audio.h"
+#include "world/sound_type.h"
+#include "world/sounds.h"
+
+namespace swarmfall {
+
+class SoundBank {
+ public:
+  static const SoundBank& Get();
+
+  // One row per kind, in SoundType order, pointing at this bank's clips.
+  void FillRows(std::vector<Sounds>& rows) const;
+  const std::vector<platform::AudioClip>& ClipsOf(SoundType type) const {
+    return clips_[static_cast<std::size_t>(type)];
+  }
+
+ private:
+  SoundBank();
+  std::array<std::vector<platform::AudioClip>, kSoundTypeCount> clips_;
+};
+
+}  // namespace swarmfall
