@@ -1,0 +1,295 @@
+// The session controller. Sections:
+//   1. registration and the start-up sequence
+//   2. the frame: haptic throttle, clock, win
+//   3. pause, win, loss and the one revive
+//   4. cameras and the staged mass operations (kill all, collect all, walls)
+//   5. the run in the save record (Save / Load)
+//   6. application quit and background
+#include "session/game_manager.h"
+
+#include <cstdio>
+
+#include "encounters/enemy.h"
+#include "encounters/experience.h"
+#include "encounters/spawn_manager.h"
+#include "platform/camera/virtual_camera.h"
+#include "platform/log/log.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/game_object.h"
+#include "platform/time/time.h"
+#include "session/joystick.h"
+#include "session/level_spawn_manager.h"
+#include "session/player.h"
+#include "session/save_data.h"
+#include "session/ui_manager.h"
+#include "shell/sa.h"
+#if __has_include("encounters/wall.h")
+#include "encounters/wall.h"
+#define SWARMFALL_HAS_WALL 1
+#endif
+
+using namespace platform;
+
+namespace swarmfall {
+
+// ---- 1. registration and start-up ------------------------------------------
+
+GameManager::GameManager() { instance = this; }
+
+void GameManager::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void GameManager::Start() { StartRoutine(StartRoutineSteps()); }
+
+// One step per frame, so the level, the roster, the restored run and the
+// starter gems each settle before the next one builds on them.
+Routine GameManager::StartRoutineSteps() {
+  if (LevelSpawnManager::scr) LevelSpawnManager::scr->SpawnLevel();
+  co_await NextFrame{};
+  // The weapon roster initialises every weapon and module manager here once it exists.
+  co_await NextFrame{};
+  Load();
+  co_await NextFrame{};
+  if (SpawnManager::scr) SpawnManager::scr->SpawnXPs();
+}
+
+void GameManager::StartGame() {
+  isGameStarted = true;
+  // A fresh run buys the roster's start weapon here once the roster exists.
+}
+
+// ---- 2. the frame -------------------------------------------------------------
+
+bool GameManager::UpdateCheck(bool continueEvenPlayerDied) const {
+  if (!isGameStarted) return false;
+  if (pause) return false;
+  if (continueEvenPlayerDied) return true;
+  return Player::scr && !Player::scr->isDead;
+}
+
+void GameManager::Update() {
+  HapticThrottle();
+  SpawnManager* spawner = SpawnManager::scr;
+  if (!UpdateCheck(false) || (spawner && spawner->bossTime)) return;
+  gameTime += Time::deltaTime();
+  const int finishAt = spawner ? spawner->finishAt : 900;
+  if (gameTime >= static_cast<float>(finishAt) + 2.0f) Win();
+}
+
+void GameManager::HapticThrottle() {
+  if (canPlayHaptic) return;
+  hapticTime += Time::deltaTime();
+  if (hapticTime >= 0.1f) {
+    canPlayHaptic = true;
+    hapticTime = 0.0f;
+  }
+}
+
+// ---- 3. pause, win, loss, revive ----------------------------------------------
+
+void GameManager::ShowJoystick(bool show) {
+  if (joystick) joystick->gameObject()->SetActive(show);
+}
+
+void GameManager::PauseEnemies(bool b, bool effectAnimator) {
+  for (Enemy* e : aliveEnemies) e->Pause(b, effectAnimator);
+}
+
+void GameManager::Pause(bool b) {
+  pause = b;
+  if (Player::scr) Player::scr->Pause(b);
+  ShowJoystick(!b);
+  PauseEnemies(b, true);
+}
+
+// The clock goes on between the finish and the end panel, so Win is reached
+// every frame until then; the end is scheduled and the run cleared only once.
+void GameManager::Win() {
+  if (IsInvoking("WinInvoke")) return;
+  Invoke("WinInvoke", 2.0f, [this] { WinInvoke(); });
+  Save(true);
+}
+
+void GameManager::WinInvoke() {
+  ShowJoystick(false);
+  // The weapon roster's object is switched off here once the roster exists.
+  isGameStarted = false;
+  SA::EndGame(true, 0.0f, false, true);
+}
+
+void GameManager::Lose(float delay) {
+  ShowJoystick(false);
+  if (!revived) {
+    // First death: offer the revive; the world stands, enemies idle in place.
+    if (UIManager::scr) UIManager::scr->RevivePanel(true);
+    PauseEnemies(true, false);
+  } else {
+    if (UIManager::scr) UIManager::scr->RevivePanel(false);
+    PauseEnemies(true, false);
+    SA::EndGame(false, delay, false, true);
+    Save(true);
+    isGameStarted = false;
+  }
+  revived = true;
+}
+
+void GameManager::Revive() {
+  // Replacing the callback keeps Revive_ in the reward chain exactly once.
+  onReward = [this] { Revive_(); };
+  // The ad controller shows the rewarded "revive" advert with onReward here once it exists.
+}
+
+void GameManager::Revive_() {
+  isGameStarted = true;
+  // The blast around the player strikes enemiesInRange (the roster's box query,
+  // extents 8 x 5 x 16, 500 damage each) here once the roster exists.
+  enemiesInRange.clear();
+  if (UIManager::scr) UIManager::scr->BombFlash();
+  // The weapon roster's object is switched back on here once the roster exists.
+  if (UIManager::scr) UIManager::scr->RevivePanel(false);
+  ShowJoystick(true);
+  PauseEnemies(false, false);
+  if (Player::scr) Player::scr->Revive();
+}
+
+const Curve* GameManager::GetXPCurve() const {
+  switch (currentCurve) {
+    case Curves::Curve1: return &xPCurve1;
+    case Curves::Curve2: return &xPCurve2;
+    case Curves::Curve3: return &xPCurve3;
+  }
+  return nullptr;
+}
+
+// ---- 4. cameras and staged mass operations --------------------------------------
+
+void GameManager::ChangeCamera(Cameras cam) {
+  if (!normalCam || !bossCam) return;
+  if (cam == Cameras::Normal) {
+    normalCam->gameObject()->SetActive(true);
+    bossCam->gameObject()->SetActive(false);
+  } else if (cam == Cameras::Boss) {
+    normalCam->gameObject()->SetActive(false);
+    bossCam->gameObject()->SetActive(true);
+  }
+}
+
+void GameManager::KillAliveEnemies(int t) { StartRoutine(KillAliveEnemiesRoutine(t)); }
+
+// The first frame kills one enemy, each following frame t.
+Routine GameManager::KillAliveEnemiesRoutine(int t) {
+  if (t < 1) t = 1;  // t divides the batch count
+  const int c = static_cast<int>(aliveEnemies.size());
+  for (int i = 0; i < c; ++i) {
+    if (!aliveEnemies.empty()) aliveEnemies.front()->Die();
+    if (i % t == 0) co_await NextFrame{};
+  }
+}
+
+void GameManager::CollectAllXPs() {
+  if (isCollecting) return;
+  StartRoutine(CollectAllXPsRoutine());
+}
+
+// The first frame collects one gem, each following frame ten.
+Routine GameManager::CollectAllXPsRoutine() {
+  isCollecting = true;
+  const int c = static_cast<int>(activeXPList.size());
+  if (c < 1) {
+    isCollecting = false;
+    co_return;
+  }
+  // No gem may be picked up again by contact while the batch flies in.
+  for (int i = 0; i < c; ++i) {
+    Experience* gem = activeXPList[static_cast<std::size_t>(i)];
+    if (gem->col) gem->col->SetEnabled(false);
+  }
+  for (int i = 0; i < c; ++i) {
+    if (!activeXPList.empty()) activeXPList.front()->Collect();
+    if (i % 10 == 0) co_await NextFrame{};
+  }
+  isCollecting = false;
+}
+
+void GameManager::DeactiveWalls() { StartRoutine(DeactiveWallsRoutine()); }
+
+// The first frame removes one wall, each following frame eight.
+Routine GameManager::DeactiveWallsRoutine() {
+  const int c = static_cast<int>(activeWalls.size());
+  for (int i = 0; i < c; ++i) {
+    if (!activeWalls.empty()) {
+#ifdef SWARMFALL_HAS_WALL
+      activeWalls.front()->gameObject()->SetActive(false);
+#endif
+      activeWalls.erase(activeWalls.begin());
+    }
+    if (i % 8 == 0) co_await NextFrame{};
+  }
+}
+
+Quaternion GameManager::LookAt(Vector3 myPosition, Vector3 target, bool zeroHeight) {
+  Vector3 d = target - myPosition;
+  if (zeroHeight) d.y = 0.0f;
+  if (d.sqrMagnitude() < 9.99999944e-11f) return Quaternion::identity();
+  return Quaternion::LookRotation(d, Vector3::up());
+}
+
+// ---- 5. the run in the save record ------------------------------------------------
+
+void GameManager::Save(bool b) {
+  SaveData& data = SA::SaveData();
+  data.weaponDatas = EquipmentList{};
+  data.moduleDatas = EquipmentList{};
+  int playerLevel = 0;
+  float playerXP = 0.0f;
+  int playerHealth = 100;
+  float time = 0.0f;
+  if (!b && Player::scr) {
+    playerLevel = Player::scr->level;
+    playerXP = Player::scr->xp;
+    playerHealth = Player::scr->health;
+    time = gameTime;
+    // The roster appends every owned weapon and module here once it exists.
+    char line[64];
+    std::snprintf(line, sizeof line, "Weapons: %d Modules: %d", data.weaponDatas.size(), data.moduleDatas.size());
+    Log::Info(line);
+  }
+  data.playerLevel = playerLevel;
+  data.playerXP = playerXP;
+  data.playerHealth = playerHealth;
+  data.gameTime = time;
+  SA::Save();
+  Log::Info("Data Saved");
+}
+
+void GameManager::Load() {
+  const SaveData& data = SA::SaveData();
+  Player* player = Player::scr;
+  gameTime = data.gameTime;
+  if (player) {
+    player->level = data.playerLevel;
+    player->xp = data.playerXP;
+    // A run written while the revive panel was up carries health 0; it would
+    // come back with no maximum health and die at the first touch, so it
+    // restarts with full health.
+    player->health = data.playerHealth > 0 ? data.playerHealth : 100;
+    player->Init();
+    player->GainXP(0.0f);
+  }
+  // The saved weapons and then the saved modules are levelled up again here,
+  // entry by entry (level + 1 LevelUp calls each), once the roster exists.
+  Log::Info("Data Loaded");
+}
+
+// ---- 6. application quit and background ---------------------------------------------
+
+void GameManager::OnApplicationQuit() {
+  if (isGameStarted) Save(false);
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+  if (isGameStarted) Save(false);
+}
+
+}  // namespace swarmfall

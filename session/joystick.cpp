@@ -1,0 +1,20 @@
+#include "session/joystick.h"
+
+#include "platform/input/input.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/ui_rect.h"
+
+using namespace platform;
+
+namespace swarmfall {
+
+Vector2 Joystick::Direction() const {
+  if (!gameObject()->activeInHierarchy()) return Vector2::zero();
+  return Vector2::ClampMagnitude(Input::joystick(), 1.0f);
+}
+
+void Joystick::Update() {
+  if (handle) handle->anchoredPosition = Direction() * handleRange;
+}
+
+}  // namespace swarmfall

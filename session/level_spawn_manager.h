@@ -1,0 +1,58 @@
+#pragma once
+// Decides which layout the current save level plays and creates the level
+// object for it. The first pass plays every layout once in number order; after
+// that the game loops over the layouts that are not tutorial levels.
+//
+//   levelCount 10, tutorials {1, 2}:  save level  0..9 -> layouts 1..10 (loops 0)
+//                                     save level 10    -> layout 3  (loops 1)
+//                                     save level 17    -> layout 10 (loops 1)
+//                                     save level 18    -> layout 3  (loops 2)
+#include <string>
+#include <vector>
+
+#include "platform/scene/component.h"
+
+namespace platform {
+class GameObject;
+}
+
+namespace swarmfall {
+
+class LevelSpawnManager : public platform::Component {
+ public:
+  static inline LevelSpawnManager* scr = nullptr;                 ///< set in the constructor
+  static inline platform::GameObject* currentLevel = nullptr;     ///< the level object in play
+
+  int levelCount = 1;               ///< layouts numbered 1..levelCount, >= 1
+  std::vector<int> tutorialLevels;  ///< layouts played only in the first pass
+  bool openThis = false;            ///< testing override: play openThisLevel at every save level
+  std::string openThisLevel;        ///< resource of the override layout ("Levels/Level 2"); empty: none
+
+ private:
+  std::vector<int> lvlList;  ///< layout numbers in play order
+  bool looped = false;       ///< the first pass is over
+
+ public:
+  int levelNumber = 0;  ///< save level + 1, shown and reported
+  int levelName = 0;    ///< number of the layout chosen; 0 for the override
+  int loops = 0;        ///< completed passes over the loop list
+
+ private:
+  std::string obj;  ///< resource of the layout that was used
+
+ public:
+  LevelSpawnManager();
+
+  // Chooses the layout for the save level and creates the level object with
+  // its spawn director.
+  void SpawnLevel();
+  // The choice alone (order, layout number, loops) for save level `saveLevel`.
+  void ChooseLayout(int saveLevel);
+  static std::string LayoutResource(int number);  ///< "Levels/Level " + number
+  const std::string& usedLayout() const { return obj; }
+  bool usesOverride() const { return openThis && !openThisLevel.empty(); }
+
+  void OnDestroy() override;
+};
+
+}  // namespace swarmfall

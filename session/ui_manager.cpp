@@ -1,0 +1,98 @@
+#include "session/ui_manager.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "encounters/spawn_manager.h"
+#include "platform/animation/clip_player.h"
+#include "platform/math/mathf.h"
+#include "platform/scene/game_object.h"
+#include "platform/time/time.h"
+#include "platform/ui/ui_elements.h"
+#include "session/game_manager.h"
+#if __has_include("encounters/boss.h")
+#include "encounters/boss.h"
+#define SWARMFALL_HAS_BOSS 1
+#endif
+
+using namespace platform;
+
+namespace swarmfall {
+
+namespace {
+// Writes a small whole number into a text without touching the heap.
+void SetNumber(Text* text, int value) {
+  if (!text) return;
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%d", value);
+  text->text.assign(buf);
+}
+}  // namespace
+
+UIManager::UIManager() { scr = this; }
+
+void UIManager::OnDestroy() {
+  if (scr == this) scr = nullptr;
+}
+
+void UIManager::Awake() { UpdateXPBar(0, 0.0f, 1.0f, false); }
+
+void UIManager::UpdateXPBar(int lvl, float xp, float neededXp, bool dontLerp) {
+  SetNumber(levelText, lvl + 1);
+  xpBarTarget = neededXp > 0.0f ? xp / neededXp : 0.0f;
+  if (dontLerp && xpBar) xpBar->fillAmount = xpBarTarget;
+}
+
+void UIManager::ChangeBar(bool p) {
+  if (playerBar) playerBar->SetActive(p);
+  if (bossBar) bossBar->SetActive(!p);
+}
+
+void UIManager::BombFlash() {
+  if (bombFlash) bombFlash->Play("BombFlash");
+}
+
+void UIManager::InComing(const std::string& txt) {
+  if (inComingText) inComingText->text = txt;
+  if (inComing) inComing->Play("InComing");
+}
+
+void UIManager::RevivePanel(bool b) {
+  if (revivePanel) revivePanel->SetActive(b);
+  reviveTimer = kReviveSeconds;
+  SetNumber(reviveTimeText, 10);
+  if (reviveTimeFill) reviveTimeFill->fillAmount = 1.0f;
+  startReviveTimer = b;
+}
+
+int UIManager::CountdownSeconds(float timer) { return static_cast<int>(std::trunc(timer)) + 1; }
+
+void UIManager::Update() {
+  const float dt = Time::deltaTime();
+  if (xpBar) xpBar->fillAmount += (xpBarTarget - xpBar->fillAmount) * Mathf::Clamp01(dt * 3.0f);
+  EaseBossBar(dt);
+  if (startReviveTimer) RunReviveCountdown(dt);
+}
+
+void UIManager::EaseBossBar(float dt) {
+#ifdef SWARMFALL_HAS_BOSS
+  SpawnManager* spawner = SpawnManager::scr;
+  if (!spawner || !spawner->bossTime || !spawner->currentBoss) return;
+  b = spawner->currentBoss->b;
+  if (!b || !bossHealthBar || b->baseHealth <= 0) return;
+  float share = static_cast<float>(b->health) / static_cast<float>(b->baseHealth);
+  bossHealthBar->fillAmount += (share - bossHealthBar->fillAmount) * Mathf::Clamp01(dt * 5.0f);
+#else
+  (void)dt;  // the boss bar follows the boss once bosses exist
+#endif
+}
+
+void UIManager::RunReviveCountdown(float dt) {
+  reviveTimer -= dt;
+  SetNumber(reviveTimeText, CountdownSeconds(reviveTimer));
+  if (reviveTimeFill) reviveTimeFill->fillAmount = 1.0f - Mathf::Clamp01(reviveTimer / kReviveSeconds);
+  // The offer has run out: the run ends (Lose hides the panel and stops the countdown).
+  if (reviveTimer <= 0.0f && GameManager::instance) GameManager::instance->Lose(0.0f);
+}
+
+}  // namespace swarmfall
