@@ -89,6 +89,10 @@ class Enemy : public platform::Component {
 
   void Update() override;
 
+ private:
+  void ReserveGem();
+
+ public:
   // Read-outs for the HUD, tests and reports.
   int currentHealth() const { return health; }
   bool dead() const { return isDead; }

@@ -45,8 +45,8 @@ class HitSources {
 
  private:
   struct Entry {
-    const int* damage = nullptr;
-    const float* cooldown = nullptr;
+    const int* damage;
+    const float* cooldown;
   };
   static inline Entry entries_[kCount]{};
   static inline const int* damageBonus_ = nullptr;

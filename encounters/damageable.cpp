@@ -1,0 +1,119 @@
+#include "encounters/damageable.h"
+
+#include "encounters/enemy.h"
+#include "encounters/hit_sources.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/game_object.h"
+#include "platform/time/time.h"
+#include "session/game_manager.h"
+
+// Bosses and crates join the routing as soon as their classes exist.
+#if __has_include("encounters/boss.h")
+#include "encounters/boss.h"
+#define SWARMFALL_HAS_BOSS 1
+#endif
+#if __has_include("encounters/crate.h")
+#include "encounters/crate.h"
+#define SWARMFALL_HAS_CRATE 1
+#endif
+
+using namespace platform;
+
+namespace swarmfall {
+
+void Damageable::Init(Enemy* e) {
+  enemy = e;
+  tr = e->tr;
+  type = Types::Enemy;
+}
+
+void Damageable::Init(Boss* b) {
+  boss = b;
+#ifdef SWARMFALL_HAS_BOSS
+  tr = b->tr;
+#else
+  tr = transform();
+#endif
+  type = Types::Boss;
+}
+
+void Damageable::Init(Crate* c) {
+  crate = c;
+  tr = transform();
+  type = Types::Crate;
+}
+
+void Damageable::GetDamage(int dmg, bool slow) {
+  switch (type) {
+    case Types::Enemy:
+      if (enemy) enemy->GetDamage(dmg, slow);
+      break;
+    case Types::Boss:
+#ifdef SWARMFALL_HAS_BOSS
+      if (boss) boss->GetDamage(dmg, false, false);  // bosses are never slowed
+#endif
+      break;
+    case Types::Crate:
+#ifdef SWARMFALL_HAS_CRATE
+      if (crate) crate->Break();  // any hit breaks a crate, whatever its amount
+#endif
+      break;
+  }
+}
+
+void Damageable::Die() {
+  insideSumo = false;
+  insideFlamethrower = false;
+}
+
+void Damageable::SumoChecker() {
+  forceFieldTimer += Time::deltaTime();
+  if (insideSumo && forceFieldTimer > HitSources::Cooldown(HitSources::Source::Sumo)) {
+    forceFieldTimer = 0.0f;
+    GetDamage(HitSources::Damage(HitSources::Source::Sumo), false);
+  }
+}
+
+void Damageable::FlamethrowerChecker() {
+  flamethrowerTimer += Time::deltaTime();
+  if (insideFlamethrower && flamethrowerTimer > HitSources::Cooldown(HitSources::Source::Flamethrower)) {
+    flamethrowerTimer = 0.0f;
+    GetDamage(HitSources::Damage(HitSources::Source::Flamethrower), false);
+  }
+}
+
+void Damageable::Update() {
+  GameManager* gm = GameManager::instance;
+  if (!gm || !gm->UpdateCheck(false)) return;
+  SumoChecker();
+  FlamethrowerChecker();
+}
+
+void Damageable::OnTriggerEnter(Collider& other) {
+  const std::string& tag = other.tag();
+  HitSources::Source s;
+  if (!HitSources::FromTag(tag.data(), tag.size(), s)) return;
+  switch (s) {
+    case HitSources::Source::Sumo:
+      insideSumo = true;
+      return;
+    case HitSources::Source::Flamethrower:
+      insideFlamethrower = true;
+      return;
+    default:
+      break;
+  }
+  GetDamage(HitSources::Damage(s), false);
+  // Read the target's position before the reactions: a rocket explodes where it struck.
+  if (s == HitSources::Source::Missile) HitSources::MissileStruck(*other.gameObject());
+  if (s == HitSources::Source::Rocket) HitSources::RocketStruck(*other.gameObject(), tr ? tr->position() : Vector3{});
+}
+
+void Damageable::OnTriggerExit(Collider& other) {
+  if (other.CompareTag("Sumo"))
+    insideSumo = false;
+  else if (other.CompareTag("Flamethrower"))
+    insideFlamethrower = false;
+}
+
+}  // namespace swarmfall

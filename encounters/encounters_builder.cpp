@@ -1,0 +1,96 @@
+#include "encounters/encounters_builder.h"
+
+#include <cstdint>
+
+#include "encounters/experience.h"
+#include "platform/physics/physics.h"
+#include "platform/resources/resources.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_rect.h"
+#include "session/game_manager.h"
+#include "world/damage_indicator.h"
+#include "world/damage_text_script.h"
+
+using namespace platform;
+
+namespace swarmfall {
+
+namespace {
+
+int FirstLayer(std::uint32_t mask, int fallback) {
+  for (int i = 0; i < 32; ++i)
+    if ((mask >> i) & 1u) return i;
+  return fallback;
+}
+
+// Enemies crowd and gems pile up: neither needs to hear about its own kind,
+// and gems care only for the player's pickup volume.
+void SeparateLayers(int damageableLayer, int gemLayer) {
+  Physics::IgnoreLayerCollision(damageableLayer, damageableLayer);
+  Physics::IgnoreLayerCollision(gemLayer, gemLayer);
+  Physics::IgnoreLayerCollision(gemLayer, damageableLayer);
+}
+
+void BuildGems(World& world, GameManager& gm, const ContentReader& pools) {
+  const int poolSize = pools.Int("gemPool");
+  if (poolSize < 0) pools.Fail("gemPool", "a pool size >= 0");
+  const int gemLayer = pools.Int("gemLayer");
+  if (gemLayer < 0 || gemLayer > 31) pools.Fail("gemLayer", "a layer 0..31");
+  const float radius = pools.Float("gemPickupRadius");
+  if (!(radius > 0.0f)) pools.Fail("gemPickupRadius", "units > 0");
+
+  SeparateLayers(FirstLayer(gm.damageableMask, 8), gemLayer);
+  if (!gm.activeXP) gm.activeXP = world.CreateObject("ActiveXP")->tr();
+  if (!gm.deactiveXP) gm.deactiveXP = world.CreateObject("DeactiveXP")->tr();
+  if (!gm.experienceTemplate) {
+    Experience* templ = Experience::Build(world, nullptr, false);
+    templ->gameObject()->name = "ExperienceTemplate";
+    templ->gameObject()->layer = gemLayer;
+    for (GameObject* look : templ->xpList) look->layer = gemLayer;
+    templ->pickupRadius = radius;
+    gm.experienceTemplate = templ;
+  }
+  gm.deactiveXPList.reserve(static_cast<std::size_t>(poolSize) * 2);
+  gm.activeXPList.reserve(static_cast<std::size_t>(poolSize) * 2);
+  for (int i = 0; i < poolSize; ++i) {
+    Experience* gem = Experience::CreateCopy(world, gm.experienceTemplate, gm.deactiveXP);
+    gm.deactiveXPList.push_back(gem);
+  }
+}
+
+void BuildDamageNumbers(World& world, const ContentReader& numbers) {
+  GameObject* go = world.CreateObject("DamageNumbers");
+  auto* canvas = go->AddComponent<Canvas>();
+  canvas->sortOrder = 1;  // over the world, under the HUD panels
+  go->AddComponent<UIRect>()->Stretch();
+  auto* indicator = go->AddComponent<DamageIndicator>();
+  const int count = numbers.Int("count");
+  if (count < 1) numbers.Fail("count", "a pool size >= 1");
+  indicator->count = static_cast<std::uint32_t>(count);
+  indicator->speed = numbers.Float("speed");
+  if (!(indicator->speed > 0.0f)) numbers.Fail("speed", "curve time per second > 0");
+  indicator->moveCurve = numbers.CurveOf("moveCurve");
+  indicator->scaleCurve = numbers.CurveOf("scaleCurve");
+  if (indicator->moveCurve.empty()) numbers.Fail("moveCurve", "at least one key");
+  if (indicator->scaleCurve.empty()) numbers.Fail("scaleCurve", "at least one key");
+  for (int i = 0; i <= static_cast<int>(DamageIndicator::ColorType::Purple); ++i) {
+    const auto type = static_cast<DamageIndicator::ColorType>(i);
+    indicator->colors.push_back({DamageIndicator::ColorTypeName(type), type, Color::white()});
+  }
+  // The display template: a hidden display whose look the pool copies.
+  DamageTextScript* templ = DamageTextScript::Build(world, go->tr(), nullptr);
+  templ->fontSize = numbers.Float("fontSize", templ->fontSize);
+  templ->gameObject()->name = "DamageTextTemplate";
+  indicator->prefText = templ;
+}
+
+}  // namespace
+
+void BuildEncounters(World& world) {
+  if (GameManager* gm = GameManager::instance) BuildGems(world, *gm, Resources::Load("Encounters/Pools"));
+  BuildDamageNumbers(world, Resources::Load("World/DamageNumbers"));
+}
+
+}  // namespace swarmfall

@@ -1,0 +1,231 @@
+#include "encounters/enemy.h"
+
+#include <algorithm>
+
+#include "encounters/damageable.h"
+#include "encounters/experience.h"
+#include "encounters/hit_sources.h"
+#include "encounters/spawn_manager.h"
+#include "platform/animation/animator.h"
+#include "platform/physics/collider.h"
+#include "platform/random/random.h"
+#include "platform/scene/game_object.h"
+#include "platform/time/time.h"
+#include "session/game_manager.h"
+#include "session/player.h"
+#include "world/animation_popdown.h"
+#include "world/damage_indicator.h"
+#include "world/hit_flash.h"
+
+#if __has_include("platform/navigation/nav_agent.h")
+#include "platform/navigation/nav_agent.h"
+#define SWARMFALL_HAS_NAV 1
+#endif
+
+using namespace platform;
+
+namespace swarmfall {
+
+namespace {
+
+constexpr float kSteerDistance = 30.0f;  ///< units: closer than this the agent paths around obstacles
+
+// The agent seam: switched on/off, on the surface, chasing a point.
+void AgentOn(NavAgent* agent, bool on) {
+#ifdef SWARMFALL_HAS_NAV
+  if (agent) agent->SetEnabled(on);
+#endif
+}
+
+bool AgentChase(NavAgent* agent, float speed, Vector3 destination) {
+#ifdef SWARMFALL_HAS_NAV
+  if (!agent || !agent->enabled() || !agent->isOnNavMesh()) return false;
+  agent->speed = speed;
+  agent->SetDestination(destination);
+  return true;
+#else
+  return false;
+#endif
+}
+
+void Remove(std::vector<Enemy*>& list, Enemy* e) {
+  auto it = std::find(list.begin(), list.end(), e);
+  if (it != list.end()) list.erase(it);
+}
+
+}  // namespace
+
+const char* Enemy::TypeName(Types t) {
+  switch (t) {
+    case Types::Enemy1: return "Enemy1";
+    case Types::Enemy2: return "Enemy2";
+    case Types::Enemy3: return "Enemy3";
+    case Types::Enemy4: return "Enemy4";
+    case Types::Enemy5: return "Enemy5";
+  }
+  return "";
+}
+
+void Enemy::Init(EnemyTypeClass* typeClass_) {
+  typeClass = typeClass_;
+  target = Player::scr ? Player::scr->tr : nullptr;
+  health = baseHealth;
+  slowRate = 1.0f;
+  gameObject()->SetActive(false);
+  damageable = gameObject()->GetComponent<Damageable>();
+  if (damageable) damageable->Init(this);
+  animatorSlow = 3.0f;
+}
+
+void Enemy::Activate() {
+  isDead = false;
+  health = baseHealth;
+  AgentOn(agent, true);
+  if (col) col->SetEnabled(true);
+  if (animator) animator->SetBool("Dead", false);
+  // The shrink-away leaves the body at nothing; every life starts full size.
+  tr->localScale = Vector3::one();
+  if (!target && Player::scr) target = Player::scr->tr;
+
+  GameManager* gm = GameManager::instance;
+  if (gm) gm->aliveEnemies.push_back(this);
+  ReserveGem();
+
+  if (target) {
+    const Vector3 to = target->position();
+    tr->LookAt(Vector3(to.x, tr->position().y, to.z));
+  }
+  if (animator) animator->speed = moveSpeed / animatorSlow;
+  attackTimer = attackSpeed;  // the first strike lands on the first frame in reach
+  gameObject()->SetActive(true);
+}
+
+void Enemy::ReserveGem() {
+  GameManager* gm = GameManager::instance;
+  if (!gm) return;
+  if (gm->deactiveXPList.empty())
+    xp = Experience::CreateCopy(*world(), gm->experienceTemplate, tr);
+  else
+    xp = gm->deactiveXPList.front();
+  xp->Init(xpValue, tr);
+}
+
+void Enemy::Update() {
+  GameManager* gm = GameManager::instance;
+  if (isDead || !gm || !gm->UpdateCheck(false)) return;
+  Move();
+  SlowDownChecker();
+  AttackChecker();
+}
+
+void Enemy::Move() {
+  if (animator) animator->SetBool("Idle", inAttackRange);
+  if (!target) return;
+  const Vector3 goal = target->position();
+  const Vector3 here = tr->position();
+  const float d = Vector3::Distance(here, goal);
+  const float speed = moveSpeed / slowRate;
+  if (d < kSteerDistance) {
+    if (!comps) {
+      AgentOn(agent, true);
+      comps = true;
+    }
+#ifdef SWARMFALL_HAS_NAV
+    AgentChase(agent, speed, goal);
+    return;
+#endif
+  } else if (comps) {
+    AgentOn(agent, false);
+    comps = false;
+  }
+  // Far from the player (or with no navigation at all) the body slides straight in.
+  const Vector3 delta = goal - here;
+  const float m = delta.magnitude();
+  dir = m < 0.00001f ? Vector3{} : delta / m;
+  tr->SetPosition(here + dir * (speed * Time::deltaTime()));
+}
+
+void Enemy::SlowDownChecker() {
+  if (!slowDown) return;
+  slownDownTimer += Time::deltaTime();
+  if (slownDownTimerTarget < slownDownTimer) {
+    slownDownTimer = 0.0f;
+    slownDownTimerTarget = 0.0f;
+    slowRate = 1.0f;
+    slowDown = false;
+  }
+}
+
+void Enemy::AttackChecker() {
+  if (!target) return;
+  dist = Vector3::Distance(tr->position(), target->position());
+  inAttackRange = dist < attackRange;
+  attackTimer += Time::deltaTime();  // out of reach too: the timer is never reset by leaving
+  if (inAttackRange && attackTimer > attackSpeed) {
+    attackTimer = 0.0f;
+    Attack();
+  }
+}
+
+void Enemy::Attack() {
+  if (Player::scr) Player::scr->GetDamage(damage);
+}
+
+void Enemy::GetDamage(int dmg, bool slow) {
+  if (isDead) return;
+  if (slow) {
+    slowDown = true;
+    slownDownTimerTarget += 0.25f;
+    slowRate = 2.0f;
+  }
+  const int total = HitSources::WithBonus(dmg, HitSources::DamageBonus());
+  increasedDamage = total;
+  health -= total;
+  if (DamageIndicator::scr) DamageIndicator::scr->Show(tr->position(), total, DamageIndicator::ColorType::Red);
+  if (health <= 0) Die();
+  if (hitFlash) hitFlash->Flash();
+}
+
+void Enemy::Die() {
+  if (isDead) return;  // the kill-all routine and a last hit may meet in one frame
+  isDead = true;
+  health = 0;
+  AgentOn(agent, false);
+  if (damageable) damageable->Die();
+  if (typeClass) Remove(typeClass->activeEnemies, this);
+  if (GameManager* gm = GameManager::instance) {
+    Remove(gm->aliveEnemies, this);
+    gm->killCount += 1;
+  }
+  if (xp) xp->Drop();
+  if (animator) {
+    animator->SetFloat("DeadBlend", static_cast<float>(Random::Range(0, 6)));
+    animator->SetBool("Dead", true);
+  }
+  if (col) col->SetEnabled(false);
+  Invoke("Invoke1", 2.0f, [this] { Invoke1(); });
+}
+
+void Enemy::Invoke1() {
+  if (animationPopDown) animationPopDown->StartPopdown();
+  Invoke("Invoke2", 1.0f, [this] { Invoke2(); });
+}
+
+void Enemy::Invoke2() {
+  if (typeClass) typeClass->availableEnemies.push_back(this);
+  gameObject()->SetActive(false);
+}
+
+void Enemy::Pause(bool b, bool effectAnimator) {
+  if (animator) {
+    if (effectAnimator) {
+      animator->SetEnabled(!b);
+    } else {
+      animator->SetEnabled(true);
+      animator->SetBool("Idle", true);
+    }
+  }
+  AgentOn(agent, !b);
+}
+
+}  // namespace swarmfall

@@ -1,0 +1,175 @@
+#include "encounters/experience.h"
+
+#include <algorithm>
+
+#include "platform/physics/collider.h"
+#include "platform/physics/sphere_collider.h"
+#include "platform/render/visual.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
+#include "platform/time/time.h"
+#include "session/game_manager.h"
+#include "session/player.h"
+
+#if __has_include("world/curve_manager.h")
+#include "world/curve_manager.h"
+#define SWARMFALL_HAS_CURVE_MANAGER 1
+#endif
+
+using namespace platform;
+
+namespace swarmfall {
+
+namespace {
+
+Vector3 FlightPoint(Vector3 a, Vector3 b, Vector3 c, float t) {
+#ifdef SWARMFALL_HAS_CURVE_MANAGER
+  return CurveManager::Curve(a, b, c, t);
+#else
+  t = Mathf::Clamp01(t);
+  const Vector3 p = Vector3::LerpUnclamped(a, b, t);
+  const Vector3 q = Vector3::LerpUnclamped(b, c, t);
+  return Vector3::LerpUnclamped(p, q, t);
+#endif
+}
+
+// The five looks: bigger, warmer gems for bigger values.
+struct GemLook {
+  Shape shape;
+  float size;
+  unsigned rgb;
+};
+constexpr GemLook kLooks[5] = {
+    {Shape::Diamond, 0.45f, 0x3FA9F5},  // >= 1: blue
+    {Shape::Diamond, 0.55f, 0x3BE07A},  // >= 2: green
+    {Shape::Diamond, 0.65f, 0xF5D33F},  // >= 3: yellow
+    {Shape::Diamond, 0.75f, 0xF58A3F},  // >= 4: orange
+    {Shape::Diamond, 0.90f, 0xD94BF5},  // >= 5: purple
+};
+
+int LookIndex(float value) {
+  if (value >= 5.0f) return 4;
+  if (value >= 4.0f) return 3;
+  if (value >= 3.0f) return 2;
+  if (value >= 2.0f) return 1;
+  if (value >= 1.0f) return 0;
+  return -1;
+}
+
+void RemoveFrom(std::vector<Experience*>& list, Experience* gem) {
+  auto it = std::find(list.begin(), list.end(), gem);
+  if (it != list.end()) list.erase(it);
+}
+
+}  // namespace
+
+void Experience::Init(float xpValue, Transform* parent) {
+  gameObject()->SetActive(false);
+  value = xpValue;
+  tr->SetParent(parent, false);
+  tr->localPosition = Vector3::zero();
+  tr->localRotation = Quaternion::identity();
+  p = Player::scr;
+  t = 0.0f;
+  collected = false;
+  if (col) col->SetEnabled(true);
+  if (GameManager* gm = GameManager::instance) RemoveFrom(gm->deactiveXPList, this);
+  for (GameObject* look : xpList)
+    if (look) look->SetActive(false);
+  const int shown = LookIndex(value);
+  if (shown >= 0 && xpList[static_cast<size_t>(shown)]) xpList[static_cast<size_t>(shown)]->SetActive(true);
+}
+
+void Experience::Drop() {
+  GameManager* gm = GameManager::instance;
+  tr->SetParent(gm ? gm->activeXP : nullptr, true);
+  tr->localScale = Vector3::one();  // a shrinking body does not shrink its gem
+  if (gm) gm->activeXPList.push_back(this);
+  gameObject()->SetActive(true);
+}
+
+void Experience::Collect() {
+  if (collected) return;
+  collected = true;
+  const Vector3 playerPos = p && p->tr ? p->tr->position() : Vector3{};
+  const Vector3 gemPos = tr->position();
+  const Vector3 away = gemPos - playerPos;
+  const float length = away.magnitude();
+  dir = length > 0.00001f ? away / length : Vector3{};
+  dir.y = 0.0f;
+  startPos = gemPos;
+  midPos = startPos + dir * 8.0f + Vector3(0, 2, 0);
+  targetPos = playerPos;
+  if (GameManager* gm = GameManager::instance) RemoveFrom(gm->activeXPList, this);
+}
+
+void Experience::Deactivate() {
+  GameManager* gm = GameManager::instance;
+  tr->SetParent(gm ? gm->deactiveXP : nullptr, true);
+  gameObject()->SetActive(false);
+  if (gm) gm->deactiveXPList.push_back(this);
+}
+
+void Experience::Update() {
+  if (!collected) return;
+  GameManager* gm = GameManager::instance;
+  if (!gm || !gm->UpdateCheck(false)) return;  // a gem in flight hangs while the run stands
+  t += Time::deltaTime() * kFlightSpeed;
+  if (p && p->tr) targetPos = p->tr->position() + Vector3(0, 1, 0);
+  tr->SetPosition(FlightPoint(startPos, midPos, targetPos, t));
+  if (t >= 1.0f) {
+    if (p) p->GainXP(value);
+    Deactivate();
+  }
+}
+
+void Experience::OnTriggerEnter(Collider& other) {
+  if (other.CompareTag("Player")) Collect();
+}
+
+Experience* Experience::Build(World& world, Transform* parent, bool active) {
+  GameObject* go = world.CreateObject("Experience", parent, active);
+  Experience* gem = go->AddComponent<Experience>();
+  gem->tr = go->tr();
+  auto* sphere = go->AddComponent<SphereCollider>();
+  sphere->isTrigger = true;
+  sphere->radius = gem->pickupRadius;
+  gem->col = sphere;
+  for (size_t i = 0; i < gem->xpList.size(); ++i) {
+    GameObject* look = world.CreateObject("Look", go->tr(), false);
+    look->layer = go->layer;
+    auto* v = look->AddComponent<Visual>();
+    v->shape = kLooks[i].shape;
+    v->size = Vector3(kLooks[i].size, kLooks[i].size * 1.4f, kLooks[i].size);
+    v->offset = Vector3(0, 0.5f, 0);
+    v->color = Color::Hex(kLooks[i].rgb);
+    v->effect = VisualEffect::Glow;
+    v->castShadow = false;
+    gem->xpList[i] = look;
+  }
+  return gem;
+}
+
+Experience* Experience::CreateCopy(World& world, const Experience* templ, Transform* parent) {
+  Experience* gem = Build(world, parent, false);
+  if (!templ) return gem;
+  gem->gameObject()->layer = templ->gameObject()->layer;
+  gem->pickupRadius = templ->pickupRadius;
+  if (auto* sphere = dynamic_cast<SphereCollider*>(gem->col)) sphere->radius = templ->pickupRadius;
+  for (size_t i = 0; i < gem->xpList.size(); ++i) {
+    GameObject* from = templ->xpList[i];
+    Visual* src = from ? from->GetComponent<Visual>() : nullptr;
+    Visual* dst = gem->xpList[i]->GetComponent<Visual>();
+    if (src && dst) {
+      dst->shape = src->shape;
+      dst->size = src->size;
+      dst->offset = src->offset;
+      dst->color = src->color;
+      dst->effect = src->effect;
+    }
+    gem->xpList[i]->layer = gem->gameObject()->layer;
+  }
+  return gem;
+}
+
+}  // namespace swarmfall

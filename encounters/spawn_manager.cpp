@@ -1,0 +1,326 @@
+#include "encounters/spawn_manager.h"
+
+#include <string>
+
+#include "encounters/enemy.h"
+#include "encounters/enemy_factory.h"
+#include "encounters/experience.h"
+#include "platform/random/random.h"
+#include "platform/resources/resources.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/transform.h"
+#include "platform/time/time.h"
+#include "session/game_manager.h"
+#include "session/player.h"
+
+#if __has_include("session/ui_manager.h")
+#include "session/ui_manager.h"
+#define SWARMFALL_HAS_UI_MANAGER 1
+#endif
+#if __has_include("encounters/boss.h")
+#include "encounters/boss.h"
+#define SWARMFALL_HAS_BOSS 1
+#endif
+#if __has_include("encounters/crate.h")
+#include "encounters/crate.h"
+#define SWARMFALL_HAS_CRATE 1
+#endif
+
+using namespace platform;
+
+namespace swarmfall {
+
+namespace {
+
+// A random bearing in the ground plane (zero when the draw lands on the centre).
+Vector2 RandomBearing() {
+  const Vector2 u = Random::insideUnitCircle();
+  const float m = u.magnitude();
+  return m > 0.00001f ? Vector2(u.x / m, u.y / m) : Vector2(0, 0);
+}
+
+Vector3 PlayerPosition() {
+  Player* p = Player::scr;
+  return p && p->tr ? p->tr->position() : Vector3{};
+}
+
+Quaternion PlayerRotation() {
+  Player* p = Player::scr;
+  return p && p->tr ? p->tr->rotation() : Quaternion::identity();
+}
+
+bool ParseEnemyType(const std::string& name, Enemy::Types& out) {
+  for (int i = 0; i < Enemy::kTypeCount; ++i) {
+    const auto t = static_cast<Enemy::Types>(i);
+    if (name == Enemy::TypeName(t)) {
+      out = t;
+      return true;
+    }
+  }
+  return false;
+}
+
+EnemyTypeClass::LifeTime ReadWindow(const ContentReader& w) {
+  EnemyTypeClass::LifeTime life;
+  life.lifeStart = w.Float("lifeStart");
+  life.lifeEnd = w.Float("lifeEnd", 600.0f);
+  life.spawnTime = w.Float("spawnTime");
+  life.spawnRadius = w.Float("spawnRadius");
+  if (life.lifeStart < 0.0f) w.Fail("lifeStart", "a game time >= 0");
+  if (life.lifeEnd < life.lifeStart) w.Fail("lifeEnd", "a game time >= lifeStart");
+  if (!(life.spawnTime > 0.0f)) w.Fail("spawnTime", "seconds > 0");
+  if (!(life.spawnRadius > 0.0f)) w.Fail("spawnRadius", "units > 0");
+  return life;
+}
+
+EnemyTypeClass ReadEnemyType(const ContentReader& e) {
+  EnemyTypeClass entry;
+  if (!ParseEnemyType(e.String("type"), entry.type)) e.Fail("type", "one of Enemy1 .. Enemy5");
+  entry.n = Enemy::TypeName(entry.type);
+  entry.prefName = entry.n;
+  entry.max = e.Int("max");
+  if (entry.max < 0) e.Fail("max", "a pool size >= 0");
+  const ContentReader windows = e.Array("lifeTimes");
+  for (std::size_t i = 0; i < windows.size(); ++i) entry.lifeTimes.push_back(ReadWindow(windows.At(i)));
+  return entry;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- pools
+
+void EnemyTypeClass::Spawn(Transform* parent) {
+  if (max <= 0 || !parent) return;
+  const ContentReader prefab = Resources::Load("Prefabs/" + prefName);  // loaded once for the whole pool
+  CheckEnemyTemplate(prefab);
+  World& world = *parent->gameObject()->world();
+  availableEnemies.reserve(static_cast<std::size_t>(max));
+  activeEnemies.reserve(static_cast<std::size_t>(max));
+  for (int i = 0; i < max; ++i) {
+    Enemy* enemy = CreateEnemy(world, prefab, parent);
+    enemy->Init(this);
+    availableEnemies.push_back(enemy);
+  }
+}
+
+Enemy* EnemyTypeClass::GetEnemy() {
+  if (availableEnemies.empty()) return nullptr;
+  Enemy* enemy = availableEnemies.front();
+  activeEnemies.push_back(enemy);
+  availableEnemies.erase(availableEnemies.begin());
+  return enemy;
+}
+
+// Bosses and crates are built by their own encounters; until they exist a
+// level that names them gets no copies (and ActiveBoss/ActiveCrate find none).
+void SpawnManager::BossTypeClass::Spawn(Transform* parent) {}
+
+void SpawnManager::CrateClass::Spawn(Transform* parent) {}
+
+Crate* SpawnManager::CrateClass::GetCrate() {
+  if (availableCrates.empty()) return nullptr;
+  Crate* crate = availableCrates.front();
+  activeCrates.push_back(crate);
+  availableCrates.erase(availableCrates.begin());
+  return crate;
+}
+
+// ---------------------------------------------------------------- life cycle
+
+SpawnManager::SpawnManager() {
+  scr = this;
+  crateTimeCurve = Curve::Constant(60.0f);
+}
+
+void SpawnManager::OnDestroy() {
+  if (scr == this) scr = nullptr;
+}
+
+void SpawnManager::Configure(const ContentReader& spawn) {
+  finishAt = spawn.Int("finishAt", 900);
+  if (finishAt <= 0) spawn.Fail("finishAt", "whole seconds > 0");
+  if (spawn.Has("crateTimeCurve")) crateTimeCurve = spawn.CurveOf("crateTimeCurve");
+  crateClass.max = spawn.Int("crateMax", 0);
+  if (crateClass.max < 0) spawn.Fail("crateMax", "a pool size >= 0");
+  enemiesInComing.clear();
+  if (spawn.Has("warnings")) {
+    const ContentReader list = spawn.Array("warnings");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const ContentReader w = list.At(i);
+      EnemiesInComing warning;
+      warning.time = w.Int("time");
+      warning.txt = w.String("txt");
+      if (warning.time < 0) w.Fail("time", "a game time >= 0");
+      enemiesInComing.push_back(std::move(warning));
+    }
+  }
+  enemyTypes.clear();
+  if (spawn.Has("enemies")) {
+    const ContentReader list = spawn.Array("enemies");
+    for (std::size_t i = 0; i < list.size(); ++i) enemyTypes.push_back(ReadEnemyType(list.At(i)));
+  }
+  bossTypes.clear();
+  if (spawn.Has("bosses")) {
+    const ContentReader list = spawn.Array("bosses");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const ContentReader b = list.At(i);
+      BossTypeClass boss;
+      boss.n = b.String("type");
+      if (boss.n != "Boss1") b.Fail("type", "Boss1");
+      boss.prefName = boss.n;
+      boss.lifeStart = b.Float("lifeStart");
+      if (boss.lifeStart < 0.0f) b.Fail("lifeStart", "a game time >= 0");
+      bossTypes.push_back(std::move(boss));
+    }
+  }
+  // Room for every entry twice (a type whose two windows overlap is listed twice).
+  std::size_t windows = 0;
+  for (const auto& e : enemyTypes) windows += e.lifeTimes.size();
+  currentEnemies.reserve(windows + enemyTypes.size());
+}
+
+void SpawnManager::Start() {
+  SpawnEnemys();
+  CheckList();
+}
+
+void SpawnManager::SpawnEnemys() {
+  if (pooled_) return;
+  pooled_ = true;
+  for (auto& entry : enemyTypes) entry.Spawn(transform());
+  for (auto& entry : bossTypes) entry.Spawn(transform());
+  crateClass.Spawn(transform());
+}
+
+// ---------------------------------------------------------------- the frame
+
+void SpawnManager::Update() {
+  GameManager* gm = GameManager::instance;
+  if (!gm || !gm->UpdateCheck(false)) return;
+  const float dt = Time::deltaTime();
+  gameTime = gm->gameTime;
+  crateTime = crateTimeCurve.Evaluate(gameTime);
+
+  for (auto& warning : enemiesInComing) {
+    if (warning.showed || static_cast<float>(warning.time) > gameTime) continue;
+#ifdef SWARMFALL_HAS_UI_MANAGER
+    if (UIManager::scr) UIManager::scr->InComing(warning.txt);
+#endif
+    warning.showed = true;
+  }
+  if (bossTime) return;
+
+  enemyCheckTimer += dt;
+  crateTimer += dt;
+  if (enemyCheckTimer > 1.0f) {
+    enemyCheckTimer = 0.0f;
+    CheckList();
+  }
+  if (bossTime) return;  // a boss may just have arrived
+
+  for (std::size_t i = 0; i < currentEnemies.size(); ++i) {
+    auto& windows = currentEnemies[i]->lifeTimes;
+    for (std::size_t j = 0; j < windows.size(); ++j) {
+      auto& w = windows[j];
+      if (!(w.lifeStart <= gameTime && gameTime < w.lifeEnd)) continue;
+      w.spawnTimer += dt;
+      if (w.spawnTimer >= w.spawnTime) {
+        w.spawnTimer = 0.0f;
+        ActiveEnemy(static_cast<int>(i), static_cast<int>(j));
+      }
+    }
+  }
+
+  if (crateTimer >= crateTime) {
+    crateTimer = 0.0f;
+    ActiveCrate();
+  }
+}
+
+void SpawnManager::CheckList() {
+  currentEnemies.clear();
+  for (auto& entry : enemyTypes)
+    for (const auto& w : entry.lifeTimes)
+      if (w.lifeStart <= gameTime && gameTime < w.lifeEnd) currentEnemies.push_back(&entry);
+  for (auto& boss : bossTypes) {
+    if (gameTime >= boss.lifeStart && !boss.spawned) {
+      currentBoss = &boss;
+      ActiveBoss();
+    }
+  }
+}
+
+void SpawnManager::ActiveEnemy(int index1, int index2) {
+  if (currentEnemies.empty()) return;
+  EnemyTypeClass& entry = *currentEnemies[static_cast<std::size_t>(index1)];
+  Enemy* enemy = entry.GetEnemy();
+  spawnRadius = entry.lifeTimes[static_cast<std::size_t>(index2)].spawnRadius;
+  if (!enemy) return;  // pool exhausted: this spawn is lost
+  ++enemyIndex;
+  const Vector3 player = PlayerPosition();
+  Vector3 position;
+  if (enemyIndex % 3 != 0) {
+    // Two in three ahead of the player, inside a 90° cone around its facing.
+    const float degrees = static_cast<float>(Random::Range(-45, 45));
+    const Vector3 direction = PlayerRotation() * Quaternion::Euler(0.0f, degrees, 0.0f) * Vector3::forward();
+    position = player + direction * spawnRadius;
+  } else {
+    const Vector2 u = RandomBearing();
+    position = Vector3(player.x + u.x * spawnRadius, player.y, player.z + u.y * spawnRadius);
+  }
+  pos = position;
+  enemy->tr->SetPosition(position);
+  enemy->Activate();
+}
+
+void SpawnManager::ActiveCrate() {
+  Crate* crate = crateClass.GetCrate();
+  if (!crate) return;
+  ++crateIndex;
+  const Vector3 player = PlayerPosition();
+  const Vector2 u = RandomBearing();
+  pos = Vector3(player.x + u.x * 30.0f, player.y, player.z + u.y * 30.0f);
+#ifdef SWARMFALL_HAS_CRATE
+  crate->tr->SetPosition(pos);
+  crate->Activate();
+#endif
+}
+
+void SpawnManager::ActiveBoss() {
+  if (!currentBoss) return;
+  Boss* boss = currentBoss->b;
+  currentBoss->spawned = true;
+  // A level that names a boss no copy was built for carries on without the fight.
+  if (!boss) return;
+  bossTime = true;
+  pos = PlayerPosition() + Vector3(0, 0, 10);
+#ifdef SWARMFALL_HAS_BOSS
+  boss->tr->SetPosition(pos);
+  boss->Activate();
+#endif
+}
+
+void SpawnManager::SpawnXPs() {
+  Player* player = Player::scr;
+  GameManager* gm = GameManager::instance;
+  if (!player || !gm || player->level != 0 || player->xp != 0.0f) return;
+  const Curve* curve = gm->GetXPCurve();
+  const float v = curve ? curve->Evaluate(0.0f) : 0.0f;
+  World& w = *world();
+  const Vector3 centre = PlayerPosition() + Vector3(0, 0, 10);
+  for (int i = 0; static_cast<float>(i) < v + 3.0f; ++i) {
+    Experience* gem = Experience::CreateCopy(w, gm->experienceTemplate, nullptr);
+    gem->Init(1.0f, nullptr);
+    gem->Drop();
+    const Vector2 c = Random::insideUnitCircle();
+    gem->tr->SetPosition(centre + Vector3(c.x * 4.0f, 0.0f, c.y * 4.0f));
+  }
+}
+
+int SpawnManager::livingEnemies() const {
+  int n = 0;
+  for (const auto& e : enemyTypes) n += static_cast<int>(e.activeEnemies.size());
+  return n;
+}
+
+}  // namespace swarmfall
