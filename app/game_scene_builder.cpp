@@ -1,8 +1,11 @@
 // Scene 1: the game scene. Each subsystem adds its objects here in order.
 #include "app/game_app.h"
+#include "encounters/encounters_builder.h"
 
 namespace swarmfall {
 
-void BuildGameScene(platform::World& world) {}
+void BuildGameScene(platform::World& world) {
+  BuildEncounters(world);  // after the session: fills the controller's gem fields
+}
 
 }  // namespace swarmfall
