@@ -13,7 +13,13 @@ Vector2 Joystick::Direction() const {
   return Vector2::ClampMagnitude(Input::joystick(), 1.0f);
 }
 
+// A floating stick: the ring appears under the finger and goes back to its
+// rest place when the finger lifts.
 void Joystick::Update() {
+  if (base) {
+    if (Input::GetPointerDown()) base->anchoredPosition = Input::pointerPosition();
+    if (Input::GetPointerUp()) base->anchoredPosition = restPosition;
+  }
   if (handle) handle->anchoredPosition = Direction() * handleRange;
 }
 

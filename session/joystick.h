@@ -13,8 +13,10 @@ namespace swarmfall {
 
 class Joystick : public platform::Component {
  public:
+  platform::UIRect* base = nullptr;    ///< the ring; jumps to where the finger lands (bottom-left anchored)
   platform::UIRect* handle = nullptr;  ///< the knob, moved inside the base
   float handleRange = 80.0f;           ///< canvas units the knob travels at full push
+  platform::Vector2 restPosition{360, 220};  ///< canvas units where the ring waits
 
   platform::Vector2 Direction() const;
   void Update() override;

@@ -8,6 +8,7 @@
 #include "platform/scene/world.h"
 #include "session/level_layout.h"
 #include "shell/sa.h"
+#include "world/terrain_manager.h"
 
 using namespace platform;
 
@@ -62,6 +63,7 @@ void LevelSpawnManager::SpawnLevel() {
   copy->number = levelName;
   copy->data = layout;
   currentLevel = level;
+  if (TerrainManager::scr) TerrainManager::scr->SetGroundType(static_cast<Chunk::Types>(copy->groundLook()));
   // The level object carries the director that follows the layout's timetable.
   auto* spawner = level->AddComponent<SpawnManager>();
   spawner->Configure(layout.Object("spawn"));
