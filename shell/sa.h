@@ -22,10 +22,10 @@ class SA : public platform::Component {
   static inline SA* instance = nullptr;           ///< on the persistent bootstrap object
   static inline Initialize* Init = nullptr;       ///< the persistent bootstrap component
   static SettingsData& Settings();
-  static SaveData& SaveData();
+  static swarmfall::SaveData& SaveData();
   static bool IsGame() { return isGame_; }
   static void SetIsGame(bool v) { isGame_ = v; }
-  static TextSettingsData* TextSettingsData();
+  static swarmfall::TextSettingsData* TextSettingsData();
 
   static void StartGame(bool openPanel);
   static void EndGame(bool win, float delay, bool forceEnd, bool openPanel);
