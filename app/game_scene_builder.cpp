@@ -1,10 +1,12 @@
 // Scene 1: the game scene. Each subsystem adds its objects here in order.
 #include "app/game_app.h"
 #include "encounters/encounters_builder.h"
+#include "session/session_builder.h"
 
 namespace swarmfall {
 
 void BuildGameScene(platform::World& world) {
+  BuildSession(world);     // controller, player, level selection, cameras, HUD, ground
   BuildEncounters(world);  // after the session: fills the controller's gem fields
 }
 

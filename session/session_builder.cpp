@@ -1,0 +1,325 @@
+// Sections: controller, player, camera rig, HUD (bars, banner, flash, revive
+// panel, player bars, joystick), ground, and the order they are put together in.
+#include "session/session_builder.h"
+
+#include <string>
+
+#include "platform/animation/animator.h"
+#include "platform/animation/clip_player.h"
+#include "platform/camera/camera.h"
+#include "platform/camera/camera_brain.h"
+#include "platform/camera/virtual_camera.h"
+#include "platform/math/mathf.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/physics/capsule_collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/physics/sphere_collider.h"
+#include "platform/render/visual.h"
+#include "platform/resources/resources.h"
+#include "platform/scene/world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_scaler.h"
+#include "platform/ui/ui_elements.h"
+#include "platform/ui/ui_rect.h"
+#include "session/game_manager.h"
+#include "session/joystick.h"
+#include "session/level_spawn_manager.h"
+#include "session/player.h"
+#include "session/screen_follower.h"
+#include "session/session_content.h"
+#include "session/ui_manager.h"
+#include "shell/canvas_modifier.h"
+#include "world/ground_builder.h"
+#include "world/hit_flash.h"
+#include "world/terrain_manager.h"
+
+using namespace platform;
+
+namespace swarmfall {
+
+namespace {
+
+// ---- controller -------------------------------------------------------------
+
+GameManager* BuildGameManager(World& world) {
+  GameObject* go = world.CreateObject("GameManager", nullptr, false);
+  auto* gm = go->AddComponent<GameManager>();
+  SessionContent::LoadGameManager(Resources::Load("Session/GameManager"), *gm);
+  gm->activeXP = world.CreateObject("ActiveXP")->tr();
+  gm->deactiveXP = world.CreateObject("DeactiveXP")->tr();
+  gm->objects = world.CreateObject("Objects")->tr();
+  gm->walls = world.CreateObject("Walls")->tr();
+  go->SetActive(true);
+  return gm;
+}
+
+// ---- player -------------------------------------------------------------------
+
+// One look per model: a lit capsule in the model's colour with a darker visor,
+// so the character reads at a glance among the horde.
+PlayerModel BuildModel(World& world, Transform* parent, const char* name, Color body, bool active) {
+  GameObject* go = world.CreateObject(name, parent, active);
+  go->layer = kPlayerLayer;
+  auto* v = go->AddComponent<Visual>();
+  v->shape = Shape::Capsule;
+  v->size = Vector3{1.0f, 1.0f, 1.0f};
+  v->offset = Vector3{0, 1.0f, 0};
+  v->color = body;
+  GameObject* visor = world.CreateObject("Visor", go->tr());
+  auto* vv = visor->AddComponent<Visual>();
+  vv->shape = Shape::Cube;
+  vv->size = Vector3{0.7f, 0.25f, 0.3f};
+  vv->offset = Vector3{0, 1.45f, 0.38f};
+  vv->color = Color{0.1f, 0.12f, 0.2f, 1.0f};
+  PlayerModel m;
+  m.go = go;
+  m.animator = go->AddComponent<Animator>();
+  m.effect = go->AddComponent<HitFlash>();
+  m.effect->visual = v;
+  return m;
+}
+
+Player* BuildPlayer(World& world) {
+  GameObject* go = world.CreateObject("Player", nullptr, false);
+  go->tag = "Player";
+  go->layer = kPlayerLayer;
+  auto* player = go->AddComponent<Player>();
+  SessionContent::LoadPlayer(Resources::Load("Session/Player"), *player);
+  player->tr = go->tr();
+  player->agent = go->AddComponent<NavAgent>();
+  player->agent->speed = 0.0f;  // moves only while a finger is held
+  player->agent->acceleration = 40.0f;
+  player->agent->avoidancePriority = 10;  // the horde gives way to the player
+  player->rb = go->AddComponent<Rigidbody>();
+  player->rb->isKinematic = true;
+  player->rb->useGravity = false;
+  // The body hears boss projectiles and arena walls.
+  auto* body = go->AddComponent<CapsuleCollider>();
+  body->radius = 0.5f;
+  body->height = 2.0f;
+  body->center = Vector3{0, 1.0f, 0};
+  // The collection volume: gems that touch it fly in.
+  GameObject* range = world.CreateObject("CollectRange", go->tr());
+  range->tag = "Player";
+  range->layer = kPlayerLayer;
+  player->collectRange = range->AddComponent<SphereCollider>();
+  player->collectRange->isTrigger = true;
+  player->collectRange->radius = player->baseCollectRange;
+  static const char* const kNames[] = {"Bond", "Boy", "Fat", "Girl"};
+  static const Color kColors[] = {{0.15f, 0.55f, 1.0f, 1.0f}, {1.0f, 0.6f, 0.1f, 1.0f},
+                                  {0.85f, 0.25f, 0.75f, 1.0f}, {0.2f, 0.85f, 0.8f, 1.0f}};
+  for (int i = 0; i < 4; ++i)
+    player->playerModels.push_back(
+        BuildModel(world, go->tr(), kNames[i], kColors[i], i == static_cast<int>(player->model)));
+  go->SetActive(true);
+  return player;
+}
+
+LevelSpawnManager* BuildLevels(World& world) {
+  GameObject* go = world.CreateObject("LevelSpawnManager", nullptr, false);
+  auto* levels = go->AddComponent<LevelSpawnManager>();
+  SessionContent::LoadLevels(Resources::Load("Session/Levels"), *levels);
+  go->SetActive(true);
+  return levels;
+}
+
+// ---- camera rig --------------------------------------------------------------------
+
+VirtualCamera* BuildVirtualCamera(World& world, const char* name, Transform* follow, Vector3 offset, float pitch,
+                                  float fov, bool active) {
+  GameObject* go = world.CreateObject(name, nullptr, active);
+  auto* cam = go->AddComponent<VirtualCamera>();
+  cam->follow = follow;
+  cam->offset = offset;
+  cam->eulerAngles = Vector3{pitch, 0, 0};
+  cam->fieldOfView = fov;
+  return cam;
+}
+
+void BuildCameraRig(World& world, GameManager& gm, Player& player, SessionScene& out) {
+  GameObject* go = world.CreateObject("Main Camera");
+  out.camera = go->AddComponent<Camera>();
+  out.brain = go->AddComponent<CameraBrain>();
+  out.brain->blendTime = 1.0f;
+  // Looking down the offset, so screen x follows world x and screen y world z.
+  const float normalPitch = Mathf::Rad2Deg * std::atan2(24.0f, 10.0f);
+  const float bossPitch = Mathf::Rad2Deg * std::atan2(34.0f, 14.0f);
+  gm.normalCam = BuildVirtualCamera(world, "NormalCam", player.tr, {0, 24, -10}, normalPitch, 42.0f, true);
+  gm.bossCam = BuildVirtualCamera(world, "BossCam", player.tr, {0, 34, -14}, bossPitch, 46.0f, false);
+  out.brain->cameras = {gm.normalCam, gm.bossCam};
+  out.brain->SnapToLive();
+}
+
+// ---- HUD ------------------------------------------------------------------------------
+
+GameObject* UiObject(World& world, Transform* parent, const char* name, Vector2 anchor, Vector2 pos, Vector2 size,
+                     bool active = true) {
+  GameObject* go = world.CreateObject(name, parent, active);
+  go->AddComponent<UIRect>()->Place(anchor, pos, size);
+  return go;
+}
+
+Image* AddImage(GameObject* go, Color c, float radius = 0.0f) {
+  auto* img = go->AddComponent<Image>();
+  img->color = c;
+  img->cornerRadius = radius;
+  return img;
+}
+
+Image* FillImage(World& world, Transform* parent, const char* name, Color c, FillMethod method) {
+  GameObject* go = world.CreateObject(name, parent);
+  go->AddComponent<UIRect>()->Stretch();
+  Image* img = AddImage(go, c);
+  img->fillMethod = method;
+  img->fillAmount = 0.0f;
+  return img;
+}
+
+Text* AddText(GameObject* go, const char* text, float size, Color c = Color::white()) {
+  auto* t = go->AddComponent<Text>();
+  t->text = text;
+  t->fontSize = size;
+  t->color = c;
+  t->outline = true;
+  return t;
+}
+
+Canvas* BuildCanvas(World& world) {
+  GameObject* go = world.CreateObject("HUD");
+  auto* canvas = go->AddComponent<Canvas>();
+  canvas->sortOrder = 2;
+  auto* scaler = go->AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  go->AddComponent<CanvasModifier>();
+  go->AddComponent<UIRect>()->Stretch();
+  return canvas;
+}
+
+void BuildTopBars(World& world, Transform* hud, UIManager& ui) {
+  GameObject* bar = UiObject(world, hud, "PlayerBar", {0.5f, 1.0f}, {0, -70}, {680, 36});
+  AddImage(bar, Color{0, 0, 0, 0.55f}, 10.0f);
+  ui.playerBar = bar;
+  ui.xpBar = FillImage(world, bar->tr(), "XPFill", Color{0.25f, 0.75f, 1.0f, 1.0f}, FillMethod::Horizontal);
+  GameObject* level = UiObject(world, bar->tr(), "LevelText", {1.0f, 0.5f}, {-30, 0}, {80, 48});
+  ui.levelText = AddText(level, "1", 34.0f);
+
+  GameObject* boss = UiObject(world, hud, "BossBar", {0.5f, 1.0f}, {0, -70}, {680, 36}, false);
+  AddImage(boss, Color{0, 0, 0, 0.6f}, 10.0f);
+  ui.bossBar = boss;
+  ui.bossHealthBar = FillImage(world, boss->tr(), "BossFill", Color{0.9f, 0.15f, 0.15f, 1.0f}, FillMethod::Horizontal);
+  ui.bossHealthBar->fillAmount = 1.0f;
+}
+
+// "InComing": the wave banner fades in, holds and fades out over 2.5 s.
+void BuildBanner(World& world, Transform* hud, UIManager& ui) {
+  GameObject* banner = UiObject(world, hud, "InComing", {0.5f, 0.75f}, {0, 0}, {640, 90});
+  auto* group = banner->AddComponent<CanvasGroup>();
+  group->alpha = 0.0f;
+  group->interactable = false;
+  AddImage(banner, Color{0.55f, 0.05f, 0.05f, 0.75f}, 18.0f);
+  ui.inComingText = AddText(banner, "", 40.0f, Color{1.0f, 0.92f, 0.5f, 1.0f});
+  ui.inComingText->autoSize = true;
+  ui.inComing = banner->AddComponent<ClipPlayer>();
+  ui.inComing->AddClip("InComing", 2.5f, [group](float t) {
+    float in = Mathf::Clamp01(t / 0.3f);
+    float out = Mathf::Clamp01((2.5f - t) / 0.5f);
+    group->alpha = in < out ? in : out;
+  });
+}
+
+// "BombFlash": a white screen that fades out in 0.6 s.
+void BuildBombFlash(World& world, Transform* hud, UIManager& ui) {
+  GameObject* flash = world.CreateObject("BombFlash", hud);
+  flash->AddComponent<UIRect>()->Stretch();
+  auto* group = flash->AddComponent<CanvasGroup>();
+  group->alpha = 0.0f;
+  group->interactable = false;
+  AddImage(flash, Color::white());
+  ui.bombFlash = flash->AddComponent<ClipPlayer>();
+  ui.bombFlash->unscaledTime = true;
+  ui.bombFlash->AddClip("BombFlash", 0.6f, [group](float t) { group->alpha = 1.0f - Mathf::Clamp01(t / 0.6f); });
+}
+
+void BuildRevivePanel(World& world, Transform* hud, UIManager& ui, GameManager& gm) {
+  GameObject* panel = world.CreateObject("RevivePanel", hud, false);
+  panel->AddComponent<UIRect>()->Stretch();
+  AddImage(panel, Color{0, 0, 0, 0.6f})->raycastTarget = true;
+  ui.revivePanel = panel;
+  GameObject* title = UiObject(world, panel->tr(), "Title", {0.5f, 0.72f}, {0, 0}, {600, 90});
+  AddText(title, "REVIVE?", 64.0f);
+  GameObject* dial = UiObject(world, panel->tr(), "Dial", {0.5f, 0.55f}, {0, 0}, {260, 260});
+  AddImage(dial, Color{1, 1, 1, 0.15f}, 130.0f);
+  ui.reviveTimeFill = FillImage(world, dial->tr(), "DialFill", Color{1.0f, 0.35f, 0.25f, 1.0f}, FillMethod::Radial360);
+  ui.reviveTimeFill->fillAmount = 1.0f;
+  GameObject* seconds = UiObject(world, dial->tr(), "Seconds", {0.5f, 0.5f}, {0, 0}, {200, 140});
+  ui.reviveTimeText = AddText(seconds, "10", 96.0f);
+  GameObject* button = UiObject(world, panel->tr(), "WatchAd", {0.5f, 0.35f}, {0, 0}, {420, 110});
+  AddImage(button, Color{0.2f, 0.75f, 0.3f, 1.0f}, 24.0f)->raycastTarget = true;
+  AddText(button, "WATCH AD", 44.0f);
+  button->AddComponent<Button>()->onClick = [&gm] { gm.Revive(); };
+}
+
+void BuildPlayerBars(World& world, Transform* hud, Player& player) {
+  GameObject* bars = UiObject(world, hud, "PlayerBars", {0, 0}, {0, 0}, {110, 26});
+  auto* follow = bars->AddComponent<ScreenFollower>();
+  follow->target = player.tr;
+  player.fillBars = bars;
+  GameObject* back = UiObject(world, bars->tr(), "Back", {0.5f, 1.0f}, {0, -8}, {110, 16});
+  AddImage(back, Color{0, 0, 0, 0.6f}, 4.0f);
+  player.healthBar2 = FillImage(world, back->tr(), "Trail", Color{1.0f, 0.9f, 0.9f, 1.0f}, FillMethod::Horizontal);
+  player.healthBar = FillImage(world, back->tr(), "Health", Color{0.9f, 0.2f, 0.2f, 1.0f}, FillMethod::Horizontal);
+  player.healthBar->fillAmount = player.healthBar2->fillAmount = 1.0f;
+  GameObject* reload = UiObject(world, bars->tr(), "Reload", {0.5f, 0.0f}, {0, 4}, {110, 7});
+  AddImage(reload, Color{0, 0, 0, 0.6f}, 3.0f);
+  player.timerBar = FillImage(world, reload->tr(), "ReloadFill", Color{0.35f, 0.8f, 1.0f, 1.0f}, FillMethod::Horizontal);
+}
+
+Joystick* BuildJoystick(World& world, Transform* hud) {
+  GameObject* go = world.CreateObject("Joystick", hud);
+  go->AddComponent<UIRect>()->Stretch();
+  auto* stick = go->AddComponent<Joystick>();
+  GameObject* base = UiObject(world, go->tr(), "Base", {0, 0}, stick->restPosition, {200, 200});
+  AddImage(base, Color{1, 1, 1, 0.18f}, 100.0f);
+  GameObject* handle = UiObject(world, base->tr(), "Handle", {0.5f, 0.5f}, {0, 0}, {90, 90});
+  AddImage(handle, Color{1, 1, 1, 0.55f}, 45.0f);
+  stick->base = base->GetComponent<UIRect>();
+  stick->handle = handle->GetComponent<UIRect>();
+  return stick;
+}
+
+UIManager* BuildHud(World& world, GameManager& gm, Player& player, SessionScene& out) {
+  out.hud = BuildCanvas(world);
+  Transform* hud = out.hud->transform();
+  BuildPlayerBars(world, hud, player);
+  out.joystick = BuildJoystick(world, hud);
+  gm.joystick = out.joystick;
+  GameObject* go = world.CreateObject("UIManager", hud, false);
+  go->AddComponent<UIRect>()->Stretch();
+  auto* ui = go->AddComponent<UIManager>();
+  BuildTopBars(world, go->tr(), *ui);
+  BuildBanner(world, go->tr(), *ui);
+  BuildBombFlash(world, go->tr(), *ui);
+  BuildRevivePanel(world, go->tr(), *ui, gm);
+  go->SetActive(true);
+  return ui;
+}
+
+}  // namespace
+
+SessionScene BuildSession(World& world) {
+  SessionScene s;
+  s.gameManager = BuildGameManager(world);
+  s.player = BuildPlayer(world);
+  s.levels = BuildLevels(world);
+  BuildCameraRig(world, *s.gameManager, *s.player, s);
+  s.ui = BuildHud(world, *s.gameManager, *s.player, s);
+  const int groundLayer = [&] {
+    for (int i = 0; i < 32; ++i)
+      if ((s.gameManager->groundMask >> i) & 1u) return i;
+    return 9;
+  }();
+  s.terrain = GroundBuilder::Build(world, s.player->tr, groundLayer);
+  return s;
+}
+
+}  // namespace swarmfall
