@@ -86,6 +86,16 @@ void TextScript::Apply(const TextSettingsData* settings) {
   if (textType != TextType::b1) ApplyEffects(*text, *style);
 }
 
+TextScript* TextScript::Attach(Text& target, TextType type) {
+  const auto designed = static_cast<std::int32_t>(target.fontSize);
+  auto* script = target.gameObject()->AddComponent<TextScript>();
+  script->text = &target;
+  script->realFontSize = designed;
+  script->textType = type;
+  script->Init();
+  return script;
+}
+
 void TextScript::Reset() {
   if (!text) text = gameObject()->GetComponent<Text>();
   if (text) realFontSize = static_cast<std::int32_t>(text->fontSize);

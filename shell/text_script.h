@@ -17,6 +17,9 @@ class TextSettingsData;
 enum class TextType { none = 0, t1 = 1, t2 = 2, t3 = 3, t4 = 4, b1 = 5 };
 const char* TextTypeName(TextType t);
 
+// Builders: attach with Attach() (or set the fields on a hidden object before
+// showing it); a script added to a shown object styles itself at once, before
+// its fields are set.
 class TextScript : public platform::Component {
  public:
   std::int32_t realFontSize = 18;      ///< the designed size, canvas units
@@ -27,6 +30,9 @@ class TextScript : public platform::Component {
   void Init();
   // The same with an explicit style set (nullptr: none loaded).
   void Apply(const TextSettingsData* settings);
+  // Adds a script to the text's object with the text's current size as the
+  // designed size, and styles it.
+  static TextScript* Attach(platform::Text& text, TextType type);
   // Designer reset: the text's current size becomes the designed size.
   void Reset();
 
