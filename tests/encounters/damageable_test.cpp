@@ -1,0 +1,178 @@
+// Hit routing by weapon tag, the damage bonus, and the two area ticks.
+#include "horde_fixture.h"
+
+namespace horde_test {
+namespace {
+
+TEST(DamageBonus, TruncatesTheFloatQuotientOfThe32BitProduct) {
+  struct Case {
+    int dmg, percent, expected;
+  } cases[] = {
+      {10, 15, 11},   // 150 / 100 = 1.5 -> 1
+      {10, 0, 10},    //
+      {7, 30, 9},     // 2.1 -> 2
+      {1, 99, 1},     // 0.99 -> 0
+      {-10, 15, -11}, // -1.5 -> -1, toward zero
+      {0, 50, 0},
+      // The product wraps like a 32-bit integer (3e9 reads as -1294967296) and the
+      // quotient is a float's: -12949672.96 rounds to -12949673 before truncation.
+      {100000, 30000, 100000 - 12949673},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(HitSources::WithBonus(c.dmg, c.percent), c.expected) << c.dmg << " x " << c.percent << "%";
+}
+
+// A weapon's stats in force, as the roster would bind them.
+struct Stats {
+  int damage = 0;
+  float cooldown = 0.0f;
+};
+
+struct Reactions {
+  static inline GameObject* missile = nullptr;
+  static inline GameObject* rocket = nullptr;
+  static inline Vector3 rocketAt{};
+  static void Missile(GameObject& m) { missile = &m; }
+  static void Rocket(GameObject& r, Vector3 where) {
+    rocket = &r;
+    rocketAt = where;
+  }
+};
+
+class RoutingTest : public HordeTest {
+ protected:
+  void SetUp() override {
+    HordeTest::SetUp();
+    const HitSources::Source all[] = {HitSources::Source::Kunai,   HitSources::Source::Saw,
+                                      HitSources::Source::Boomerang, HitSources::Source::Drill,
+                                      HitSources::Source::Sumo2,   HitSources::Source::Missile,
+                                      HitSources::Source::Rocket,  HitSources::Source::Sumo,
+                                      HitSources::Source::Flamethrower};
+    for (int i = 0; i < 9; ++i) {
+      stats[i] = {i + 1, 0.49f};  // periods off the 1/60 s frame grid
+      HitSources::Bind(all[i], &stats[i].damage, &stats[i].cooldown);
+    }
+    HitSources::BindDamageBonus(&bonus);
+    HitSources::BindReactions(&Reactions::Missile, &Reactions::Rocket);
+    Reactions::missile = Reactions::rocket = nullptr;
+    enemy = SpawnEnemy({0, 0, 10}, EnemyJson(1000));
+    target = enemy->damageableComponent();
+  }
+
+  // A collider with `tag` touching the target, as the physics step reports it.
+  Collider& Weapon(const std::string& tag) {
+    GameObject* go = world->CreateObject(tag);
+    go->tag = tag;
+    return *go->AddComponent<SphereCollider>();
+  }
+
+  int Lost() const { return 1000 - enemy->currentHealth(); }
+
+  Stats stats[9];
+  int bonus = 0;
+  Enemy* enemy = nullptr;
+  Damageable* target = nullptr;
+};
+
+TEST_F(RoutingTest, EachWeaponTagAppliesItsManagersDamageInForce) {
+  const char* tags[] = {"Kunai", "Saw", "Boomerang", "Drill", "Sumo2", "Missile", "Rocket"};
+  int expected = 0;
+  for (int i = 0; i < 7; ++i) {
+    target->OnTriggerEnter(Weapon(tags[i]));
+    expected += i + 1;
+    EXPECT_EQ(Lost(), expected) << tags[i];
+  }
+  stats[0].damage = 40;  // a level-up between two contacts counts at once
+  target->OnTriggerEnter(Weapon("Kunai"));
+  EXPECT_EQ(Lost(), expected + 40);
+}
+
+TEST_F(RoutingTest, OtherTagsAndAreaEntriesDoNoDamage) {
+  for (const char* tag : {"Player", "Damageable", "kunai", "Kunai ", "Untagged", "Sumo", "Flamethrower"})
+    target->OnTriggerEnter(Weapon(tag));
+  EXPECT_EQ(Lost(), 0);
+  EXPECT_TRUE(target->insideSumo);
+  EXPECT_TRUE(target->insideFlamethrower);
+}
+
+TEST_F(RoutingTest, MissileIsSentBackAndRocketExplodesAtTheTarget) {
+  Collider& missile = Weapon("Missile");
+  target->OnTriggerEnter(missile);
+  EXPECT_EQ(Reactions::missile, missile.gameObject());
+  Collider& rocket = Weapon("Rocket");
+  target->OnTriggerEnter(rocket);
+  EXPECT_EQ(Reactions::rocket, rocket.gameObject());
+  EXPECT_EQ(Reactions::rocketAt, enemy->tr->position());
+}
+
+TEST_F(RoutingTest, DamageModuleBonusIsAppliedByTheEnemy) {
+  bonus = 15;
+  stats[0].damage = 10;
+  target->OnTriggerEnter(Weapon("Kunai"));
+  EXPECT_EQ(Lost(), 11);
+  EXPECT_EQ(enemy->lastHit(), 11);
+}
+
+TEST_F(RoutingTest, ContactThroughThePhysicsStepRoutesTheHit) {
+  GameObject* kunai = world->CreateObject("Kunai");
+  kunai->tag = "Kunai";
+  auto* c = kunai->AddComponent<SphereCollider>();
+  c->isTrigger = true;
+  kunai->tr()->SetPosition({0, 0.4f, 10});
+  Step(2);
+  EXPECT_EQ(Lost(), 1);
+}
+
+TEST_F(RoutingTest, ForceFieldTicksOncePerCooldownWithTheTimerKeptAcrossEntries) {
+  Collider& field = Weapon("Sumo");
+  Step(40);  // 0.67 s outside: longer than the 0.49 s period
+  target->OnTriggerEnter(field);
+  Step();
+  EXPECT_EQ(Lost(), 8) << "first tick on the first frame inside";
+  Step(29);  // 0.483 s since the tick
+  EXPECT_EQ(Lost(), 8);
+  Step();
+  EXPECT_EQ(Lost(), 16);
+  // Leaving and re-entering right away does not restart the period.
+  target->OnTriggerExit(field);
+  target->OnTriggerEnter(field);
+  Step(10);
+  EXPECT_EQ(Lost(), 16);
+}
+
+TEST_F(RoutingTest, ForceFieldAndFlameTickIndependently) {
+  stats[8].cooldown = 0.24f;
+  target->OnTriggerEnter(Weapon("Sumo"));
+  target->OnTriggerEnter(Weapon("Flamethrower"));
+  StepSeconds(1.05f);
+  // 63 frames: the field ticks every 30 frames (2), the flame every 15 (4).
+  EXPECT_EQ(Lost(), 2 * 8 + 4 * 9);
+}
+
+TEST_F(RoutingTest, NoTicksWhileTheRunStandsButContactsStillRoute) {
+  target->OnTriggerEnter(Weapon("Sumo"));
+  gm->pause = true;
+  Step(120);
+  EXPECT_EQ(Lost(), 0);
+  EXPECT_FLOAT_EQ(target->forceFieldTimer, 0.0f) << "timers stand with the run";
+  target->OnTriggerEnter(Weapon("Kunai"));
+  EXPECT_EQ(Lost(), 1);
+  gm->pause = false;
+  player->isDead = true;
+  Step(120);
+  EXPECT_EQ(Lost(), 1);
+}
+
+TEST_F(RoutingTest, AnEnemyThatDiesInsideTheFieldTakesNoMoreTicks) {
+  stats[7].damage = 1000;
+  target->OnTriggerEnter(Weapon("Sumo"));
+  StepSeconds(0.6f);
+  EXPECT_TRUE(enemy->dead());
+  EXPECT_FALSE(target->insideSumo);
+  stats[7].damage = 1;
+  StepSeconds(1.0f);
+  EXPECT_EQ(enemy->currentHealth(), 0);
+}
+
+}  // namespace
+}  // namespace horde_test
