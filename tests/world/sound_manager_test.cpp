@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "platform/audio/audio.h"
+#include "platform/audio/synth.h"
+#include "platform/random/random.h"
+#include "platform/scene/world.h"
+#include "platform/time/time.h"
+#include "world/sound_bank.h"
+#include "world/sound_builder.h"
+#include "world/sound_manager.h"
+
+using namespace platform;
+using namespace swarmfall;
+
+namespace {
+
+struct Played {
+  const AudioClip* clip;
+  float volume, pitch;
+};
+
+struct Recorder : AudioBackend {
+  std::vector<Played> plays;
+  void Play(const AudioClip& clip, float volume, float pitch) override { plays.push_back({&clip, volume, pitch}); }
+};
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class SoundManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Time::Reset();
+    Random::InitState(7);
+    recorder = std::make_shared<Recorder>();
+    Audio::SetBackend(recorder);
+    for (int i = 0; i < 3; ++i) clips.push_back(Synth::Tone("c" + std::to_string(i), ToneSpec{}));
+    // Rows: Sound1 with two clips, Hit with one, Pickup with none.
+    manager = world.CreateObject("sounds")->AddComponent<SoundManager>();
+    manager->sounds.resize(3);
+    manager->sounds[0].sound = SoundType::Sound1;
+    manager->sounds[0].audioClip = {&clips[0], &clips[1]};
+    manager->sounds[1].sound = SoundType::Hit;
+    manager->sounds[1].audioClip = {&clips[2]};
+    manager->sounds[2].sound = SoundType::Pickup;
+  }
+  void TearDown() override { Audio::SetBackend(nullptr); }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) world.Step(kFrame);
+  }
+  std::size_t plays() const { return recorder->plays.size(); }
+
+  World world;
+  std::vector<AudioClip> clips;
+  std::shared_ptr<Recorder> recorder;
+  SoundManager* manager = nullptr;
+};
+
+TEST_F(SoundManagerTest, StartSetsUpOneSourcePerRowAndThrottlesEveryKindAtFirst) {
+  Frames(1);
+  EXPECT_EQ(manager->soundCounts, 3);
+  ASSERT_EQ(manager->audioSource.size(), 3u);
+  EXPECT_EQ(manager->audioSource[1]->gameObject()->name, "Hit");
+  EXPECT_EQ(manager->audioSource[1]->transform()->parent(), manager->transform());
+  EXPECT_EQ(manager->sounds[2].soundName, "Pickup");
+  // 4 frames = 0.067 s: still inside the first 0.08 s, so requests are dropped.
+  Frames(3);
+  SoundManager::PlaySound(SoundType::Sound1, 1, 1, 0);
+  EXPECT_EQ(plays(), 0u);
+  Frames(1);  // 0.083 s
+  SoundManager::PlaySound(SoundType::Sound1, 1, 1, 0);
+  EXPECT_EQ(plays(), 1u);
+}
+
+TEST_F(SoundManagerTest, SameKindPlaysOncePerThrottleOtherKindsAreIndependent) {
+  Frames(5);
+  SoundManager::PlaySound(SoundType::Hit, 0.5f, 1.25f, 0);
+  SoundManager::PlaySound(SoundType::Hit, 1.0f, 1.0f, 0);
+  SoundManager::PlaySound(SoundType::Sound1, 1.0f, 0.8f, 0);
+  ASSERT_EQ(plays(), 2u) << "the second Hit in the same frame is dropped";
+  EXPECT_EQ(recorder->plays[0].clip, &clips[2]);
+  EXPECT_FLOAT_EQ(recorder->plays[0].volume, 0.5f);
+  EXPECT_FLOAT_EQ(recorder->plays[0].pitch, 1.25f);
+  EXPECT_FLOAT_EQ(manager->audioSource[1]->pitch, 1.25f) << "the pitch stays set on the kind's source";
+  EXPECT_TRUE(recorder->plays[1].clip == &clips[0] || recorder->plays[1].clip == &clips[1]);
+  Frames(4);
+  SoundManager::PlaySound(SoundType::Hit, 1, 1, 0);
+  EXPECT_EQ(plays(), 2u) << "0.067 s after the play";
+  Frames(1);
+  SoundManager::PlaySound(SoundType::Hit, 1, 1, 0);
+  EXPECT_EQ(plays(), 3u) << "0.083 s after the play";
+}
+
+TEST_F(SoundManagerTest, RandomPickReachesEveryClipOfTheKind) {
+  Frames(5);
+  std::vector<int> seen(2, 0);
+  for (int i = 0; i < 40; ++i) {
+    SoundManager::PlaySound(SoundType::Sound1, 1, 1, 0);
+    Frames(5);
+  }
+  ASSERT_EQ(plays(), 40u);
+  for (const Played& p : recorder->plays) ++seen[p.clip == &clips[0] ? 0 : 1];
+  EXPECT_GT(seen[0], 0);
+  EXPECT_GT(seen[1], 0);
+}
+
+TEST_F(SoundManagerTest, DelayedRequestIsCheckedWhenMadeAndPlaysAfterGameTime) {
+  Frames(2);
+  SoundManager::PlaySound(SoundType::Hit, 1, 1, 0.2f);  // throttled now: dropped for good
+  Frames(5);
+  SoundManager::PlaySound(SoundType::Hit, 1, 2.0f, 0.2f);
+  Frames(10);  // 0.167 s later
+  EXPECT_EQ(plays(), 0u);
+  SoundManager::PlaySound(SoundType::Hit, 1, 1, 0);  // plays now and throttles the kind
+  EXPECT_EQ(plays(), 1u);
+  Frames(3);  // 0.217 s: the delayed one plays although the kind is throttled again
+  ASSERT_EQ(plays(), 2u);
+  EXPECT_FLOAT_EQ(recorder->plays[1].pitch, 2.0f);
+  Frames(60);
+  EXPECT_EQ(plays(), 2u);
+}
+
+TEST_F(SoundManagerTest, DelayUsesScaledTime) {
+  Frames(5);
+  Time::SetTimeScale(0.0f);
+  SoundManager::PlaySound(SoundType::Hit, 1, 1, 0.1f);
+  Frames(30);
+  EXPECT_EQ(plays(), 0u) << "a paused game holds delayed sounds";
+  Time::SetTimeScale(1.0f);
+  Frames(7);
+  EXPECT_EQ(plays(), 1u);
+}
+
+TEST_F(SoundManagerTest, KindsWithoutRowOrClipsStaySilent) {
+  Frames(5);
+  SoundManager::PlaySound(SoundType::Pickup, 1, 1, 0);     // row without clips
+  SoundManager::PlaySound(SoundType::Explosion, 1, 1, 0);  // no row at all
+  SoundManager::PlaySound(static_cast<SoundType>(-1), 1, 1, 0);
+  EXPECT_EQ(plays(), 0u);
+  EXPECT_TRUE(manager->canPlay[2]) << "nothing played, nothing throttled";
+  EXPECT_EQ(manager->GetClip(SoundType::Explosion), nullptr);
+}
+
+TEST_F(SoundManagerTest, SceneUnloadClearsTheStaticAndRequestsAreIgnored) {
+  Frames(5);
+  world.UnloadScene();
+  EXPECT_EQ(SoundManager::scr, nullptr);
+  SoundManager::PlaySound(SoundType::Hit, 1, 1, 0);
+  EXPECT_EQ(plays(), 0u);
+}
+
+TEST(SoundBankTest, BuilderGivesEveryKindAShortAudibleClipInKindOrder) {
+  World world;
+  SoundManager* m = BuildSoundManager(world);
+  ASSERT_EQ(static_cast<int>(m->sounds.size()), kSoundTypeCount);
+  for (int k = 0; k < kSoundTypeCount; ++k) {
+    const Sounds& row = m->sounds[static_cast<std::size_t>(k)];
+    EXPECT_EQ(static_cast<int>(row.sound), k) << "rows are indexed by the kind's value";
+    EXPECT_EQ(row.soundName, SoundTypeName(row.sound));
+    ASSERT_FALSE(row.audioClip.empty()) << row.soundName;
+    for (const AudioClip* c : row.audioClip) {
+      EXPECT_GT(c->length(), 0.02f) << c->name;
+      EXPECT_LT(c->length(), 0.6f) << c->name << ": blips stay short";
+      float peak = 0;
+      for (float s : c->samples) peak = std::max(peak, std::abs(s));
+      EXPECT_GT(peak, 0.05f) << c->name;
+      EXPECT_LE(peak, 1.0f) << c->name;
+    }
+  }
+  EXPECT_EQ(&SoundBank::Get(), &SoundBank::Get()) << "synthesised once per process";
+}
+
+}  // namespace
