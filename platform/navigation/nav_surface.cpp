@@ -1,0 +1,101 @@
+#include "platform/navigation/nav_surface.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/navigation/navigation_system.h"
+#include "platform/scene/world.h"
+
+namespace platform {
+
+void NavSurface::Build(const std::vector<Tile>& tiles) {
+  tiles_ = tiles;
+  built_ = true;
+  Changed();
+}
+
+void NavSurface::Build(Vector3 center, float sizeX, float sizeZ) {
+  tiles_.clear();
+  tiles_.push_back({center, sizeX, sizeZ, true});
+  built_ = true;
+  Changed();
+}
+
+void NavSurface::UpdateTile(int index, Vector3 center) {
+  if (index < 0 || index >= tileCount()) return;
+  tiles_[static_cast<std::size_t>(index)].center = center;
+  Changed();
+}
+
+void NavSurface::SetWalkable(int index, bool walkable) {
+  if (index < 0 || index >= tileCount()) return;
+  tiles_[static_cast<std::size_t>(index)].walkable = walkable;
+  Changed();
+}
+
+void NavSurface::Changed() {
+  ++version_;
+  bool first = true;
+  for (const Tile& t : tiles_) {
+    if (!t.walkable) continue;
+    const Vector3 h{std::fabs(t.sizeX) * 0.5f, heightTolerance, std::fabs(t.sizeZ) * 0.5f};
+    if (first) {
+      boundsMin_ = t.center - h;
+      boundsMax_ = t.center + h;
+      first = false;
+    } else {
+      boundsMin_ = {std::min(boundsMin_.x, t.center.x - h.x), std::min(boundsMin_.y, t.center.y - h.y),
+                    std::min(boundsMin_.z, t.center.z - h.z)};
+      boundsMax_ = {std::max(boundsMax_.x, t.center.x + h.x), std::max(boundsMax_.y, t.center.y + h.y),
+                    std::max(boundsMax_.z, t.center.z + h.z)};
+    }
+  }
+  if (first) boundsMin_ = boundsMax_ = Vector3{};
+}
+
+bool NavSurface::HeightAt(Vector3 p, float& y) const {
+  if (!built_ || p.x < boundsMin_.x || p.x > boundsMax_.x || p.z < boundsMin_.z || p.z > boundsMax_.z) return false;
+  for (const Tile& t : tiles_) {
+    if (!t.walkable) continue;
+    if (std::fabs(p.x - t.center.x) <= std::fabs(t.sizeX) * 0.5f &&
+        std::fabs(p.z - t.center.z) <= std::fabs(t.sizeZ) * 0.5f && std::fabs(p.y - t.center.y) <= heightTolerance) {
+      y = t.center.y;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool NavSurface::IsOnSurface(Vector3 p) const {
+  float y;
+  return HeightAt(p, y);
+}
+
+bool NavSurface::ClosestPoint(Vector3 p, Vector3& out) const {
+  bool found = false;
+  float best = 0.0f;
+  for (const Tile& t : tiles_) {
+    if (!t.walkable) continue;
+    const float hx = std::fabs(t.sizeX) * 0.5f, hz = std::fabs(t.sizeZ) * 0.5f;
+    const Vector3 q{std::clamp(p.x, t.center.x - hx, t.center.x + hx), t.center.y,
+                    std::clamp(p.z, t.center.z - hz, t.center.z + hz)};
+    const float d = (q - p).sqrMagnitude();
+    if (!found || d < best) {
+      found = true;
+      best = d;
+      out = q;
+    }
+  }
+  return found && built_;
+}
+
+void NavSurface::OnEnable() {
+  if (system_) return;
+  if (NavigationSystem* ns = world()->GetSystem<NavigationSystem>()) ns->Register(this);
+}
+
+void NavSurface::OnDisable() {
+  if (system_) system_->Unregister(this);
+}
+
+}  // namespace platform

@@ -1,0 +1,65 @@
+#pragma once
+// The walkable area agents move on: a set of flat rectangular tiles.
+//
+// The ground is flat and endless, so instead of a polygon mesh the surface is
+// a record of the ground tiles: built once in full, then updated tile by tile
+// as the ground grid recentres (a moved tile is one write, no rebuild).
+// A point is on the surface when it lies over a walkable tile and within
+// `heightTolerance` of its height.
+//
+// The surface registers with the world's NavigationSystem while enabled on an
+// active object.
+#include <vector>
+
+#include "platform/math/vector3.h"
+#include "platform/scene/component.h"
+
+namespace platform {
+
+class NavigationSystem;
+
+class NavSurface : public Component {
+ public:
+  struct Tile {
+    Vector3 center{};      ///< world position of the tile's middle; y is its height
+    float sizeX = 0.0f;    ///< world units, ≥ 0
+    float sizeZ = 0.0f;    ///< world units, ≥ 0
+    bool walkable = true;
+  };
+
+  float heightTolerance = 2.0f;  ///< world units above or below a tile still counted as on it
+
+  // Full build: the surface becomes exactly these tiles.
+  void Build(const std::vector<Tile>& tiles);
+  // Full build of one walkable rectangle.
+  void Build(Vector3 center, float sizeX, float sizeZ);
+  // Incremental updates of one tile.
+  void UpdateTile(int index, Vector3 center);
+  void SetWalkable(int index, bool walkable);
+
+  bool built() const { return built_; }
+  int tileCount() const { return static_cast<int>(tiles_.size()); }
+  const Tile& tile(int index) const { return tiles_[static_cast<std::size_t>(index)]; }
+  unsigned version() const { return version_; }  ///< rises with every build or update
+
+  bool IsOnSurface(Vector3 p) const;
+  // On the surface: true and the tile height at p.
+  bool HeightAt(Vector3 p, float& y) const;
+  // The walkable point nearest to p (y on the tile); false when nothing is walkable.
+  bool ClosestPoint(Vector3 p, Vector3& out) const;
+
+  void OnEnable() final;
+  void OnDisable() final;
+
+ private:
+  friend class NavigationSystem;
+  void Changed();
+
+  std::vector<Tile> tiles_;
+  bool built_ = false;
+  unsigned version_ = 0;
+  Vector3 boundsMin_{}, boundsMax_{};  ///< union of the walkable tiles, for a quick miss
+  NavigationSystem* system_ = nullptr;
+};
+
+}  // namespace platform

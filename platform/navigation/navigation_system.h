@@ -1,0 +1,103 @@
+#pragma once
+// Moves every navigation agent of one World, once per frame (World step 6,
+// after Update, so agents see this frame's destinations and velocities).
+//
+// Step, in order (all agents read the same start-of-step positions, so the
+// result does not depend on the order agents were registered in):
+//   1. gather     positions of the agents, whether each stands on the surface
+//   2. bin        agents and obstacles into uniform grids over the ground
+//   3. steer      per agent: seek/arrive at the destination, or its own
+//                 velocity; bend round obstacles ahead; separation from
+//                 neighbours; velocity follows at `acceleration`
+//   4. resolve    push overlapping agents apart (by avoidancePriority), push
+//                 agents out of obstacles, keep them on the surface
+//   5. write      positions (y = surface height) and facing back to transforms
+// A navmesh crowd is far too slow for a horde; this is local steering only,
+// which is enough on flat open ground with convex obstacles.
+//
+// Capacities grow to the largest crowd seen; after that Step never allocates.
+#include <cstdint>
+#include <vector>
+
+#include "platform/math/vector3.h"
+#include "platform/physics/hash_grid.h"
+#include "platform/scene/world.h"
+
+namespace platform {
+
+class NavAgent;
+class NavObstacle;
+class NavSurface;
+
+class NavigationSystem : public WorldSystem {
+ public:
+  // Agents, obstacles and surfaces already enabled in `world` join at once.
+  explicit NavigationSystem(World* world = World::current());
+  ~NavigationSystem() override;
+  NavigationSystem(const NavigationSystem&) = delete;
+  NavigationSystem& operator=(const NavigationSystem&) = delete;
+
+  float separationMargin = 0.1f;  ///< units, ≥ 0: gap agents try to keep beyond their radii
+  float separationWeight = 1.0f;  ///< ≥ 0: strength of the sideways push between crowding agents
+  float lookAhead = 2.0f;         ///< units, > 0: how far ahead an obstacle starts bending an agent's way
+
+  bool IsOnSurface(Vector3 p) const;
+  bool ClosestPointOnSurface(Vector3 p, Vector3& out) const;
+  std::size_t agentCount() const { return agents_.size(); }
+  std::size_t obstacleCount() const { return obstacles_.size(); }
+
+  void Step(World& world) override;
+
+  // Component plumbing (OnEnable / OnDisable).
+  void Register(NavAgent* a);
+  void Unregister(NavAgent* a);
+  void Register(NavObstacle* o);
+  void Unregister(NavObstacle* o);
+  void Register(NavSurface* s);
+  void Unregister(NavSurface* s);
+
+ private:
+  enum class Mode : std::uint8_t { Still, Seek, Drive };  ///< Still: does not move this step
+  struct AgentState {
+    Vector3 pos{}, next{}, vel{}, corr{};
+    float radius = 0.0f;
+    float surfaceY = 0.0f;
+    int priority = 50;
+    Mode mode = Mode::Still;
+  };
+  struct ObstacleState {
+    const void* owner = nullptr;  ///< its GameObject: an agent on the same object ignores it
+    bool box = false;
+    float x = 0, z = 0;           ///< world centre
+    float radius = 0;             ///< disc radius, or the box's bounding radius
+    float hx = 0, hz = 0;         ///< box half sizes along its own axes
+    float cs = 1, sn = 0;         ///< box yaw as cosine and sine
+  };
+
+  void Gather(float dt);
+  void Steer(std::size_t i, float dt);
+  Vector3 AvoidObstacles(std::size_t i, Vector3 dir, float distance) const;
+  Vector3 Separation(std::size_t i) const;
+  void Resolve(std::size_t i);  ///< separation push from the others' planned positions
+  void PushOutOfObstacles(std::size_t i);
+  void Write(std::size_t i, float dt);
+  // Nearest point of obstacle o to (x, z) on the ground; `inside` when (x, z) is within it.
+  void ClosestOnObstacle(const ObstacleState& o, float x, float z, float& qx, float& qz, bool& inside) const;
+  template <class F>
+  void ForNeighbours(std::size_t i, Vector3 at, float reach, F&& f) const;
+  template <class F>
+  void ForObstaclesNear(float x, float z, float reach, F&& f) const;
+
+  std::vector<NavAgent*> agents_;
+  std::vector<NavObstacle*> obstacles_;
+  std::vector<NavSurface*> surfaces_;
+
+  std::vector<AgentState> state_;
+  std::vector<ObstacleState> obstacleState_;
+  HashGrid agentGrid_, obstacleGrid_;
+  float maxRadius_ = 0.0f;
+  float maxObstacleRadius_ = 0.0f;
+  float maxStep_ = 0.0f;  ///< units: bound on any agent's move this step
+};
+
+}  // namespace platform

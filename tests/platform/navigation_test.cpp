@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/navigation/nav_agent.h"
+#include "platform/navigation/nav_obstacle.h"
+#include "platform/navigation/nav_surface.h"
+#include "platform/navigation/navigation_system.h"
+#include "platform/scene/world.h"
+#include "platform/time/time.h"
+
+using namespace platform;
+
+namespace {
+
+// Sets its agent's velocity every physics step, as the joystick-driven player does.
+struct Driver : Component {
+  Vector3 v;
+  bool on = true;
+  void FixedUpdate() override {
+    if (on) gameObject()->GetComponent<NavAgent>()->SetVelocity(v);
+  }
+};
+
+class NavigationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Time::Reset();
+    surface = world.CreateObject("ground")->AddComponent<NavSurface>();
+    surface->Build({0, 0, 0}, 100, 100);
+  }
+  NavAgent* Agent(const std::string& name, Vector3 pos) {
+    GameObject* go = world.CreateObject(name);
+    go->transform.localPosition = pos;
+    return go->AddComponent<NavAgent>();
+  }
+  void Run(float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i) world.Step(1.0f / 60);
+  }
+  static float Flat(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+  World world;
+  NavigationSystem& nav = world.AddSystem<NavigationSystem>(&world);
+  NavSurface* surface = nullptr;
+};
+
+TEST_F(NavigationTest, AgentWalksRoundAnObstacleToItsDestination) {
+  struct Case {
+    const char* what;
+    NavObstacle::Shape shape;
+    float yaw;
+  };
+  for (const Case& c : {Case{"disc", NavObstacle::Shape::Disc, 0}, Case{"box", NavObstacle::Shape::Box, 0},
+                        Case{"turned box", NavObstacle::Shape::Box, 30}}) {
+    SCOPED_TRACE(c.what);
+    GameObject* crate = world.CreateObject("crate");
+    crate->transform.SetEulerAngles({0, c.yaw, 0});
+    auto* obs = crate->AddComponent<NavObstacle>();
+    obs->shape = c.shape;
+    obs->radius = 2;
+    obs->size = {5, 1, 3};
+    NavAgent* a = Agent("enemy", {0.05f, 0, -10});
+    a->speed = 4;
+    ASSERT_TRUE(a->SetDestination({0, 0, 10}));
+    float worstPenetration = 0;
+    for (int f = 0; f < 60 * 12 && a->remainingDistance() > 0.05f; ++f) {
+      world.Step(1.0f / 60);
+      // How deep the agent's disc reaches into the obstacle, in the obstacle's own axes.
+      const Vector3 local = crate->transform.InverseTransformPoint(a->transform()->position());
+      float depth;
+      if (c.shape == NavObstacle::Shape::Disc) {
+        depth = obs->radius + a->radius - std::hypot(local.x, local.z);
+      } else {
+        const float ox = std::max(0.0f, std::fabs(local.x) - 2.5f), oz = std::max(0.0f, std::fabs(local.z) - 1.5f);
+        depth = a->radius - std::hypot(ox, oz);
+      }
+      worstPenetration = std::max(worstPenetration, depth);
+    }
+    EXPECT_LT(a->remainingDistance(), 0.05f) << "reached the far side";
+    EXPECT_LT(worstPenetration, 0.02f) << "never walked through the obstacle";
+    world.Destroy(crate);
+    world.Destroy(a->gameObject());
+    world.Step(0);
+  }
+}
+
+TEST_F(NavigationTest, AgentsThatMayNotMoveStayPut) {
+  enum Why { Disabled, Stopped, Inactive, OffSurface };
+  for (Why why : {Disabled, Stopped, Inactive, OffSurface}) {
+    SCOPED_TRACE(why);
+    const Vector3 start = why == OffSurface ? Vector3{80, 0, 0} : Vector3{3, 0, 3};
+    NavAgent* a = Agent("a", start);
+    const bool accepted = a->SetDestination({-20, 0, -20});
+    EXPECT_EQ(accepted, why != OffSurface) << "a destination needs an agent on the surface";
+    EXPECT_EQ(a->isOnNavMesh(), why != OffSurface);
+    a->SetVelocity({5, 0, 0});
+    if (why == Disabled) a->SetEnabled(false);
+    if (why == Stopped) a->isStopped = true;
+    if (why == Inactive) a->gameObject()->SetActive(false);
+    Run(1);
+    EXPECT_EQ(a->transform()->position(), start);
+    if (why == Disabled) EXPECT_FALSE(a->isOnNavMesh());
+    world.Destroy(a->gameObject());
+    world.Step(0);
+  }
+}
+
+TEST_F(NavigationTest, SeparationKeepsAgentsApartAndRestingAgentsDoNotYield) {
+  // Two agents sent to the same point end up side by side, not on top of each other.
+  NavAgent* a = Agent("a", {-3, 0, 0.1f});
+  NavAgent* b = Agent("b", {3, 0, -0.1f});
+  a->SetDestination({0, 0, 0});
+  b->SetDestination({0, 0, 0});
+  float closest = 100;
+  for (int f = 0; f < 180; ++f) {
+    world.Step(1.0f / 60);
+    closest = std::min(closest, Flat(a->transform()->position(), b->transform()->position()));
+  }
+  EXPECT_GT(closest, 0.95f * (a->radius + b->radius));
+
+  // An agent at rest without a destination is walked round, never shoved.
+  NavAgent* idle = Agent("idle", {10, 0, 0});
+  NavAgent* walker = Agent("walker", {10, 0, -6});
+  walker->SetDestination({10, 0, 0});
+  Run(4);
+  EXPECT_EQ(idle->transform()->position(), (Vector3{10, 0, 0}));
+  EXPECT_GT(Flat(walker->transform()->position(), idle->transform()->position()), 0.95f);
+}
+
+TEST_F(NavigationTest, VelocitySetEachPhysicsStepMovesExactlyThenBrakesAndTurns) {
+  NavAgent* player = Agent("player", {0, 0, 0});
+  player->angularSpeed = 720;
+  player->acceleration = 20;
+  auto* drive = player->gameObject()->AddComponent<Driver>();
+  drive->v = {6, 0, 0};
+  Run(1);
+  const float x = player->transform()->position().x;
+  EXPECT_NEAR(x, 6.0f, 0.15f) << "no braking between the physics steps that set it";
+  EXPECT_NEAR(player->transform()->eulerAngles().y, 90.0f, 0.5f) << "faces where it moves";
+  drive->on = false;
+  Run(1);
+  EXPECT_EQ(player->velocity(), Vector3{}) << "brakes to rest once nobody sets it";
+  EXPECT_NEAR(player->transform()->position().x - x, 0.9f, 0.2f) << "about v² / 2a of braking";
+}
+
+TEST_F(NavigationTest, SurfaceEdgesHoldAgentsAndTileUpdatesMoveTheWalkableArea) {
+  surface->Build({{{0, 0, 0}, 20, 20, true}, {{20, 0, 0}, 20, 20, true}});
+  NavAgent* a = Agent("a", {25, 0, 0});
+  auto* drive = a->gameObject()->AddComponent<Driver>();
+  drive->v = {10, 0, 0};
+  Run(2);
+  EXPECT_NEAR(a->transform()->position().x, 30.0f, 1e-3f) << "held at the outer edge";
+  EXPECT_TRUE(a->isOnNavMesh());
+
+  // The ground recentres: the second tile jumps to the other side of the first.
+  const unsigned before = surface->version();
+  surface->UpdateTile(1, {-20, 0, 0});
+  EXPECT_GT(surface->version(), before);
+  EXPECT_FALSE(a->isOnNavMesh()) << "its ground has gone";
+  EXPECT_TRUE(nav.IsOnSurface({-25, 0, 0}));
+  EXPECT_FALSE(nav.IsOnSurface({-25, 5, 0})) << "too far above the ground";
+  surface->SetWalkable(0, false);
+  EXPECT_FALSE(nav.IsOnSurface({0, 0, 0}));
+}
+
+}  // namespace
