@@ -2,12 +2,14 @@
 #include "app/game_app.h"
 #include "encounters/encounters_builder.h"
 #include "session/session_builder.h"
+#include "world/sound_builder.h"
 
 namespace swarmfall {
 
 void BuildGameScene(platform::World& world) {
   BuildSession(world);     // controller, player, level selection, cameras, HUD, ground
   BuildEncounters(world);  // after the session: fills the controller's gem fields
+  BuildSoundManager(world);  // the scene's sound player with the synthesised clips
 }
 
 }  // namespace swarmfall
