@@ -7,6 +7,7 @@
 #include "encounters/hit_sources.h"
 #include "encounters/spawn_manager.h"
 #include "platform/animation/animator.h"
+#include "platform/navigation/nav_agent.h"
 #include "platform/physics/collider.h"
 #include "platform/random/random.h"
 #include "platform/scene/game_object.h"
@@ -17,10 +18,6 @@
 #include "world/damage_indicator.h"
 #include "world/hit_flash.h"
 
-#if __has_include("platform/navigation/nav_agent.h")
-#include "platform/navigation/nav_agent.h"
-#define SWARMFALL_HAS_NAV 1
-#endif
 
 using namespace platform;
 
@@ -32,20 +29,14 @@ constexpr float kSteerDistance = 30.0f;  ///< units: closer than this the agent 
 
 // The agent seam: switched on/off, on the surface, chasing a point.
 void AgentOn(NavAgent* agent, bool on) {
-#ifdef SWARMFALL_HAS_NAV
   if (agent) agent->SetEnabled(on);
-#endif
 }
 
-bool AgentChase(NavAgent* agent, float speed, Vector3 destination) {
-#ifdef SWARMFALL_HAS_NAV
-  if (!agent || !agent->enabled() || !agent->isOnNavMesh()) return false;
+// Off the surface the enemy simply stands for the frame.
+void AgentChase(NavAgent* agent, float speed, Vector3 destination) {
+  if (!agent || !agent->isOnNavMesh()) return;
   agent->speed = speed;
   agent->SetDestination(destination);
-  return true;
-#else
-  return false;
-#endif
 }
 
 void Remove(std::vector<Enemy*>& list, Enemy* e) {
@@ -130,15 +121,14 @@ void Enemy::Move() {
       AgentOn(agent, true);
       comps = true;
     }
-#ifdef SWARMFALL_HAS_NAV
     AgentChase(agent, speed, goal);
     return;
-#endif
-  } else if (comps) {
+  }
+  if (comps) {
     AgentOn(agent, false);
     comps = false;
   }
-  // Far from the player (or with no navigation at all) the body slides straight in.
+  // Far from the player the body slides straight in, facing unchanged.
   const Vector3 delta = goal - here;
   const float m = delta.magnitude();
   dir = m < 0.00001f ? Vector3{} : delta / m;

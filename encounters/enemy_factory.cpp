@@ -5,6 +5,7 @@
 #include "encounters/damageable.h"
 #include "encounters/enemy.h"
 #include "platform/animation/animator.h"
+#include "platform/navigation/nav_agent.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/render/visual.h"
 #include "platform/scene/game_object.h"
@@ -13,10 +14,6 @@
 #include "world/animation_popdown.h"
 #include "world/hit_flash.h"
 
-#if __has_include("platform/navigation/nav_agent.h")
-#include "platform/navigation/nav_agent.h"
-#define SWARMFALL_HAS_NAV 1
-#endif
 
 using namespace platform;
 
@@ -128,12 +125,10 @@ Enemy* CreateEnemy(World& world, const ContentReader& prefab, Transform* parent)
   enemy->moveSpeed = prefab.Float("moveSpeed");
   enemy->rotationSpeed = prefab.Float("rotationSpeed");
   enemy->attackRange = prefab.Float("attackRange");
-#ifdef SWARMFALL_HAS_NAV
   auto* agent = go->AddComponent<NavAgent>();
   agent->radius = radius;
   agent->speed = enemy->moveSpeed;
   enemy->agent = agent;
-#endif
   return enemy;
 }
 
