@@ -8,6 +8,7 @@
 #include "platform/ui/ui_elements.h"
 #include "session/save_data.h"
 #include "shell/dev_panel.h"
+#include "shell/dev_panel_builder.h"
 #include "shell/sa.h"
 
 using namespace platform;
@@ -75,6 +76,26 @@ TEST_F(DevPanelTest, ResetReplacesTheRecordWithAFreshOneWithoutWritingIt) {
   EXPECT_EQ(fresh.playerHealth, 100);
   EXPECT_TRUE(fresh.weaponDatas.empty());
   EXPECT_EQ(fresh.weaponDatas.version, 0);
+}
+
+TEST_F(DevPanelTest, BuiltPanelWiresItsButtons) {
+  GameObject* root = world.CreateObject("pan_dev");
+  bool backed = false;
+  DevPanel* built = BuildDevPanelContent(world, root->tr(), [&backed] { backed = true; });
+  ASSERT_NE(built->ipf, nullptr);
+  auto click = [&](const char* name) {
+    GameObject* go = world.Find(name);
+    ASSERT_NE(go, nullptr) << name;
+    go->GetComponent<Button>()->onClick();
+  };
+  SA::SaveData().level = 1;
+  built->ipf->text = "4";
+  click("Change Level");
+  EXPECT_EQ(SA::SaveData().level, 4);
+  click("Reset Data");
+  EXPECT_EQ(SA::SaveData().level, 0);
+  click("Back");
+  EXPECT_TRUE(backed);
 }
 
 }  // namespace

@@ -1,0 +1,84 @@
+#include "shell/dev_panel_builder.h"
+
+#include <string>
+#include <utility>
+
+#include "platform/scene/world.h"
+#include "platform/ui/ui_elements.h"
+#include "platform/ui/ui_rect.h"
+#include "shell/animation_popup.h"
+#include "shell/dev_panel.h"
+#include "shell/image_fade_in.h"
+#include "shell/text_script.h"
+
+using namespace platform;
+
+namespace swarmfall {
+
+namespace {
+
+const Color kBackdrop{0.06f, 0.05f, 0.12f, 0.92f};
+const Color kField{1, 1, 1, 0.12f};
+const Color kButton{0.32f, 0.24f, 0.62f, 1.0f};
+const Color kDanger{0.75f, 0.22f, 0.22f, 1.0f};
+const Color kBack{0.3f, 0.3f, 0.36f, 1.0f};
+
+GameObject* Element(World& world, Transform* parent, const char* name, Vector2 anchor, Vector2 pos, Vector2 size) {
+  GameObject* go = world.CreateObject(name, parent);
+  go->AddComponent<UIRect>()->Place(anchor, pos, size);
+  return go;
+}
+
+Text* Label(World& world, Transform* parent, const char* text, float size, TextType style) {
+  GameObject* go = world.CreateObject("Text", parent);
+  go->AddComponent<UIRect>()->Stretch(8.0f);
+  auto* t = go->AddComponent<Text>();
+  t->text = text;
+  t->fontSize = size;
+  t->autoSize = true;
+  t->maxSize = size;
+  TextScript::Attach(*t, style);
+  return t;
+}
+
+void AddButton(World& world, Transform* parent, const char* name, float y, Color colour, std::function<void()> onClick) {
+  GameObject* go = Element(world, parent, name, {0.5f, 0.5f}, {0, y}, {440, 110});
+  auto* img = go->AddComponent<Image>();
+  img->color = colour;
+  img->cornerRadius = 24.0f;
+  img->raycastTarget = true;
+  go->AddComponent<Button>()->onClick = std::move(onClick);
+  go->AddComponent<AnimationPopup>();
+  Label(world, go->tr(), name, 44.0f, TextType::b1);
+}
+
+}  // namespace
+
+DevPanel* BuildDevPanelContent(World& world, Transform* panelRoot, std::function<void()> onBack) {
+  GameObject* back = world.CreateObject("DevBackdrop", panelRoot);
+  back->AddComponent<UIRect>()->Stretch();
+  auto* backdrop = back->AddComponent<Image>();
+  backdrop->color = kBackdrop;
+  backdrop->raycastTarget = true;
+  back->AddComponent<ImageFadeIn>();
+
+  GameObject* title = Element(world, panelRoot, "DevTitle", {0.5f, 0.78f}, {0, 0}, {600, 100});
+  Label(world, title->tr(), "DEVELOPER", 60.0f, TextType::t1);
+
+  GameObject* field = Element(world, panelRoot, "LevelField", {0.5f, 0.5f}, {0, 220}, {440, 100});
+  auto* fieldImage = field->AddComponent<Image>();
+  fieldImage->color = kField;
+  fieldImage->cornerRadius = 18.0f;
+  fieldImage->raycastTarget = true;
+  auto* input = field->AddComponent<InputField>();
+  input->placeholder = "Level number";
+
+  auto* panel = panelRoot->gameObject()->AddComponent<DevPanel>();
+  panel->ipf = input;
+  AddButton(world, panelRoot, "Change Level", 80.0f, kButton, [panel] { panel->Call(); });
+  AddButton(world, panelRoot, "Reset Data", -50.0f, kDanger, [panel] { panel->ResetData(); });
+  if (onBack) AddButton(world, panelRoot, "Back", -220.0f, kBack, std::move(onBack));
+  return panel;
+}
+
+}  // namespace swarmfall
