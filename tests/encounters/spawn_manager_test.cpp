@@ -1,0 +1,198 @@
+// The timetable, spawn placement, pool exhaustion and return, warnings and
+// the starter gems.
+#include "horde_fixture.h"
+
+#include <cmath>
+
+namespace horde_test {
+namespace {
+
+// Enemy1 templates come from the packaged content.
+class SpawnTest : public HordeTest {
+ protected:
+  void SetUp() override {
+    Resources::SetRoot(SWARMFALL_CONTENT_DIR);
+    HordeTest::SetUp();
+  }
+
+  SpawnManager* Director(const std::string& spawnJson) {
+    GameObject* level = world->CreateObject("Level");
+    auto* s = level->AddComponent<SpawnManager>();
+    s->Configure(Reader(spawnJson));
+    Step();  // Start: pools, first schedule check
+    return s;
+  }
+
+  // Advances game time with the frames, as the session controller does.
+  void Play(float seconds) {
+    const int frames = static_cast<int>(seconds / kFrame + 0.5f);
+    for (int i = 0; i < frames; ++i) {
+      gm->gameTime += kFrame;
+      Step();
+    }
+  }
+};
+
+constexpr const char* kOneWindow = R"({"finishAt": 900, "enemies": [{"type": "Enemy1", "max": 50,
+  "lifeTimes": [{"lifeStart": 60, "lifeEnd": 120, "spawnTime": 2, "spawnRadius": 20}]}]})";
+
+TEST_F(SpawnTest, AWindowSpawnsOnItsPeriodAfterTheFirstCheckInsideIt) {
+  SpawnManager* s = Director(kOneWindow);
+  EXPECT_EQ(s->enemyTypes[0].availableEnemies.size(), 50u) << "the pool is built before play";
+  gm->gameTime = 59.5f;
+  Play(0.4f);
+  EXPECT_EQ(s->spawnedCount(), 0);
+  Play(1.2f);  // the window opens at 60; the next once-a-second check lists it
+  EXPECT_EQ(s->spawnedCount(), 0);
+  Play(2.2f);
+  EXPECT_GE(s->spawnedCount(), 1) << "about 2 s after the first check at or after 60";
+  const int atFour = s->spawnedCount();
+  Play(10.0f);
+  EXPECT_NEAR(s->spawnedCount() - atFour, 5, 1);
+  gm->gameTime = 119.0f;
+  Play(1.5f);
+  const int atEnd = s->spawnedCount();
+  Play(10.0f);
+  EXPECT_EQ(s->spawnedCount(), atEnd) << "nothing at 120 or later";
+}
+
+TEST_F(SpawnTest, TwoInThreeSpawnAheadOfThePlayerAndEveryThirdAtAnyBearing) {
+  SpawnManager* s = Director(kOneWindow);
+  player->tr->SetEulerAngles({0, 90, 0});  // facing +x
+  s->gameTime = 60.0f;  // the director's own copy, as its update takes it
+  s->CheckList();
+  int aheadOfThree = 0, behind = 0;
+  for (int i = 1; i <= 30; ++i) {
+    s->ActiveEnemy(0, 0);
+    const Vector3 p = s->lastSpawnPosition();
+    EXPECT_NEAR(std::sqrt(p.x * p.x + p.z * p.z), 20.0f, 1e-3f);
+    const float angle = Vector3::Angle(Vector3(p.x, 0, p.z), Vector3::right());
+    if (i % 3 != 0) {
+      EXPECT_LE(angle, 45.0f + 1e-3f) << "spawn " << i << " inside the cone ahead";
+    } else {
+      if (angle <= 45.0f) ++aheadOfThree;
+      if (angle > 90.0f) ++behind;
+    }
+  }
+  EXPECT_GT(behind, 0) << "every third spawn may come from behind";
+  EXPECT_EQ(s->spawnedCount(), 30);
+}
+
+TEST_F(SpawnTest, AFullPoolSkipsSpawnsUntilAnEnemyReturnsThreeSecondsAfterItsDeath) {
+  SpawnManager* s = Director(R"({"enemies": [{"type": "Enemy1", "max": 3,
+    "lifeTimes": [{"lifeStart": 0, "lifeEnd": 900, "spawnTime": 0.25, "spawnRadius": 25}]}]})");
+  EnemyTypeClass& type = s->enemyTypes[0];
+  Play(3.0f);
+  EXPECT_EQ(s->spawnedCount(), 3);
+  EXPECT_TRUE(type.availableEnemies.empty());
+  EXPECT_EQ(type.activeEnemies.size(), 3u);
+  EXPECT_EQ(gm->aliveEnemies.size(), 3u);
+
+  Enemy* victim = gm->aliveEnemies.front();
+  victim->Die();
+  Play(2.5f);
+  EXPECT_EQ(s->spawnedCount(), 3) << "dying enemies still hold their slot";
+  Play(1.0f);
+  EXPECT_EQ(s->spawnedCount(), 4) << "back in the pool after 3 s, spawned at once";
+  EXPECT_EQ(type.activeEnemies.size(), 3u);
+}
+
+TEST_F(SpawnTest, OverlappingWindowsOfOneTypeBothAdvanceEveryFrame) {
+  SpawnManager* s = Director(R"({"enemies": [{"type": "Enemy1", "max": 100, "lifeTimes": [
+    {"lifeStart": 0, "lifeEnd": 900, "spawnTime": 1, "spawnRadius": 20},
+    {"lifeStart": 0, "lifeEnd": 900, "spawnTime": 1, "spawnRadius": 20}]}]})");
+  EXPECT_EQ(s->currentEnemies.size(), 2u) << "listed once per matching window";
+  Play(1.02f);
+  // Each listing walks both windows: 4 window steps per frame, two spawns per window each second.
+  EXPECT_EQ(s->spawnedCount(), 4);
+}
+
+TEST_F(SpawnTest, WarningsShowOnceAtTheirTime) {
+  SpawnManager* s = Director(R"({"warnings": [{"time": 30, "txt": "Wave"}, {"time": 31, "txt": "Big wave"}]})");
+  gm->gameTime = 29.0f;
+  Play(0.9f);
+  EXPECT_FALSE(s->enemiesInComing[0].showed);
+  Play(0.2f);
+  EXPECT_TRUE(s->enemiesInComing[0].showed);
+  EXPECT_FALSE(s->enemiesInComing[1].showed);
+  gm->gameTime = 40.0f;
+  Play(0.1f);
+  EXPECT_TRUE(s->enemiesInComing[1].showed);
+}
+
+TEST_F(SpawnTest, NothingSpawnsWhileTheRunStandsOrABossFightRuns) {
+  SpawnManager* s = Director(R"({"crateMax": 0, "enemies": [{"type": "Enemy1", "max": 10,
+    "lifeTimes": [{"lifeStart": 0, "lifeEnd": 900, "spawnTime": 0.5, "spawnRadius": 20}]}]})");
+  gm->pause = true;
+  Play(3.0f);
+  gm->pause = false;
+  s->bossTime = true;
+  Play(3.0f);
+  EXPECT_EQ(s->spawnedCount(), 0);
+  s->bossTime = false;
+  Play(1.6f);
+  EXPECT_GE(s->spawnedCount(), 1);
+}
+
+TEST_F(SpawnTest, StarterGemsLieAheadOnAFreshRunOnly) {
+  SpawnManager* s = Director("{}");
+  s->SpawnXPs();
+  // Experience curve at 0 is 5: gems for the first level-up plus three.
+  ASSERT_EQ(gm->activeXPList.size(), 8u);
+  for (Experience* g : gm->activeXPList) {
+    const Vector3 p = g->tr->position();
+    EXPECT_LE(Vector3::Distance(p, Vector3(0, 0, 10)), 4.0f + 1e-4f);
+    EXPECT_FLOAT_EQ(g->value, 1.0f);
+    EXPECT_TRUE(g->gameObject()->activeSelf());
+  }
+  gm->activeXPList.clear();
+  player->xp = 0.5f;
+  s->SpawnXPs();
+  player->xp = 0.0f;
+  player->level = 1;
+  s->SpawnXPs();
+  EXPECT_TRUE(gm->activeXPList.empty()) << "a resumed run gets no starter gems";
+}
+
+TEST_F(SpawnTest, BadTimetablesAreReportedWithTheirField) {
+  std::string line;
+  Resources::SetFailHandler([&](const std::string& l) {
+    line = l;
+    throw 1;  // leave the loader; the test's own way out of a stopping error
+  });
+  struct Case {
+    const char* json;
+    const char* field;
+  } cases[] = {
+      {R"({"finishAt": 0})", "finishAt"},
+      {R"({"enemies": [{"type": "Enemy9", "max": 1, "lifeTimes": []}]})", "type"},
+      {R"({"enemies": [{"type": "Enemy1", "max": -1, "lifeTimes": []}]})", "max"},
+      {R"({"enemies": [{"type": "Enemy1", "max": 1, "lifeTimes": [{"lifeStart": 0, "spawnTime": 0, "spawnRadius": 5}]}]})",
+       "spawnTime"},
+      {R"({"enemies": [{"type": "Enemy1", "max": 1, "lifeTimes": [{"lifeStart": 10, "lifeEnd": 5, "spawnTime": 1, "spawnRadius": 5}]}]})",
+       "lifeEnd"},
+  };
+  for (const Case& c : cases) {
+    line.clear();
+    SpawnManager probe;
+    try {
+      probe.Configure(Reader(c.json));
+    } catch (int) {
+    }
+    EXPECT_NE(line.find(c.field), std::string::npos) << c.json << " -> " << line;
+  }
+  Resources::SetFailHandler({});
+}
+
+TEST_F(SpawnTest, EveryLevelTimetableAndEnemyTemplateLoads) {
+  for (int level = 1; level <= 4; ++level) {
+    SpawnManager probe;
+    probe.Configure(Resources::Load("Levels/Level " + std::to_string(level)).Object("spawn"));
+    EXPECT_EQ(probe.finishAt, 900);
+    EXPECT_FALSE(probe.enemyTypes.empty());
+  }
+  for (int i = 1; i <= 5; ++i) CheckEnemyTemplate(Resources::Load("Prefabs/Enemy" + std::to_string(i)));
+}
+
+}  // namespace
+}  // namespace horde_test
