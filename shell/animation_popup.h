@@ -12,6 +12,8 @@ class Transform;
 
 namespace swarmfall {
 
+// Add it after the element has its resting scale: the scale is taken when the
+// popup is created.
 class AnimationPopup : public platform::Component {
  public:
   platform::Transform* tr = nullptr;

@@ -11,6 +11,8 @@ class Image;
 
 namespace swarmfall {
 
+// Add it after the image has its designed colour: that colour is taken when
+// the fade-in is created.
 class ImageFadeIn : public platform::Component {
  public:
   platform::Image* image = nullptr;
