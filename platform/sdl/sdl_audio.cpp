@@ -1,0 +1,123 @@
+#include "platform/sdl/sdl_audio.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+void Callback(void* user, Uint8* stream, int len) {
+  auto* self = static_cast<SdlAudio*>(user);
+  self->Mix(reinterpret_cast<float*>(stream), len / static_cast<int>(sizeof(float)));
+}
+
+}  // namespace
+
+SdlAudio::~SdlAudio() { Close(); }
+
+bool SdlAudio::Open(std::string* error) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (error) *error = std::string("sound: ") + SDL_GetError();
+    return false;
+  }
+  SDL_AudioSpec want{}, have{};
+  want.freq = 44100;
+  want.format = AUDIO_F32SYS;
+  want.channels = 2;
+  want.samples = 512;  // ~12 ms: short enough for hit sounds to feel immediate
+  want.callback = Callback;
+  want.userdata = this;
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+  if (device_ == 0) {
+    if (error) *error = std::string("sound: ") + SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  rate_ = have.freq;
+  channels_ = std::max<int>(1, have.channels);
+  mono_.resize(static_cast<std::size_t>(have.samples) * 2 + 4096);
+  clips_.reserve(64);
+  SDL_PauseAudioDevice(device_, 0);
+  return true;
+}
+
+void SdlAudio::Close() {
+  if (!device_) return;
+  SDL_CloseAudioDevice(device_);
+  device_ = 0;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+const SdlAudio::Stored* SdlAudio::Store(const AudioClip& clip) {
+  for (const auto& s : clips_)
+    if (s->source == clip.samples.data() && s->size == clip.samples.size() && s->name == clip.name) return s.get();
+  auto s = std::make_unique<Stored>();
+  s->source = clip.samples.data();
+  s->size = clip.samples.size();
+  s->name = clip.name;
+  s->samples = clip.samples;
+  s->sampleRate = clip.sampleRate > 0 ? clip.sampleRate : 44100;
+  clips_.push_back(std::move(s));
+  return clips_.back().get();
+}
+
+void SdlAudio::Play(const AudioClip& clip, float volume, float pitch) {
+  if (!device_ || clip.samples.empty() || volume <= 0.0f || pitch <= 0.0f) return;
+  SDL_LockAudioDevice(device_);
+  const Stored* s = Store(clip);
+  // A free voice, else the one nearest its end.
+  Voice* best = &voices_[0];
+  double bestLeft = 1e300;
+  for (Voice& v : voices_) {
+    if (!v.clip) {
+      best = &v;
+      break;
+    }
+    double left = (static_cast<double>(v.clip->samples.size()) - v.position) / v.step;
+    if (left < bestLeft) bestLeft = left, best = &v;
+  }
+  best->clip = s;
+  best->position = 0;
+  best->step = static_cast<double>(pitch) * s->sampleRate / rate_;
+  best->volume = std::min(volume, 1.0f);
+  SDL_UnlockAudioDevice(device_);
+}
+
+int SdlAudio::voicesPlaying() const {
+  int n = 0;
+  for (const Voice& v : voices_) n += v.clip ? 1 : 0;
+  return n;
+}
+
+void SdlAudio::Mix(float* out, int samples) {
+  int frames = samples / channels_;
+  if (static_cast<std::size_t>(frames) > mono_.size()) frames = static_cast<int>(mono_.size());
+  std::fill(mono_.begin(), mono_.begin() + frames, 0.0f);
+  for (Voice& v : voices_) {
+    if (!v.clip) continue;
+    const std::vector<float>& src = v.clip->samples;
+    double last = static_cast<double>(src.size() - 1);
+    for (int i = 0; i < frames; ++i) {
+      if (v.position >= last) {
+        v.clip = nullptr;
+        break;
+      }
+      auto k = static_cast<std::size_t>(v.position);
+      float t = static_cast<float>(v.position - static_cast<double>(k));
+      mono_[static_cast<std::size_t>(i)] += (src[k] + (src[k + 1] - src[k]) * t) * v.volume;
+      v.position += v.step;
+    }
+  }
+  // A soft limiter: many hits at once get louder without cracking.
+  for (int i = 0; i < frames; ++i) {
+    float x = mono_[static_cast<std::size_t>(i)];
+    float y = x / (1.0f + std::fabs(x) * 0.35f);
+    for (int c = 0; c < channels_; ++c) out[i * channels_ + c] = y;
+  }
+  for (int i = frames * channels_; i < samples; ++i) out[i] = 0.0f;
+}
+
+}  // namespace platform

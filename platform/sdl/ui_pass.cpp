@@ -1,0 +1,523 @@
+#include "platform/sdl/ui_pass.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/log/log.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
+#include "platform/sdl/gl_api.h"
+#include "platform/time/time.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_scaler.h"
+#include "platform/ui/ui_elements.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/ui/ui_system.h"
+
+namespace platform {
+
+using namespace gl;
+
+namespace {
+
+const char* kVertex = R"(
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aP0;
+layout(location = 4) in vec4 aP1;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+flat out vec4 vP0;
+flat out vec4 vP1;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  vP0 = aP0;
+  vP1 = aP1;
+  gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Shapes are signed distances in units of the shorter half side, so every
+// sprite keeps its proportions and gets smooth edges at any size.
+const char* kFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+flat in vec4 vP0;
+flat in vec4 vP1;
+uniform sampler2D uAtlas;
+out vec4 fragColor;
+
+float box(vec2 p, vec2 b, float r) {
+  vec2 q = abs(p) - b + r;
+  return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+}
+float segment(vec2 p, vec2 a, vec2 b) {
+  vec2 pa = p - a, ba = b - a;
+  float h = clamp(dot(pa, ba) / dot(ba, ba), 0.0, 1.0);
+  return length(pa - ba * h);
+}
+float triangle(vec2 p) {  // equilateral, pointing up, circumradius ~0.9
+  const float k = sqrt(3.0);
+  p.y += 0.2;
+  p.x = abs(p.x) - 0.78;
+  p.y = p.y + 0.78 / k;
+  if (p.x + k * p.y > 0.0) p = vec2(p.x - k * p.y, -k * p.x - p.y) / 2.0;
+  p.x -= clamp(p.x, -1.56, 0.0);
+  return -length(p) * sign(p.y);
+}
+float star(vec2 p, float r, float rf) {
+  const vec2 k1 = vec2(0.809016994375, -0.587785252292);
+  const vec2 k2 = vec2(-k1.x, k1.y);
+  p.x = abs(p.x);
+  p -= 2.0 * max(dot(k1, p), 0.0) * k1;
+  p -= 2.0 * max(dot(k2, p), 0.0) * k2;
+  p.x = abs(p.x);
+  p.y -= r;
+  vec2 ba = rf * vec2(-k1.y, k1.x) - vec2(0, 1);
+  float h = clamp(dot(p, ba) / dot(ba, ba), 0.0, r);
+  return length(p - ba * h) * sign(p.y * ba.x - p.x * ba.y);
+}
+float heart(vec2 p) {
+  p = vec2(abs(p.x), p.y + 0.62) * 0.8;
+  if (p.y + p.x > 1.0) return (length(p - vec2(0.25, 0.75)) - sqrt(2.0) / 4.0) / 0.8;
+  float a = dot(p - vec2(0.0, 1.0), p - vec2(0.0, 1.0));
+  vec2 q = p - 0.5 * max(p.x + p.y, 0.0);
+  return sqrt(min(a, dot(q, q))) * sign(p.x - p.y) / 0.8;
+}
+
+// Distance to sprite `id` at p (units of the shorter half side, centre 0).
+float sprite(int id, vec2 p, vec2 half) {
+  if (id == 1) return length(p) - 1.0;                                   // circle
+  if (id == 2) return abs(length(p) - 0.88) - 0.12;                      // ring
+  if (id == 4) return heart(p);
+  if (id == 5) return star(p * vec2(1.0, -1.0) + vec2(0.0, 0.08), 0.98, 0.45);
+  if (id == 6) return (abs(p.x) * 1.25 + abs(p.y) - 1.0) / 1.6;         // diamond
+  if (id == 7) return triangle(p);
+  if (id == 8) {                                                          // cross
+    vec2 q = abs(p);
+    return min(segment(q, vec2(0.0), vec2(0.7)), 1e3) - 0.2;
+  }
+  if (id == 9) return min(segment(p, vec2(-0.65, 0.0), vec2(-0.2, -0.45)), segment(p, vec2(-0.2, -0.45), vec2(0.7, 0.5))) - 0.17;
+  if (id == 10) return min(box(p - vec2(-0.38, 0.0), vec2(0.2, 0.75), 0.06), box(p - vec2(0.38, 0.0), vec2(0.2, 0.75), 0.06));
+  if (id == 11) return triangle(vec2(p.y, -p.x) * 1.05);                 // play
+  if (id == 12) return min(box(p, vec2(0.75, 0.18), 0.05), box(p, vec2(0.18, 0.75), 0.05));  // plus
+  if (id == 13) return min(triangle(p * 1.6 - vec2(0.0, 0.6)) / 1.6, box(p + vec2(0.0, 0.35), vec2(0.18, 0.5), 0.04));  // arrow
+  return -1.0;
+}
+
+void main() {
+  if (vP0.x > 0.5) {  // glyph from the atlas
+    fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);
+    return;
+  }
+  vec2 local = vUv;           // pixels from the centre
+  vec2 half = vP0.zw;
+  int id = int(vP1.w + 0.5);
+  float a = 1.0;
+  vec3 rgb = vColor.rgb;
+  if (id == 0 || id == 3 || id >= 14) {
+    float r = min(vP0.y, min(half.x, half.y));
+    float d = box(local, half, r);
+    if (r > 0.0) a = clamp(0.5 - d, 0.0, 1.0);
+    if (id == 3) a *= pow(max(1.0 - length(local / half), 0.0), 1.5);                 // soft glow
+    if (id == 14) rgb *= mix(0.62, 1.08, clamp(local.y / half.y * 0.5 + 0.5, 0.0, 1.0));  // gradient
+    if (id == 15) a *= clamp(0.5 - (abs(d + 3.0) - 3.0), 0.0, 1.0);                    // frame
+  } else {
+    float unit = min(half.x, half.y);
+    vec2 p = local / unit;
+    float d = sprite(id, p, half);
+    float w = max(fwidth(d), 1e-4);
+    a = clamp(0.5 - d / w, 0.0, 1.0);
+  }
+  int method = int(vP1.x + 0.5);
+  if (method > 0) {
+    vec2 t = local / max(half, vec2(1e-4)) * 0.5 + 0.5;
+    float v = method == 1 ? t.x : method == 2 ? t.y : fract(atan(local.x, local.y) / 6.2831853 + 1.0);
+    if (vP1.z > 0.5) v = 1.0 - v;
+    if (v > vP1.y) a = 0.0;
+  }
+  fragColor = vec4(rgb, vColor.a * a);
+}
+)";
+
+struct SpriteName {
+  const char* name;
+  int id;
+};
+constexpr SpriteName kSprites[] = {{"circle", 1}, {"ring", 2},   {"soft", 3},     {"glow", 3},     {"heart", 4},
+                                   {"star", 5},   {"diamond", 6}, {"gem", 6},     {"triangle", 7}, {"cross", 8},
+                                   {"close", 8},  {"check", 9},  {"pause", 10},  {"play", 11},    {"plus", 12},
+                                   {"arrow", 13}, {"gradient", 14}, {"frame", 15}};
+
+std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// Decodes one UTF-8 code point at s[i], moving i past it (bad bytes read as '?').
+char32_t NextCodePoint(const std::string& s, std::size_t& i) {
+  auto b = static_cast<unsigned char>(s[i++]);
+  if (b < 0x80) return b;
+  int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : -1;
+  if (extra < 0) return '?';
+  char32_t cp = b & (0x3F >> extra);
+  for (int k = 0; k < extra; ++k) {
+    if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return '?';
+    cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+  }
+  return cp;
+}
+
+// Faces exist at whole pixel sizes; above small sizes they come in ~8 % steps
+// so animated sizes do not open a font per frame (glyphs are scaled the rest).
+int QuantisedPixels(float px) {
+  if (px <= 24.0f) return std::max(4, static_cast<int>(std::lround(px)));
+  float steps = std::round(std::log(px / 24.0f) / std::log(1.08f));
+  return static_cast<int>(std::lround(24.0f * std::pow(1.08f, steps)));
+}
+
+}  // namespace
+
+int UiPass::SpriteId(const std::string& name) {
+  for (const SpriteName& s : kSprites)
+    if (name == s.name) return s.id;
+  return 0;
+}
+
+bool UiPass::Init(const std::string& fontDir, std::string* error) {
+  if (!program_.Build(kVertex, kFragment, error)) return false;
+  if (!atlas_.Init(fontDir, error)) return false;
+  uScreen_ = program_.Uniform("uScreen");
+  uAtlas_ = program_.Uniform("uAtlas");
+  glGenVertexArrays(1, &vao_);
+  glBindVertexArray(vao_);
+  glGenBuffers(1, &vbo_);
+  glGenBuffers(1, &ibo_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+  const GLsizei stride = sizeof(Vertex);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, x)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, u)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, p0)));
+  glEnableVertexAttribArray(4);
+  glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, p1)));
+  glBindVertexArray(0);
+  vertices_.reserve(4 * 4096);
+  lines_.reserve(64);
+  EnsureIndices(4096);
+  return true;
+}
+
+void UiPass::EnsureIndices(std::size_t quads) {
+  if (quads <= indexQuads_) return;
+  indexQuads_ = std::max(quads, indexQuads_ * 2);
+  std::vector<std::uint32_t> idx(indexQuads_ * 6);
+  for (std::size_t q = 0; q < indexQuads_; ++q) {
+    auto b = static_cast<std::uint32_t>(q * 4);
+    std::uint32_t* o = &idx[q * 6];
+    o[0] = b, o[1] = b + 1, o[2] = b + 2, o[3] = b, o[4] = b + 2, o[5] = b + 3;
+  }
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(std::uint32_t)), idx.data(),
+               GL_STATIC_DRAW);
+  glBindVertexArray(0);
+}
+
+void UiPass::Quad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, Color c,
+                  const float* p0, const float* p1) {
+  Vertex v{};
+  v.color[0] = Byte(c.r), v.color[1] = Byte(c.g), v.color[2] = Byte(c.b), v.color[3] = Byte(c.a);
+  std::copy(p0, p0 + 4, v.p0);
+  std::copy(p1, p1 + 4, v.p1);
+  v.x = x0, v.y = y0, v.u = u0, v.v = v0;
+  vertices_.push_back(v);
+  v.x = x1, v.u = u1;
+  vertices_.push_back(v);
+  v.y = y1, v.v = v1;
+  vertices_.push_back(v);
+  v.x = x0, v.u = u0;
+  vertices_.push_back(v);
+}
+
+void UiPass::Shape(const Rect& r, Color c, float radius, int sprite, int fillMethod, float fillAmount, bool fromEnd) {
+  if (c.a <= 0.002f || r.width <= 0 || r.height <= 0) return;
+  float hw = r.width * 0.5f, hh = r.height * 0.5f;
+  float p0[4] = {0, radius, hw, hh};
+  float p1[4] = {static_cast<float>(fillMethod), fillAmount, fromEnd ? 1.0f : 0.0f, static_cast<float>(sprite)};
+  Quad(r.x, r.y, r.x + r.width, r.y + r.height, -hw, -hh, hw, hh, c, p0, p1);
+}
+
+void UiPass::DrawImage(const Image& img, const Rect& r, float alpha, const Button* button) {
+  Color c = img.color;
+  if (button && button->pressed && button->interactable)
+    c = {c.r * button->pressedTint.r, c.g * button->pressedTint.g, c.b * button->pressedTint.b,
+         c.a * button->pressedTint.a};
+  c.a *= alpha;
+  int sprite = 0;
+  if (!img.sprite.empty()) {
+    sprite = SpriteId(img.sprite);
+    if (sprite == 0 && std::find(unknownSprites_.begin(), unknownSprites_.end(), img.sprite) == unknownSprites_.end()) {
+      unknownSprites_.push_back(img.sprite);
+      Log::Info("ui: no picture named '" + img.sprite + "', drawing a plain rectangle");
+    }
+  }
+  int method = static_cast<int>(img.fillMethod);
+  float amount = method == 0 ? 1.0f : Mathf::Clamp01(img.fillAmount);
+  if (method != 0 && amount <= 0.0f) return;
+  Shape(r, c, img.cornerRadius * currentScale_, sprite, method, amount, img.fillFromEnd);
+}
+
+UiPass::TextStyle UiPass::StyleFor(const std::string& font, float px, int outlinePx) {
+  TextStyle st;
+  int q = QuantisedPixels(px);
+  st.k = px / static_cast<float>(q);
+  int outline = outlinePx > 0 ? std::max(1, static_cast<int>(std::lround(static_cast<float>(outlinePx) / st.k))) : 0;
+  st.face = atlas_.FaceFor(font, q, outline);
+  if (st.face < 0) st.face = atlas_.FaceFor("DejaVuSans-Bold", q, outline);
+  return st;
+}
+
+float UiPass::Measure(const std::string& s, std::size_t begin, std::size_t end, int face) {
+  float w = 0;
+  char32_t prev = 0;
+  for (std::size_t i = begin; i < end;) {
+    char32_t cp = NextCodePoint(s, i);
+    w += static_cast<float>(atlas_.Advance(face, cp) + (prev ? atlas_.Kerning(face, prev, cp) : 0));
+    prev = cp;
+  }
+  return w;
+}
+
+// Greedy word wrap into lines_; explicit newlines always break.
+void UiPass::Layout(const std::string& s, int face, float maxWidth) {
+  lines_.clear();
+  std::size_t lineStart = 0, lastSpace = std::string::npos;
+  float width = 0;
+  char32_t prev = 0;
+  for (std::size_t i = 0; i < s.size();) {
+    std::size_t at = i;
+    char32_t cp = NextCodePoint(s, i);
+    if (cp == '\n') {
+      lines_.push_back({lineStart, at, width});
+      lineStart = i, lastSpace = std::string::npos, width = 0, prev = 0;
+      continue;
+    }
+    float adv = static_cast<float>(atlas_.Advance(face, cp) + (prev ? atlas_.Kerning(face, prev, cp) : 0));
+    if (cp != ' ' && width + adv > maxWidth && width > 0) {
+      if (lastSpace != std::string::npos && lastSpace > lineStart) {
+        lines_.push_back({lineStart, lastSpace, Measure(s, lineStart, lastSpace, face)});
+        lineStart = lastSpace + 1;
+      } else {
+        lines_.push_back({lineStart, at, width});
+        lineStart = at;
+      }
+      lastSpace = std::string::npos;
+      width = Measure(s, lineStart, at, face);
+      adv = static_cast<float>(atlas_.Advance(face, cp));
+    }
+    if (cp == ' ') lastSpace = at;
+    width += adv;
+    prev = cp;
+  }
+  lines_.push_back({lineStart, s.size(), width});
+  // Trailing spaces do not count toward alignment.
+  for (Line& l : lines_) {
+    std::size_t e = l.end;
+    while (e > l.begin && s[e - 1] == ' ') --e;
+    if (e != l.end) l.width = Measure(s, l.begin, e, face), l.end = e;
+  }
+}
+
+bool UiPass::Fits(const Text& t, const Rect& r, float pixelsPerUnit, float size) {
+  TextStyle st = StyleFor(t.font, size * pixelsPerUnit, 0);
+  if (st.face < 0) return true;
+  Layout(t.text, st.face, r.width / st.k);
+  const GlyphAtlas::Face& f = atlas_.face(st.face);
+  float block = static_cast<float>(lines_.size() - 1) * static_cast<float>(f.lineSkip) * t.lineSpacing +
+                static_cast<float>(f.height);
+  float widest = 0;
+  for (const Line& l : lines_) widest = std::max(widest, l.width);
+  return block * st.k <= r.height + 0.5f && widest * st.k <= r.width + 0.5f;
+}
+
+// The largest whole size in [minSize, maxSize] at which the text fits its
+// rectangle; remembered until the text or the rectangle changes.
+float UiPass::FitSize(const Text& t, const Rect& r, float pixelsPerUnit) {
+  Fit& fit = fits_[&t];
+  if (fit.size > 0 && fit.text == t.text && fit.width == r.width && fit.height == r.height &&
+      fit.minSize == t.minSize && fit.maxSize == t.maxSize && fit.pixelsPerUnit == pixelsPerUnit)
+    return fit.size;
+  int lo = static_cast<int>(std::ceil(t.minSize)), hi = static_cast<int>(std::floor(t.maxSize));
+  if (hi < lo) hi = lo;
+  int best = lo;
+  while (lo <= hi) {
+    int mid = (lo + hi) / 2;
+    if (Fits(t, r, pixelsPerUnit, static_cast<float>(mid))) best = mid, lo = mid + 1;
+    else hi = mid - 1;
+  }
+  fit.text = t.text;
+  fit.width = r.width, fit.height = r.height, fit.minSize = t.minSize, fit.maxSize = t.maxSize;
+  fit.pixelsPerUnit = pixelsPerUnit;
+  fit.size = static_cast<float>(best);
+  return fit.size;
+}
+
+void UiPass::EmitGlyphs(const std::string& s, const TextStyle& st, const Rect& r, int alignment, float lineSpacing,
+                        Vector2 offset, Color c) {
+  if (c.a <= 0.002f) return;
+  const GlyphAtlas::Face& f = atlas_.face(st.face);
+  float lh = static_cast<float>(f.lineSkip) * lineSpacing * st.k;
+  float block = static_cast<float>(lines_.size() - 1) * lh + static_cast<float>(f.height) * st.k;
+  int row = alignment / 3, col = alignment % 3;  // TextAlign: upper/middle/lower x left/center/right
+  float top = row == 0 ? r.y + r.height : row == 1 ? r.y + (r.height + block) * 0.5f : r.y + block;
+  top = std::round(top);
+  const float p0[4] = {1, 0, 0, 0}, p1[4] = {0, 0, 0, 0};
+  for (std::size_t li = 0; li < lines_.size(); ++li) {
+    const Line& l = lines_[li];
+    float w = l.width * st.k;
+    float x = col == 0 ? r.x : col == 1 ? r.x + (r.width - w) * 0.5f : r.x + r.width - w;
+    x = std::round(x) + offset.x;
+    float lineTop = top - static_cast<float>(li) * lh + offset.y;
+    float pen = 0;
+    char32_t prev = 0;
+    for (std::size_t i = l.begin; i < l.end;) {
+      char32_t cp = NextCodePoint(s, i);
+      if (prev) pen += static_cast<float>(atlas_.Kerning(st.face, prev, cp));
+      const GlyphAtlas::Glyph& g = atlas_.Get(st.face, cp);
+      if (g.width > 0 && g.rendered) {
+        float gx = x + (pen + static_cast<float>(g.x)) * st.k;
+        float gy = lineTop - static_cast<float>(g.y) * st.k;
+        Quad(gx, gy - static_cast<float>(g.height) * st.k, gx + static_cast<float>(g.width) * st.k, gy, g.u0, g.v1,
+             g.u1, g.v0, c, p0, p1);
+      }
+      pen += static_cast<float>(g.advance);
+      prev = cp;
+    }
+  }
+}
+
+void UiPass::DrawText(Text& t, const Rect& r, float alpha, float pixelsPerUnit) {
+  if (t.text.empty()) return;
+  float size = t.autoSize ? FitSize(t, r, pixelsPerUnit) : t.fontSize;
+  t.fontSizeUsed = size;
+  float px = size * pixelsPerUnit;
+  if (px < 3.0f) return;
+  TextStyle fill = StyleFor(t.font, px, 0);
+  if (fill.face < 0) return;
+  Layout(t.text, fill.face, r.width / fill.k + 0.5f);
+  int align = static_cast<int>(t.alignment);
+  Color c = t.color;
+  c.a *= alpha;
+  TextStyle edge = fill;
+  if (t.outline) edge = StyleFor(t.font, px, std::clamp(static_cast<int>(std::lround(t.outlineWidth * pixelsPerUnit)), 1, 12));
+  if (edge.face < 0) edge = fill;
+  if (t.shadow) {
+    Color sc = t.shadowColor;
+    sc.a *= c.a;
+    EmitGlyphs(t.text, edge, r, align, t.lineSpacing, t.shadowOffset * pixelsPerUnit, sc);
+  }
+  if (t.outline) {
+    Color oc = t.outlineColor;
+    oc.a *= c.a;
+    EmitGlyphs(t.text, edge, r, align, t.lineSpacing, {}, oc);
+  }
+  EmitGlyphs(t.text, fill, r, align, t.lineSpacing, {}, c);
+}
+
+void UiPass::DrawInputField(const InputField& field, const Rect& r, float alpha, float scale) {
+  bool empty = field.text.empty();
+  const std::string& s = empty ? field.placeholder : field.text;
+  float pad = 12.0f * scale;
+  Rect inner{r.x + pad, r.y, r.width - 2 * pad, r.height};
+  float px = std::min(r.height * 0.5f, 40.0f * scale);
+  TextStyle st = StyleFor("DejaVuSans", px, 0);
+  if (st.face < 0) return;
+  Color c = empty ? Color{0.45f, 0.45f, 0.5f, alpha} : Color{0.1f, 0.1f, 0.12f, alpha};
+  float caretX = inner.x;
+  if (!s.empty()) {
+    Layout(s, st.face, 1e9f);
+    EmitGlyphs(s, st, inner, static_cast<int>(TextAlign::MiddleLeft), 1.0f, {}, c);
+    if (!empty) caretX += lines_[0].width * st.k;
+  }
+  if (field.focused && std::fmod(Time::unscaledTime(), 1.0f) < 0.5f)
+    Shape({caretX + 2, r.y + r.height * 0.25f, std::max(2.0f, 2.0f * scale), r.height * 0.5f},
+          Color{0.1f, 0.1f, 0.12f, alpha}, 0, 0);
+}
+
+void UiPass::DrawStick(const FloatingStick& s) {
+  float R = s.radius;
+  auto disc = [&](Vector2 c, float r, Color col, int sprite) { Shape({c.x - r, c.y - r, 2 * r, 2 * r}, col, 0, sprite); };
+  disc(s.base, R * 1.08f, {0, 0, 0, 0.22f}, 1);
+  disc(s.base, R * 1.08f, {1, 1, 1, 0.55f}, 2);
+  disc(s.knob + Vector2{0, -R * 0.06f}, R * 0.46f, {0, 0, 0, 0.3f}, 1);
+  disc(s.knob, R * 0.44f, {1, 1, 1, 0.88f}, 1);
+}
+
+void UiPass::Walk(Transform* t, float scale, float alpha, bool root) {
+  GameObject* o = t->gameObject();
+  if (!o->activeInHierarchy()) return;
+  if (!root && o->GetComponent<Canvas>()) return;  // a nested canvas draws in its own turn
+  if (auto* g = o->GetComponent<CanvasGroup>(); g && g->enabled()) alpha *= g->alpha;
+  if (alpha <= 0.002f) return;
+  if (auto* ur = o->GetComponent<UIRect>()) {
+    Rect cr = ur->CanvasRect();
+    Rect r{cr.x * scale, cr.y * scale, cr.width * scale, cr.height * scale};
+    auto* img = o->GetComponent<Image>();
+    if (img && img->enabled()) DrawImage(*img, r, alpha, o->GetComponent<Button>());
+    auto* text = o->GetComponent<Text>();
+    if (text && text->enabled()) DrawText(*text, r, alpha, scale * std::fabs(t->localScale.y));
+    if (auto* field = o->GetComponent<InputField>(); field && field->enabled() && !text)
+      DrawInputField(*field, r, alpha, scale);
+  }
+  for (std::size_t i = 0; i < t->children().size(); ++i) Walk(t->children()[i], scale, alpha, false);
+}
+
+void UiPass::Draw(World& world, int width, int height, const FloatingStick* stick, Stats& stats) {
+  atlas_.BeginFrame();
+  vertices_.clear();
+  UISystem::CollectCanvases(world, canvases_);
+  for (Canvas* c : canvases_) {
+    // Without a scaler the reference layout is fitted into the window.
+    if (!c->gameObject()->GetComponent<CanvasScaler>() && c->referenceResolution.x > 0 && c->referenceResolution.y > 0)
+      c->scaleFactor = std::min(static_cast<float>(width) / c->referenceResolution.x,
+                                static_cast<float>(height) / c->referenceResolution.y);
+    currentScale_ = c->scaleFactor;
+    Walk(c->transform(), c->scaleFactor, 1.0f, true);
+  }
+  if (stick && stick->visible) DrawStick(*stick);
+  std::size_t quads = vertices_.size() / 4;
+  stats.quads += static_cast<int>(quads);
+  if (quads == 0) return;
+  EnsureIndices(quads);
+
+  program_.Use();
+  glUniform2f(uScreen_, static_cast<float>(width), static_cast<float>(height));
+  glUniform1i(uAtlas_, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, atlas_.texture());
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  std::size_t bytes = vertices_.size() * sizeof(Vertex);
+  if (bytes > vboCapacity_) {
+    vboCapacity_ = std::max<std::size_t>(bytes * 2, 256 * 1024);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vboCapacity_), nullptr, GL_STREAM_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
+  ++stats.drawCalls;
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+}
+
+}  // namespace platform

@@ -1,0 +1,97 @@
+#pragma once
+// Draws every visible Canvas of a World: images (colour, rounded corners,
+// fill, named sprites), texts (wrapping, alignment, auto-fit, outline,
+// shadow), input fields and the floating joystick, as one stream of quads.
+// Images are shaded in the fragment shader and glyphs come from one atlas,
+// so the whole interface is usually a single draw call.
+//
+// Sprite names the backend draws (anything else is a plain rectangle):
+//   circle ring soft glow heart star diamond gem triangle arrow cross close
+//   check pause play plus gradient frame
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/math/color.h"
+#include "platform/sdl/floating_stick.h"
+#include "platform/sdl/gl_program.h"
+#include "platform/sdl/glyph_atlas.h"
+#include "platform/ui/screen.h"
+
+namespace platform {
+
+class World;
+class Transform;
+class Image;
+class Text;
+class Button;
+class InputField;
+class Canvas;
+
+class UiPass {
+ public:
+  struct Stats {
+    int drawCalls = 0;
+    int quads = 0;
+  };
+
+  bool Init(const std::string& fontDir, std::string* error);
+  void Draw(World& world, int width, int height, const FloatingStick* stick, Stats& stats);
+  // A sprite name's id in the shader (0: plain rectangle).
+  static int SpriteId(const std::string& name);
+  GlyphAtlas& atlas() { return atlas_; }
+
+ private:
+  struct Vertex {
+    float x, y, u, v;
+    std::uint8_t color[4];
+    float p0[4];  ///< mode (0 shape, 1 glyph), corner radius px, half width px, half height px
+    float p1[4];  ///< fill method, fill amount, fill from end, sprite id
+  };
+  struct Line {
+    std::size_t begin, end;  ///< bytes of the text
+    float width;             ///< face pixels
+  };
+  struct Fit {
+    std::string text;
+    float width = 0, height = 0, minSize = 0, maxSize = 0, pixelsPerUnit = 0;
+    float size = 0;
+  };
+  struct TextStyle {
+    int face = -1;
+    float k = 1;  ///< screen pixels per face pixel
+  };
+
+  void Walk(Transform* t, float scale, float alpha, bool root);
+  void DrawImage(const Image& img, const Rect& r, float alpha, const Button* button);
+  void DrawText(Text& text, const Rect& r, float alpha, float pixelsPerUnit);
+  void DrawInputField(const InputField& field, const Rect& r, float alpha, float scale);
+  void DrawStick(const FloatingStick& stick);
+  void Shape(const Rect& r, Color c, float radius, int sprite, int fillMethod = 0, float fillAmount = 1,
+             bool fromEnd = false);
+  void Quad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, Color c, const float* p0,
+            const float* p1);
+  TextStyle StyleFor(const std::string& font, float px, int outlinePx);
+  void Layout(const std::string& s, int face, float maxWidth);
+  float Measure(const std::string& s, std::size_t begin, std::size_t end, int face);
+  bool Fits(const Text& t, const Rect& r, float pixelsPerUnit, float size);
+  float FitSize(const Text& t, const Rect& r, float pixelsPerUnit);
+  void EmitGlyphs(const std::string& s, const TextStyle& st, const Rect& r, int alignment, float lineSpacing,
+                  Vector2 offset, Color c);
+  void EnsureIndices(std::size_t quads);
+
+  GlProgram program_;
+  int uScreen_ = -1, uAtlas_ = -1;
+  unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
+  std::size_t vboCapacity_ = 0, indexQuads_ = 0;
+  GlyphAtlas atlas_;
+  std::vector<Vertex> vertices_;
+  std::vector<Canvas*> canvases_;
+  std::vector<Line> lines_;
+  std::unordered_map<const Text*, Fit> fits_;
+  std::vector<std::string> unknownSprites_;
+  float currentScale_ = 1.0f;  ///< pixels per canvas unit of the canvas being drawn
+};
+
+}  // namespace platform

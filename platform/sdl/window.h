@@ -1,0 +1,87 @@
+#pragma once
+// A desktop (or phone) window with an OpenGL ES 3.0 context — desktop GL 3.3
+// core where ES is missing — that turns SDL events into platform::Input.
+//
+// What PollEvents reports, and where:
+//   mouse / finger   Input pointer, in screen pixels with y up; a press also
+//                    starts the floating joystick under the finger
+//   floating stick   Input::joystick, 0..1 (the game applies its dead zone)
+//   WASD / arrows    Input::joystick when no stick is held; keys as Key::W ...
+//   gamepad          left stick and d-pad as joystick; Start = Escape, B = Back, A = Enter
+//   Escape / Back    Key::Escape / Key::Back
+//   to background    TakePauseChange (forward to World::SendApplicationPause)
+//   close button     shouldQuit
+#include <cstdint>
+#include <string>
+
+#include "platform/sdl/floating_stick.h"
+
+struct SDL_Window;
+
+namespace platform {
+
+class Window {
+ public:
+  enum class Display {
+    Screen,     ///< a visible window; fails when there is no display
+    Hidden,     ///< a hidden window, or an offscreen surface when there is no display (screenshots)
+    Offscreen,  ///< always an offscreen surface (tests)
+  };
+  struct Options {
+    std::string title = "Window";
+    int width = 405, height = 720;  ///< pixels
+    bool resizable = true;
+    Display display = Display::Screen;
+    int multisample = 4;  ///< samples per pixel; 0 or 1 for none
+    bool vsync = true;
+  };
+
+  Window() = default;
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  ~Window();
+
+  // Opens the window and makes its GL context current; false with one line in `error`.
+  bool Open(const Options& options, std::string* error);
+  void Close();
+  bool isOpen() const { return window_ != nullptr; }
+
+  // Reads every pending event into Input. Call after Input::NewFrame.
+  void PollEvents();
+  // The press of this frame landed on the interface: no joystick for it.
+  void SuppressStick();
+  const FloatingStick& stick() const { return stick_; }
+
+  bool shouldQuit() const { return quit_; }
+  void RequestQuit() { quit_ = true; }
+  // True once after the application went to the background or came back; `paused` tells which.
+  bool TakePauseChange(bool* paused);
+
+  int pixelWidth() const { return pixelWidth_; }
+  int pixelHeight() const { return pixelHeight_; }
+  bool desktopGl() const { return desktopGl_; }
+  const std::string& driver() const { return driver_; }  ///< e.g. "x11", "offscreen"
+  void Swap();
+
+ private:
+  bool CreateWithContext(const Options& o, bool es, int samples, std::string* error);
+  void UpdateSize();
+  void OnPointer(bool held, int windowX, int windowY);
+  void FeedJoystick();
+
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  int pixelWidth_ = 0, pixelHeight_ = 0, windowWidth_ = 0, windowHeight_ = 0;
+  bool desktopGl_ = false;
+  std::string driver_;
+  bool quit_ = false;
+  bool pauseChanged_ = false, paused_ = false;
+  bool pointerHeld_ = false;
+  bool stickSuppressed_ = false;
+  FloatingStick stick_;
+  std::uint32_t keyMask_ = 0;  ///< held direction keys: bit 0 up, 1 down, 2 left, 3 right
+  std::uint32_t padMask_ = 0;  ///< held d-pad buttons, same bits
+  float padX_ = 0, padY_ = 0;  ///< left stick, -1..1, y up
+};
+
+}  // namespace platform

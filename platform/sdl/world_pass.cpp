@@ -1,0 +1,422 @@
+#include "platform/sdl/world_pass.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/camera/camera.h"
+#include "platform/render/visual.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
+#include "platform/sdl/gl_api.h"
+#include "platform/time/time.h"
+
+namespace platform {
+
+using namespace gl;
+
+namespace {
+
+// Effect codes shared with the shader.
+enum Fx : int { kLit = 0, kUnlit = 1, kBurning = 2, kShield = 3, kHalo = 4, kShadow = 5, kTrail = 6, kTile = 7 };
+// Passes in drawing order.
+enum Pass : std::uint32_t { kFlat = 0, kShadows = 1, kOpaque = 2, kUnlitSolid = 3, kBlended = 4, kAdditive = 5 };
+
+const char* kVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in float aSide;
+layout(location = 3) in vec4 iRow0;
+layout(location = 4) in vec4 iRow1;
+layout(location = 5) in vec4 iRow2;
+layout(location = 6) in vec4 iColor;
+layout(location = 7) in vec4 iParams;
+uniform mat4 uViewProj;
+uniform vec3 uCamRight;
+uniform vec3 uCamUp;
+uniform float uOutline;
+out vec3 vNormal;
+out vec3 vWorld;
+out vec3 vLocal;
+out vec4 vColor;
+out vec4 vParams;
+void main() {
+  vec3 local = aPos;
+  local.y += aSide * iParams.w;
+  vec3 c0 = vec3(iRow0.x, iRow1.x, iRow2.x);
+  vec3 c1 = vec3(iRow0.y, iRow1.y, iRow2.y);
+  vec3 c2 = vec3(iRow0.z, iRow1.z, iRow2.z);
+  vec3 origin = vec3(iRow0.w, iRow1.w, iRow2.w);
+  vec3 world;
+  vec3 n;
+  if (int(iParams.z + 0.5) == 4) {
+    // Halos face the camera.
+    float r = length(c0);
+    world = origin + (uCamRight * aPos.x + uCamUp * aPos.z) * r;
+    n = -cross(uCamRight, uCamUp);
+  } else {
+    world = origin + c0 * local.x + c1 * local.y + c2 * local.z;
+    // Inverse-transpose of rotation * scale, without a matrix inverse.
+    n = c0 * (aNormal.x / max(dot(c0, c0), 1e-8)) + c1 * (aNormal.y / max(dot(c1, c1), 1e-8)) +
+        c2 * (aNormal.z / max(dot(c2, c2), 1e-8));
+    n = normalize(n + vec3(0.0, 1e-6, 0.0));
+    world += n * uOutline;
+  }
+  vNormal = n;
+  vWorld = world;
+  vLocal = aPos;
+  vColor = iColor;
+  vParams = iParams;
+  gl_Position = uViewProj * vec4(world, 1.0);
+}
+)";
+
+const char* kFragment = R"(
+in vec3 vNormal;
+in vec3 vWorld;
+in vec3 vLocal;
+in vec4 vColor;
+in vec4 vParams;
+uniform vec3 uCamPos;
+uniform vec3 uToLight;
+uniform float uTime;
+uniform float uOutline;
+out vec4 fragColor;
+
+float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+float noise(vec2 p) {
+  vec2 i = floor(p), f = fract(p);
+  vec2 u = f * f * (3.0 - 2.0 * f);
+  return mix(mix(hash(i), hash(i + vec2(1, 0)), u.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), u.x), u.y);
+}
+
+void main() {
+  int fx = int(vParams.z + 0.5);
+  vec3 base = vColor.rgb;
+  float alpha = vColor.a;
+  if (uOutline > 0.0) {
+    fragColor = vec4(base * 0.22, 1.0);
+    return;
+  }
+  if (fx == 5) {  // blob shadow: soft dark disc
+    float r = length(vLocal.xz) * 2.0;
+    float a = (1.0 - smoothstep(0.25, 1.0, r)) * alpha;
+    fragColor = vec4(0.04, 0.04, 0.09, a);
+    return;
+  }
+  if (fx == 4) {  // halo, premultiplied for additive blending
+    float r = length(vLocal.xz) * 2.0;
+    float a = pow(max(1.0 - r, 0.0), 2.0) * alpha;
+    fragColor = vec4(base * a, a);
+    return;
+  }
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+  vec3 v = normalize(uCamPos - vWorld);
+  float rim = pow(1.0 - clamp(dot(n, v), 0.0, 1.0), 3.0);
+  vec3 col;
+  if (fx == 1) {
+    col = base;
+  } else if (fx == 2) {  // fire: flickering orange to yellow
+    float f = noise(vWorld.xz * 3.0 + vec2(0.0, -uTime * 4.0)) * 0.7 + noise(vWorld.xz * 7.0 + uTime * 3.0) * 0.3;
+    col = mix(base, vec3(1.0, 0.85, 0.25), f) * (1.1 + 0.4 * f);
+    alpha *= 0.55 + 0.45 * f;
+  } else {
+    float ndl = dot(n, uToLight);
+    float diffuse = max((ndl + 0.3) / 1.3, 0.0);
+    vec3 hemi = mix(vec3(0.30, 0.28, 0.34), vec3(0.55, 0.60, 0.70), n.y * 0.5 + 0.5);
+    vec3 h = normalize(uToLight + v);
+    float spec = pow(max(dot(n, h), 0.0), 32.0) * 0.35;
+    col = base * (hemi + vec3(0.78, 0.74, 0.66) * diffuse) + vec3(spec) + rim * 0.18 * (base + 0.25);
+    if (fx == 7) {
+      // Flat ground: bevelled tile edges and a faint mottling so motion reads.
+      vec2 uv = abs(vLocal.xz) * 2.0;
+      float edge = smoothstep(0.90, 0.99, max(uv.x, uv.y));
+      float mottle = noise(vWorld.xz * 0.35) * 0.6 + noise(vWorld.xz * 1.7) * 0.4;
+      col *= (1.0 - 0.16 * edge) * (0.93 + 0.12 * mottle);
+    }
+  }
+  if (fx == 3) {  // shield: see-through middle, bright rim
+    alpha *= 0.18 + 0.82 * rim;
+    col += rim * 0.4;
+  } else if (fx == 6) {  // trail: fades toward its tail
+    alpha *= smoothstep(-0.5, 0.5, vLocal.y);
+  }
+  col = mix(col, vec3(1.0), clamp(vParams.x, 0.0, 1.0));
+  col += (base * 0.7 + 0.2) * clamp(vParams.y, 0.0, 1.0);
+  fragColor = vec4(col, alpha);
+}
+)";
+
+constexpr std::uint32_t MakeKey(std::uint32_t pass, int layer, Shape shape) {
+  return (pass << 24) | (static_cast<std::uint32_t>(std::clamp(layer + 32768, 0, 65535)) << 8) |
+         static_cast<std::uint32_t>(shape);
+}
+constexpr std::uint32_t PassOf(std::uint32_t key) { return key >> 24; }
+constexpr Shape ShapeOf(std::uint32_t key) { return static_cast<Shape>(key & 0xFF); }
+
+void SetMatrix(float* row, Vector3 t, Quaternion r, Vector3 s) {
+  Vector3 cx = r * Vector3{s.x, 0, 0}, cy = r * Vector3{0, s.y, 0}, cz = r * Vector3{0, 0, s.z};
+  row[0] = cx.x, row[1] = cy.x, row[2] = cz.x, row[3] = t.x;
+  row[4] = cx.y, row[5] = cy.y, row[6] = cz.y, row[7] = t.y;
+  row[8] = cx.z, row[9] = cy.z, row[10] = cz.z, row[11] = t.z;
+}
+
+}  // namespace
+
+bool WorldPass::Init(std::string* error) {
+  if (!program_.Build(kVertex, kFragment, error)) return false;
+  uViewProj_ = program_.Uniform("uViewProj");
+  uCamPos_ = program_.Uniform("uCamPos");
+  uCamRight_ = program_.Uniform("uCamRight");
+  uCamUp_ = program_.Uniform("uCamUp");
+  uToLight_ = program_.Uniform("uToLight");
+  uTime_ = program_.Uniform("uTime");
+  uOutline_ = program_.Uniform("uOutline");
+  ShapeMeshes meshes;
+  glGenBuffers(1, &instanceBuffer_);
+  for (int s = 0; s < ShapeMeshes::kCount; ++s) {
+    const MeshData& m = meshes.mesh(static_cast<Shape>(s));
+    glGenVertexArrays(1, &vao_[s]);
+    glBindVertexArray(vao_[s]);
+    glGenBuffers(1, &vbo_[s]);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_[s]);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.vertices.size() * sizeof(MeshVertex)), m.vertices.data(),
+                 GL_STATIC_DRAW);
+    glGenBuffers(1, &ibo_[s]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_[s]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(std::uint16_t)),
+                 m.indices.data(), GL_STATIC_DRAW);
+    indexCount_[s] = static_cast<int>(m.indices.size());
+    const GLsizei stride = sizeof(MeshVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(12));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(24));
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    for (int a = 3; a <= 7; ++a) {
+      glEnableVertexAttribArray(static_cast<GLuint>(a));
+      glVertexAttribDivisor(static_cast<GLuint>(a), 1);
+    }
+  }
+  glBindVertexArray(0);
+  instances_.reserve(4096);
+  sorted_.reserve(4096);
+  items_.reserve(4096);
+  return true;
+}
+
+// Objects are created before play and kept, so the list of Visuals changes
+// only while a scene is built or unloaded; a cheap fingerprint of the object
+// list tells when to look again.
+void WorldPass::RefreshVisualList(World& world) {
+  std::uint64_t sig = 1469598103934665603ull;
+  for (const auto& o : world.objects()) {
+    sig ^= reinterpret_cast<std::uintptr_t>(o.get()) + o->components().size() * 0x9E3779B97F4A7C15ull;
+    sig *= 1099511628211ull;
+  }
+  sig ^= world.objects().size();
+  if (sig == visualSignature_) return;
+  visualSignature_ = sig;
+  visuals_.clear();
+  for (const auto& o : world.objects())
+    for (const auto& c : o->components())
+      if (auto* v = dynamic_cast<Visual*>(c.get())) visuals_.push_back(v);
+}
+
+void WorldPass::AddInstance(std::uint32_t pass, int layer, Shape shape, const Instance& inst) {
+  items_.push_back({MakeKey(pass, layer, shape), static_cast<std::uint32_t>(instances_.size())});
+  instances_.push_back(inst);
+}
+
+void WorldPass::Gather(long frame) {
+  instances_.clear();
+  items_.clear();
+  for (Visual* v : visuals_) {
+    if (!v->enabled() || !v->gameObject()->activeInHierarchy() || v->alpha <= 0.0f) continue;
+    const Transform* tr = v->transform();
+    Quaternion rot = tr->rotation();
+    Vector3 scale = Vector3::Scale(tr->lossyScale(), v->size);
+    Vector3 pos = tr->TransformPoint(v->offset);
+    Color c = v->CurrentColor();
+    float alpha = Mathf::Clamp01(v->alpha * c.a);
+    bool flat = ShapeMeshes::IsFlat(v->shape);
+
+    Instance inst{};
+    float capsule = 0.0f;
+    Vector3 meshScale = scale;
+    if (v->shape == Shape::Capsule) {
+      // Round ends keep the radius of the body; only the middle stretches.
+      float r = 0.5f * std::min(std::fabs(scale.x), std::fabs(scale.z));
+      float straight = std::max(std::fabs(scale.y) * 0.5f - r, 0.0f);
+      meshScale.y = 2.0f * r;
+      capsule = r > 0 ? straight / (2.0f * r) : 0.0f;
+    }
+    SetMatrix(inst.row, pos, rot, meshScale);
+    inst.color[0] = c.r, inst.color[1] = c.g, inst.color[2] = c.b, inst.color[3] = alpha;
+    int fx = v->unlit ? kUnlit : kLit;
+    if (v->effect == VisualEffect::Burning) fx = kBurning;
+    if (v->effect == VisualEffect::Shield) fx = kShield;
+    if (fx == kLit && v->shape == Shape::Quad) fx = kTile;  // lit quads are ground tiles
+    inst.params[0] = v->flash, inst.params[1] = v->glow, inst.params[2] = static_cast<float>(fx);
+    inst.params[3] = capsule;
+
+    std::uint32_t pass = flat ? kFlat
+                         : (alpha < 0.999f || fx == kBurning || fx == kShield) ? kBlended
+                         : fx == kUnlit ? kUnlitSolid
+                                        : kOpaque;
+    AddInstance(pass, flat ? v->layerOrder : 0, v->shape, inst);
+
+    if (v->castShadow && !flat) {
+      float foot = std::max(std::fabs(scale.x), std::fabs(scale.z)) * 1.25f;
+      float height = std::max(pos.y - look.groundHeight, 0.0f);
+      Instance sh{};
+      SetMatrix(sh.row, {pos.x, look.groundHeight + 0.015f, pos.z}, Quaternion::identity(), {foot, 1, foot});
+      sh.color[3] = alpha * 0.55f * std::clamp(1.0f - height / 8.0f, 0.25f, 1.0f);
+      sh.params[2] = kShadow;
+      AddInstance(kShadows, 0, Shape::Quad, sh);
+    }
+    if (v->effect == VisualEffect::Glow) {
+      Instance halo = inst;
+      float r = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)}) * 2.2f;
+      SetMatrix(halo.row, pos, Quaternion::identity(), {r, r, r});
+      halo.color[3] = alpha * 0.8f;
+      halo.params[2] = kHalo;
+      AddInstance(kAdditive, 0, Shape::Quad, halo);
+    }
+    if (v->effect == VisualEffect::Trail) {
+      Trail& t = trails_[v];
+      if (t.frame != frame - 1) t.tail = pos;
+      t.frame = frame;
+      t.tail = Vector3::Lerp(t.tail, pos, 0.22f);
+      Vector3 d = pos - t.tail;
+      float len = d.magnitude();
+      float width = std::max(std::fabs(scale.x), std::fabs(scale.z)) * 0.7f;
+      if (len > width * 0.3f) {
+        Instance tr2 = inst;
+        Quaternion along = Quaternion::LookRotation(d / len) * Quaternion::Euler(90, 0, 0);
+        Vector3 mid = (pos + t.tail) * 0.5f;
+        SetMatrix(tr2.row, mid, along, {width, width, width});
+        tr2.params[3] = std::max(len * 0.5f, 0.0f) / width;
+        tr2.color[3] = alpha * 0.45f;
+        tr2.params[0] = tr2.params[1] = 0;
+        tr2.params[2] = kTrail;
+        AddInstance(kBlended, 1, Shape::Capsule, tr2);
+      }
+    }
+  }
+}
+
+void WorldPass::Upload() {
+  std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
+  sorted_.resize(items_.size());
+  batches_.clear();
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    sorted_[i] = instances_[items_[i].index];
+    if (batches_.empty() || batches_.back().key != items_[i].key)
+      batches_.push_back({items_[i].key, static_cast<int>(i), 0});
+    ++batches_.back().count;
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  std::size_t bytes = sorted_.size() * sizeof(Instance);
+  if (bytes > instanceCapacity_) {
+    instanceCapacity_ = std::max<std::size_t>(bytes * 2, 64 * 1024);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+  }
+  if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), sorted_.data());
+}
+
+void WorldPass::SetPassState(std::uint32_t pass) {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glFrontFace(GL_CW);  // the meshes wind counter-clockwise in a left-handed frame
+  switch (pass) {
+    case kFlat:
+    case kShadows:
+      glDisable(GL_CULL_FACE);
+      glDepthMask(GL_FALSE);
+      glEnable(GL_BLEND);
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      break;
+    case kOpaque:
+    case kUnlitSolid:
+      glEnable(GL_CULL_FACE);
+      glCullFace(GL_BACK);
+      glDepthMask(GL_TRUE);
+      glDisable(GL_BLEND);
+      break;
+    case kBlended:
+      glEnable(GL_CULL_FACE);
+      glCullFace(GL_BACK);
+      glDepthMask(GL_FALSE);
+      glEnable(GL_BLEND);
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      break;
+    default:
+      glDisable(GL_CULL_FACE);
+      glDepthMask(GL_FALSE);
+      glEnable(GL_BLEND);
+      glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+      break;
+  }
+}
+
+void WorldPass::DrawBatch(const Batch& b, Stats& stats) {
+  int s = static_cast<int>(ShapeOf(b.key));
+  glBindVertexArray(vao_[s]);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  // ES 3.0 has no base instance, so the instance attributes are pointed at the batch.
+  const GLsizei stride = sizeof(Instance);
+  std::size_t base = static_cast<std::size_t>(b.first) * sizeof(Instance);
+  for (int a = 0; a < 5; ++a)
+    glVertexAttribPointer(static_cast<GLuint>(3 + a), 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(base + static_cast<std::size_t>(a) * 16));
+  glDrawElementsInstanced(GL_TRIANGLES, indexCount_[s], GL_UNSIGNED_SHORT, nullptr, b.count);
+  ++stats.drawCalls;
+}
+
+void WorldPass::Draw(World& world, Camera& camera, Stats& stats) {
+  RefreshVisualList(world);
+  Gather(Time::frameCount());
+  Upload();
+  stats.instances += static_cast<int>(sorted_.size());
+
+  program_.Use();
+  Matrix4x4 vp = camera.viewProjection();
+  glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, vp.m);
+  const Transform* ct = camera.transform();
+  Vector3 cp = ct->position(), right = ct->right(), up = ct->up();
+  glUniform3f(uCamPos_, cp.x, cp.y, cp.z);
+  glUniform3f(uCamRight_, right.x, right.y, right.z);
+  glUniform3f(uCamUp_, up.x, up.y, up.z);
+  Vector3 toLight = Vector3{-0.35f, 1.0f, 0.45f}.normalized();
+  glUniform3f(uToLight_, toLight.x, toLight.y, toLight.z);
+  glUniform1f(uTime_, Time::unscaledTime());
+  glUniform1f(uOutline_, 0.0f);
+
+  std::uint32_t current = 0xFFFFFFFF;
+  for (std::size_t i = 0; i < batches_.size(); ++i) {
+    const Batch& b = batches_[i];
+    std::uint32_t pass = PassOf(b.key);
+    if (pass != current) {
+      SetPassState(pass);
+      current = pass;
+    }
+    DrawBatch(b, stats);
+    bool lastOpaque = pass == kOpaque && (i + 1 == batches_.size() || PassOf(batches_[i + 1].key) != kOpaque);
+    if (lastOpaque && look.outlines) {
+      // Silhouettes: back faces pushed out along their normals, drawn dark.
+      glCullFace(GL_FRONT);
+      glUniform1f(uOutline_, 0.035f);
+      for (const Batch& ob : batches_)
+        if (PassOf(ob.key) == kOpaque) DrawBatch(ob, stats);
+      glUniform1f(uOutline_, 0.0f);
+      glCullFace(GL_BACK);
+    }
+  }
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+}
+
+}  // namespace platform

@@ -1,0 +1,84 @@
+#pragma once
+// Draws every active Visual of a World with one instanced draw per shape and
+// pass. Passes, in order, and why:
+//   flat      ground tiles and marks (quad, disc, ring) by layerOrder; no depth
+//             writes, so later layers lie on top of earlier ones at one height
+//   shadows   a soft blob under each shape that casts one
+//   opaque    lit shapes with depth writes, then a dark outline (back faces
+//             pushed out) so a dense horde still reads as separate bodies
+//   unlit     flat-coloured solid shapes
+//   blended   translucent shapes, shields, fire and trails (no depth writes)
+//   additive  glow halos, facing the camera
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/math/vector3.h"
+#include "platform/sdl/gl_program.h"
+#include "platform/sdl/shape_meshes.h"
+
+namespace platform {
+
+class World;
+class Visual;
+class Camera;
+
+class WorldPass {
+ public:
+  struct Stats {
+    int drawCalls = 0;
+    int instances = 0;
+  };
+  struct Look {
+    bool outlines = true;    ///< dark silhouettes around lit shapes
+    float groundHeight = 0;  ///< where blob shadows lie
+  };
+
+  bool Init(std::string* error);
+  void Draw(World& world, Camera& camera, Stats& stats);
+  Look look;
+
+ private:
+  struct Instance {
+    float row[12];    ///< 3x4 model matrix, rows
+    float color[4];
+    float params[4];  ///< flash, glow, effect code, capsule straight half-length (local)
+  };
+  struct Item {
+    std::uint32_t key;
+    std::uint32_t index;
+  };
+  struct Trail {
+    Vector3 tail;
+    long frame = -2;
+  };
+  struct Batch {
+    std::uint32_t key;
+    int first, count;
+  };
+
+  void RefreshVisualList(World& world);
+  void Gather(long frame);
+  void AddInstance(std::uint32_t pass, int layer, Shape shape, const Instance& inst);
+  void Upload();
+  void DrawBatch(const Batch& b, Stats& stats);
+  void SetPassState(std::uint32_t pass);
+
+  GlProgram program_;
+  int uViewProj_ = -1, uCamPos_ = -1, uCamRight_ = -1, uCamUp_ = -1, uToLight_ = -1, uTime_ = -1, uOutline_ = -1;
+  unsigned vao_[ShapeMeshes::kCount] = {};
+  unsigned vbo_[ShapeMeshes::kCount] = {}, ibo_[ShapeMeshes::kCount] = {};
+  int indexCount_[ShapeMeshes::kCount] = {};
+  unsigned instanceBuffer_ = 0;
+  std::size_t instanceCapacity_ = 0;
+
+  // The Visuals of the world, refreshed only when its objects change.
+  std::vector<Visual*> visuals_;
+  std::uint64_t visualSignature_ = 0;
+  std::vector<Instance> instances_, sorted_;
+  std::vector<Item> items_;
+  std::vector<Batch> batches_;
+  std::unordered_map<const Visual*, Trail> trails_;
+};
+
+}  // namespace platform
