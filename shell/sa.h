@@ -1,12 +1,19 @@
 #pragma once
 // The shell's static facade: global state (settings, save record, whether a
 // level is in play) and the game-flow operations every other system uses.
+// SA::Hide is the shell's own plumbing: bootstrap, loading the settings and
+// the save record, the save path and the shell's log wrappers.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/math/color.h"
 #include "platform/routine/routine.h"
 #include "platform/scene/component.h"
+
+namespace platform {
+class GameObject;
+}
 
 namespace swarmfall {
 
@@ -21,8 +28,8 @@ class SA : public platform::Component {
 
   static inline SA* instance = nullptr;           ///< on the persistent bootstrap object
   static inline Initialize* Init = nullptr;       ///< the persistent bootstrap component
-  static SettingsData& Settings();
-  static swarmfall::SaveData& SaveData();
+  static SettingsData& Settings();                ///< a new SettingsData until the bootstrap loads it
+  static swarmfall::SaveData& SaveData();         ///< the record in memory, from start-up to exit
   static bool IsGame() { return isGame_; }
   static void SetIsGame(bool v) { isGame_ = v; }
   static swarmfall::TextSettingsData* TextSettingsData();
@@ -43,7 +50,37 @@ class SA : public platform::Component {
   void Awake() override;
   void OnDestroy() override;
 
+  class Hide {
+   public:
+    static inline int debugIndex = 0;  ///< running number of event-log lines
+    // Persistent-data directory + "/save.data"; fixed the first time it is asked for.
+    static const std::string& savePath();
+
+    static void Initialize();  ///< the shell's one-time set-up (bootstrap)
+    static void Load();        ///< settings, then the save record
+    static void LoadSettings();
+    static void LoadSettingsData();
+    static void LoadTextSettings();
+    static void LoadSaveData();
+    static void SetFrameRate();
+
+    // Developer log lines: silent in release builds.
+    static void Log(std::string_view message, const platform::GameObject* context = nullptr);
+    static void LogError(std::string_view message, const platform::GameObject* context = nullptr);
+    static void LogWarning(std::string_view message, const platform::GameObject* context = nullptr);
+    // Numbered lines "SA(n): message", always written.
+    static void EventLog(std::string_view message, const platform::GameObject* context = nullptr);
+    static void EventLogError(std::string_view message, const platform::GameObject* context = nullptr);
+    static void EventLogWarning(std::string_view message, const platform::GameObject* context = nullptr);
+
+    // Forgets the process-wide shell state (settings, record, save path, flags),
+    // as if the process had just started. Tests that build several games in one process.
+    static void Reset();
+  };
+
  private:
+  static platform::Routine OpenEndPanelLater(bool win, float delay);
+  static void OpenEndPanel(bool win);
   static inline bool isGame_ = false;
 };
 

@@ -54,6 +54,8 @@ class Text : public Component {
 class Button : public Component {
  public:
   std::function<void()> onClick;
+  std::function<void()> onPointerDown;  ///< pressed on this button
+  std::function<void()> onPointerUp;    ///< released after a press on this button (anywhere)
   bool interactable = true;
   Color pressedTint{0.8f, 0.8f, 0.8f, 1.0f};
   bool pressed = false;  ///< held down right now (for the pressed look)

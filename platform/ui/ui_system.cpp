@@ -72,11 +72,13 @@ void UISystem::ProcessPointer(World& world) {
   if (Input::GetPointerDown()) {
     armed_ = HitButton(world, Input::pointerPosition(), blocked);
     if (armed_) armed_->pressed = true;
+    if (armed_ && armed_->onPointerDown) armed_->onPointerDown();
     if (blocked) Input::SetPointerOverUi(true);
   }
   if (Input::GetPointerUp()) {
     Button* up = HitButton(world, Input::pointerPosition(), blocked);
     if (armed_) armed_->pressed = false;
+    if (armed_ && armed_->onPointerUp) armed_->onPointerUp();
     if (armed_ && up == armed_ && armed_->onClick) {
       Button* b = armed_;
       armed_ = nullptr;

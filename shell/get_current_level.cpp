@@ -1,0 +1,32 @@
+#include "shell/get_current_level.h"
+
+#include <string>
+
+#include "platform/scene/game_object.h"
+#include "platform/ui/ui_elements.h"
+#include "session/save_data.h"
+#include "shell/sa.h"
+#include "shell/settings_data.h"
+
+using namespace platform;
+
+namespace swarmfall {
+
+std::string GetCurrentLevel::Compose(TextType type, int level) {
+  const SettingsData::UISettings& ui = SA::Settings().uiSettings;
+  switch (type) {
+    case TextType::level: return ui.levelText + " " + std::to_string(level + 1);
+    // The win has already raised the saved level: the level just won is `level`.
+    case TextType::levelCompleted: return ui.levelText + " " + std::to_string(level) + " " + ui.levelCompletedText;
+    case TextType::levelFailed: return ui.levelText + " " + std::to_string(level + 1) + " " + ui.levelFailedText;
+  }
+  return {};
+}
+
+void GetCurrentLevel::Start() {
+  text = gameObject()->GetComponent<Text>();
+  if (!text) return;
+  text->text = Compose(textType, SA::SaveData().level);
+}
+
+}  // namespace swarmfall

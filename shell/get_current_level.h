@@ -1,0 +1,29 @@
+#pragma once
+// Writes a panel text with the level number: "LEVEL 3", "LEVEL 3 COMPLETED!"
+// (after the win raised the saved level) or "LEVEL 3 FAILED!". Written once,
+// when its panel is first shown.
+#include <string>
+
+#include "platform/scene/component.h"
+
+namespace platform {
+class Text;
+}
+
+namespace swarmfall {
+
+class GetCurrentLevel : public platform::Component {
+ public:
+  enum class TextType { level = 0, levelCompleted = 1, levelFailed = 2 };
+  TextType textType = TextType::level;
+
+  // The text for save level `level` (0-based) with the settings' words.
+  static std::string Compose(TextType type, int level);
+
+  void Start() override;
+
+ private:
+  platform::Text* text = nullptr;
+};
+
+}  // namespace swarmfall

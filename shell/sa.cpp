@@ -1,0 +1,244 @@
+#include "shell/sa.h"
+
+#include <cmath>
+#include <vector>
+
+#include "platform/device/device.h"
+#include "platform/log/log.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/storage/storage.h"
+#include "session/game_manager.h"
+#include "session/save_data.h"
+#include "session/save_file.h"
+#include "shell/development.h"
+#include "shell/fade_script.h"
+#include "shell/initialize.h"
+#include "shell/load_script.h"
+#include "shell/other_settings.h"
+#include "shell/panel_manager.h"
+#include "shell/sdk_script.h"
+#include "shell/settings_data.h"
+#include "shell/vibration.h"
+
+using namespace platform;
+
+namespace swarmfall {
+
+namespace {
+// Process-wide shell state: lives from the first bootstrap to exit.
+SettingsData g_settings;
+SaveData g_saveData;
+std::string g_savePath;
+}  // namespace
+
+SettingsData& SA::Settings() { return g_settings; }
+SaveData& SA::SaveData() { return g_saveData; }
+TextSettingsData* SA::TextSettingsData() { return g_settings.uiSettings.textStyles; }
+
+void SA::Awake() { instance = this; }
+
+void SA::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+// ---- game flow ---------------------------------------------------------------
+
+void SA::StartGame(bool openPanel) {
+  if (isGame_) return;
+  isGame_ = true;
+  if (GameManager::instance) GameManager::instance->StartGame();
+  // Level-start analytics (GameManager::EventLevelStart) are sent here once the analytics payloads exist.
+  if (openPanel && PanelManager::manager) {
+    PanelManager::manager->Activate(PanelType::menu, false);
+    PanelManager::manager->Activate(PanelType::game, true);
+  }
+}
+
+void SA::EndGame(bool win, float delay, bool forceEnd, bool openPanel) {
+  if (!isGame_ && !forceEnd) return;
+  isGame_ = false;
+  if (win) {
+    g_saveData.level += 1;
+    Save();
+  }
+  if (openPanel) {
+    // The delayed panel waits in real time, so a frozen game (time scale 0) still gets it.
+    if (delay <= 0.0f || !instance) OpenEndPanel(win);
+    else instance->StartRoutine(OpenEndPanelLater(win, delay));
+  }
+  // Level-end analytics (GameManager::EventLevelEnd(win)) go here, before a delayed panel opens.
+}
+
+Routine SA::OpenEndPanelLater(bool win, float delay) {
+  co_await RealSeconds{delay};
+  OpenEndPanel(win);
+}
+
+void SA::OpenEndPanel(bool win) {
+  if (!PanelManager::manager) return;
+  if (win) PanelManager::manager->WinPanel();
+  else PanelManager::manager->LosePanel();
+}
+
+void SA::ReloadScene(int sceneIndex) {
+  FadeScript::StartFade(true, [sceneIndex] {
+    // The between-levels interstitial (EventScript::NextScene) is asked for here once adverts exist.
+    LoadScene(sceneIndex);
+  });
+}
+
+void SA::LoadScene(int sceneIndex) { SceneManager::LoadScene(sceneIndex); }
+
+void SA::Save() {
+  if (!g_settings.loadSettings.loadSaveData) return;
+  if (!SaveFile::Write(Hide::savePath(), g_saveData)) Log::Error("SA: Save file could not be written: " + Hide::savePath());
+}
+
+void SA::PlayHaptic(HapticTypes haptic) { Vibration::Haptic(haptic); }
+
+int SA::GetLevel() { return g_saveData.level; }
+
+// ---- utilities -----------------------------------------------------------------
+
+std::string SA::GetHierachyPath(const Transform* current) {
+  std::vector<const Transform*> chain;
+  for (const Transform* t = current; t; t = t->parent()) chain.push_back(t);
+  std::string path;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    if (!path.empty()) path += '/';
+    path += (*it)->gameObject()->name;
+  }
+  return path;
+}
+
+Routine SA::Timer(float time, std::function<void()> action) {
+  co_await RealSeconds{time};
+  if (action) action();
+}
+
+Color SA::HSVToRGB(float h, float s, float v, float alpha) {
+  h = h - std::floor(h);
+  s = Mathf::Clamp01(s);
+  v = Mathf::Clamp01(v);
+  float sector = h * 6.0f;
+  int i = static_cast<int>(std::floor(sector)) % 6;
+  float f = sector - std::floor(sector);
+  float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
+  switch (i) {
+    case 0: return {v, t, p, alpha};
+    case 1: return {q, v, p, alpha};
+    case 2: return {p, v, t, alpha};
+    case 3: return {p, q, v, alpha};
+    case 4: return {t, p, v, alpha};
+    default: return {v, p, q, alpha};
+  }
+}
+
+Color SA::HSVToRGB360(float h, float s, float v, float alpha) {
+  return HSVToRGB(h / 360.0f, s / 100.0f, v / 100.0f, alpha / 100.0f);
+}
+
+// ---- SA::Hide ------------------------------------------------------------------
+
+const std::string& SA::Hide::savePath() {
+  if (g_savePath.empty()) g_savePath = Storage::persistentDataPath() + "/save.data";
+  return g_savePath;
+}
+
+void SA::Hide::Initialize() {
+  // Once per process: nothing is in play yet and the data directory is final now.
+  isGame_ = false;
+  g_savePath.clear();
+  Load();
+  SetFrameRate();
+  // The shell's services live on the bootstrap object for the whole process.
+  GameObject* host = SA::Init->gameObject();
+  host->AddComponent<LoadScript>();
+  // Analytics (EventScript) and adverts (AdScript) are attached here, in this order, once they exist.
+  host->AddComponent<Development>();
+  host->AddComponent<OtherSettings>();
+  host->AddComponent<SDKScript>();
+  host->AddComponent<SA>();
+  instance->StartRoutine(Timer(0.25f, [] { LoadScript::AddLoadOperation(false, "Init"); }));
+}
+
+void SA::Hide::Load() {
+  LoadSettings();
+  LoadSaveData();
+}
+
+void SA::Hide::LoadSettings() {
+  LoadSettingsData();
+  LoadTextSettings();
+}
+
+void SA::Hide::LoadSettingsData() {
+  g_settings = SettingsData::Load("SettingsData");
+  Vibration::vibrationEnabled = g_settings.otherSettings.haptics;
+}
+
+void SA::Hide::LoadTextSettings() {
+  // The styles are the settings' textStyles; SA::TextSettingsData() reads them from there.
+}
+
+void SA::Hide::LoadSaveData() {
+  if (!g_settings.loadSettings.loadSaveData) {
+    g_saveData = swarmfall::SaveData{};
+    return;
+  }
+  const std::string& path = savePath();
+  if (!Storage::Exists(path)) {
+    g_saveData = swarmfall::SaveData{};
+    return;
+  }
+  // An unreadable file counts as missing; the next write replaces it.
+  swarmfall::SaveData read;
+  std::string error;
+  if (SaveFile::Read(path, read, &error)) {
+    g_saveData = std::move(read);
+  } else {
+    g_saveData = swarmfall::SaveData{};
+    Log::Warning("SA: Save file unreadable, starting fresh (" + error + ")");
+  }
+}
+
+void SA::Hide::SetFrameRate() {
+  Device::SetVSync(0);
+  Device::SetTargetFrameRate(60);
+}
+
+namespace {
+bool Silent() { return SA::Settings().releaseSettings.buildType == SettingsData::BuildType::release; }
+
+void Numbered(LogLevel level, std::string_view message) {
+  Log::Write(level, "SA(" + std::to_string(SA::Hide::debugIndex) + "): " + std::string(message));
+  ++SA::Hide::debugIndex;
+}
+}  // namespace
+
+void SA::Hide::Log(std::string_view message, const GameObject*) {
+  if (!Silent()) platform::Log::Info(message);
+}
+void SA::Hide::LogError(std::string_view message, const GameObject*) {
+  if (!Silent()) platform::Log::Error(message);
+}
+void SA::Hide::LogWarning(std::string_view message, const GameObject*) {
+  if (!Silent()) platform::Log::Warning(message);
+}
+void SA::Hide::EventLog(std::string_view message, const GameObject*) { Numbered(LogLevel::Info, message); }
+void SA::Hide::EventLogError(std::string_view message, const GameObject*) { Numbered(LogLevel::Error, message); }
+void SA::Hide::EventLogWarning(std::string_view message, const GameObject*) { Numbered(LogLevel::Warning, message); }
+
+void SA::Hide::Reset() {
+  g_settings = SettingsData{};
+  g_saveData = swarmfall::SaveData{};
+  g_savePath.clear();
+  debugIndex = 0;
+  isGame_ = false;
+  instance = nullptr;
+  Init = nullptr;
+  LoadScript::Reset();
+}
+
+}  // namespace swarmfall
