@@ -1,0 +1,93 @@
+// Bad session content stops at load with one line naming the file, the field
+// and what was expected.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/resources/resources.h"
+#include "session/game_manager.h"
+#include "session/level_spawn_manager.h"
+#include "session/session_content.h"
+
+using namespace platform;
+using namespace swarmfall;
+
+namespace {
+
+class SessionContentTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = std::filesystem::temp_directory_path() /
+           ("swarmfall_session_content_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "levels");
+    std::filesystem::create_directories(root / "session");
+    for (int n = 1; n <= 3; ++n) Write("levels/level_" + std::to_string(n) + ".json", R"({"groundLook": "Ground1", "spawn": {"finishAt": 900}})");
+    Resources::SetRoot(root.string());
+  }
+  void TearDown() override {
+    Resources::SetRoot(SWARMFALL_CONTENT_DIR);
+    std::filesystem::remove_all(root);
+  }
+  void Write(const std::string& rel, const std::string& text) { std::ofstream(root / rel) << text; }
+  void LoadLevels(const std::string& text) {
+    Write("session/levels.json", text);
+    LevelSpawnManager m;
+    SessionContent::LoadLevels(Resources::Load("Session/Levels"), m);
+  }
+  void LoadCurves(const std::string& text) {
+    Write("session/game_manager.json", text);
+    GameManager gm;
+    SessionContent::LoadGameManager(Resources::Load("Session/GameManager"), gm);
+  }
+  std::filesystem::path root;
+};
+
+const char* kCurves = R"("xPCurve1": [[0, 5], [10, 50]], "xPCurve2": [[0, 4]], "xPCurve3": [[0, 8]], "damageableLayers": [8], "groundLayers": [9])";
+
+TEST_F(SessionContentTest, GoodContentLoads) {
+  LoadLevels(R"({"levelCount": 3, "tutorialLevels": [1]})");
+  LoadCurves(std::string("{\"currentCurve\": \"Curve2\", ") + kCurves + "}");
+}
+
+TEST_F(SessionContentTest, LevelSelectionFaultsNameFileFieldAndExpectation) {
+  struct Case { const char* json; const char* line; };
+  const Case cases[] = {
+      {R"({"levelCount": 0, "tutorialLevels": []})", "levels.json: levelCount: expected at least 1 layout"},
+      {R"({"levelCount": 3, "tutorialLevels": [4]})", "levels.json: tutorialLevels\\[0\\]: expected a layout number 1..3"},
+      {R"({"levelCount": 3, "tutorialLevels": [1, 2, 3]})", "levels.json: tutorialLevels: expected fewer tutorial levels than levelCount"},
+      {R"({"levelCount": 3, "tutorialLevels": [1, 1]})", "levels.json: tutorialLevels\\[1\\]: expected a layout not listed before"},
+      {R"({"levelCount": 4, "tutorialLevels": []})", "levels.json: levelCount: expected a layout file levels/level_4.json"},
+  };
+  for (const Case& c : cases) EXPECT_EXIT(LoadLevels(c.json), ::testing::ExitedWithCode(2), c.line) << c.json;
+}
+
+TEST_F(SessionContentTest, LayoutWithAnUnknownGroundLookIsRejected) {
+  Write("levels/level_2.json", R"({"groundLook": "Lava", "spawn": {}})");
+  EXPECT_EXIT(LoadLevels(R"({"levelCount": 3, "tutorialLevels": []})"), ::testing::ExitedWithCode(2),
+              "level_2.json: groundLook: expected \"Ground1\" or \"Ground2\"");
+}
+
+TEST_F(SessionContentTest, CurveFaultsNameTheCurve) {
+  EXPECT_EXIT(LoadCurves(std::string("{\"currentCurve\": \"Curve4\", ") + kCurves + "}"), ::testing::ExitedWithCode(2),
+              "game_manager.json: currentCurve: expected \"Curve1\", \"Curve2\" or \"Curve3\"");
+  EXPECT_EXIT(LoadCurves(R"({"currentCurve": "Curve1", "xPCurve1": [[0, 5], [10, 0]], "xPCurve2": [[0, 4]], "xPCurve3": [[0, 8]], "damageableLayers": [8], "groundLayers": [9]})"),
+              ::testing::ExitedWithCode(2), "game_manager.json: xPCurve1: expected a positive experience for every player level \\(level 10");
+  EXPECT_EXIT(LoadCurves(R"({"currentCurve": "Curve1", "xPCurve1": [], "xPCurve2": [[0, 4]], "xPCurve3": [[0, 8]], "damageableLayers": [8], "groundLayers": [9]})"),
+              ::testing::ExitedWithCode(2), "game_manager.json: xPCurve1: expected");
+}
+
+TEST(SessionContentShipped, TheGamesOwnContentPassesItsChecks) {
+  Resources::SetRoot(SWARMFALL_CONTENT_DIR);
+  GameManager gm;
+  SessionContent::LoadGameManager(Resources::Load("Session/GameManager"), gm);
+  LevelSpawnManager m;
+  SessionContent::LoadLevels(Resources::Load("Session/Levels"), m);
+  EXPECT_GE(m.levelCount, 3);
+  EXPECT_EQ(m.tutorialLevels.size(), 2u);
+}
+
+}  // namespace
