@@ -22,6 +22,7 @@
 #include "encounters/spawn_manager.h"
 #include "platform/navigation/nav_surface.h"
 #include "platform/navigation/navigation_system.h"
+#include "platform/log/log.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/sphere_collider.h"
@@ -75,6 +76,7 @@ struct HordeScene {
     Time::Reset();
     Random::InitState(3);
     Resources::SetRoot(SWARMFALL_CONTENT_DIR);
+    Log::SetMinimum(LogLevel::Warning);  // the player logs its health on every strike
     if (engineSystems) {
       world.AddSystem<PhysicsWorld>(&world);
       world.AddSystem<NavigationSystem>(&world);
