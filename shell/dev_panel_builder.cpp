@@ -7,6 +7,7 @@
 #include "platform/ui/ui_elements.h"
 #include "platform/ui/ui_rect.h"
 #include "shell/animation_popup.h"
+#include "shell/button_click.h"
 #include "shell/dev_panel.h"
 #include "shell/image_fade_in.h"
 #include "shell/text_script.h"
@@ -47,8 +48,7 @@ void AddButton(World& world, Transform* parent, const char* name, float y, Color
   img->color = colour;
   img->cornerRadius = 24.0f;
   img->raycastTarget = true;
-  go->AddComponent<Button>()->onClick = std::move(onClick);
-  go->AddComponent<AnimationPopup>();
+  go->AddComponent<ButtonClick>()->onClick = std::move(onClick);
   Label(world, go->tr(), name, 44.0f, TextType::b1);
 }
 
@@ -64,6 +64,7 @@ DevPanel* BuildDevPanelContent(World& world, Transform* panelRoot, std::function
 
   GameObject* title = Element(world, panelRoot, "DevTitle", {0.5f, 0.78f}, {0, 0}, {600, 100});
   Label(world, title->tr(), "DEVELOPER", 60.0f, TextType::t1);
+  title->AddComponent<AnimationPopup>();
 
   GameObject* field = Element(world, panelRoot, "LevelField", {0.5f, 0.5f}, {0, 220}, {440, 100});
   auto* fieldImage = field->AddComponent<Image>();
