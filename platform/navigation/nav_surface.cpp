@@ -72,6 +72,12 @@ bool NavSurface::IsOnSurface(Vector3 p) const {
 }
 
 bool NavSurface::ClosestPoint(Vector3 p, Vector3& out) const {
+  // The usual case: the point is already over the surface.
+  float y;
+  if (HeightAt(p, y)) {
+    out = {p.x, y, p.z};
+    return true;
+  }
   bool found = false;
   float best = 0.0f;
   for (const Tile& t : tiles_) {

@@ -34,6 +34,7 @@ void Apart(std::size_t i, std::size_t j, float& nx, float& nz) {
 NavigationSystem::NavigationSystem(World* world) {
   agents_.reserve(1024);
   state_.reserve(1024);
+  neighbours_.reserve(1024 * 8);
   if (!world) return;
   for (auto& obj : world->objects()) {
     if (!obj->activeInHierarchy()) continue;
@@ -129,9 +130,14 @@ void NavigationSystem::Step(World&) {
   const float dt = Time::deltaTime();
   if (dt <= 0.0f || agents_.empty()) return;
   Gather(dt);
-  for (std::size_t i = 0; i < state_.size(); ++i) Steer(i, dt);
-  for (std::size_t i = 0; i < state_.size(); ++i) Resolve(i);
-  for (std::size_t i = 0; i < state_.size(); ++i) Write(i, dt);
+  neighbours_.clear();
+  // Agents are visited in grid order: neighbours of one are neighbours of the
+  // next, so their data is still in cache. Every pass reads only start-of-pass
+  // values of the others, so the order does not change the outcome.
+  const std::vector<CrowdGrid::Item>& order = agentGrid_.items();
+  for (const CrowdGrid::Item& it : order) Steer(it.index, dt);
+  for (const CrowdGrid::Item& it : order) Resolve(it.index);
+  for (const CrowdGrid::Item& it : order) Write(it.index, dt);
 }
 
 void NavigationSystem::Gather(float dt) {
@@ -161,10 +167,10 @@ void NavigationSystem::Gather(float dt) {
   // Agents go in by their centre only: with cells at least as wide as the
   // largest reach of a neighbour test (radii plus the margin, or plus one
   // step's move), a neighbour lies in the 3 x 3 cells around.
-  agentGrid_.Clear(std::max(0.5f, 2.0f * maxRadius_ + std::max(separationMargin, maxStep_)), n);
+  agentGrid_.Begin(std::max(0.5f, 2.0f * maxRadius_ + NeighbourSlack()));
   for (std::size_t i = 0; i < n; ++i) {
-    const Vector3& p = state_[i].pos;
-    agentGrid_.Add(static_cast<std::uint32_t>(i), agentGrid_.Cells(p.x, p.z, p.x, p.z));
+    const AgentState& s = state_[i];
+    agentGrid_.Add(s.pos.x, s.pos.z, s.radius, static_cast<std::uint32_t>(i));
   }
   agentGrid_.Finish();
 
@@ -199,19 +205,6 @@ void NavigationSystem::Gather(float dt) {
     obstacleGrid_.Add(static_cast<std::uint32_t>(k), obstacleGrid_.Cells(o.x, o.z, o.x, o.z));
   }
   obstacleGrid_.Finish();
-}
-
-template <class F>
-void NavigationSystem::ForNeighbours(std::size_t i, Vector3 at, float reach, F&& f) const {
-  const HashGrid::CellRange r = agentGrid_.Cells(at.x - reach, at.z - reach, at.x + reach, at.z + reach);
-  auto visit = [&](std::uint32_t j) {
-    if (j != i) f(static_cast<std::size_t>(j));
-  };
-  if (r.count() <= 16) {
-    agentGrid_.ForEachOnce(r, visit);
-  } else {
-    for (std::size_t j = 0; j < state_.size(); ++j) visit(static_cast<std::uint32_t>(j));
-  }
 }
 
 template <class F>
@@ -270,7 +263,9 @@ void NavigationSystem::Steer(std::size_t i, float dt) {
   AgentState& s = state_[i];
   s.next = s.pos;
   s.vel = {};
+  s.neighbourCount = 0;
   if (s.mode == Mode::Still) return;
+  FindNeighbours(i);
   Vector3 v = a->velocity_;
   if (s.mode == Mode::Drive) {
     // Held while somebody keeps setting it (once per physics step), then brakes.
@@ -278,20 +273,24 @@ void NavigationSystem::Steer(std::size_t i, float dt) {
     if (!held) v = Vector3::MoveTowards(v, Vector3{}, std::max(0.0f, a->acceleration) * dt);
     a->velocity_ = v;
   } else {
+    const float top = std::max(0.0f, a->speed);
     const float tx = a->destination_.x - s.pos.x, tz = a->destination_.z - s.pos.z;
     const float dist = Len(tx, tz);
     const float left = dist - std::max(0.0f, a->stoppingDistance);
+    Vector3 dir{};
+    if (left > 1e-3f) dir = AvoidObstacles(i, Vector3{tx / dist, 0, tz / dist}, dist);
+    Vector3 push;
+    float blocked;
+    Separation(i, dir, push, blocked);
     Vector3 desired{};
     if (left > 1e-3f) {
-      Vector3 dir = AvoidObstacles(i, Vector3{tx / dist, 0, tz / dist}, dist);
       // Arrive: never faster than can still be braked to rest at the stop.
       const float accel = std::max(0.0f, a->acceleration);
-      const float top = std::max(0.0f, a->speed);
       const float brake = accel > 0.0f ? std::sqrt(2.0f * accel * left) : top;
-      desired = dir * std::min(top, brake);
+      desired = dir * (std::min(top, brake) * (1.0f - Mathf::Clamp01(blocked)));
     }
-    desired += Separation(i) * (std::max(0.0f, a->speed) * separationWeight);
-    desired = Vector3::ClampMagnitude(desired, std::max(0.0f, a->speed));
+    desired += push * (top * separationWeight);
+    desired = Vector3::ClampMagnitude(desired, top);
     const float maxChange = std::max(0.0f, a->acceleration) * dt;
     v += Vector3::ClampMagnitude(desired - v, maxChange);
     // Do not run past the destination within one step.
@@ -341,15 +340,37 @@ Vector3 NavigationSystem::AvoidObstacles(std::size_t i, Vector3 dir, float dista
   return dir;
 }
 
-Vector3 NavigationSystem::Separation(std::size_t i) const {
+void NavigationSystem::FindNeighbours(std::size_t i) {
+  AgentState& s = state_[i];
+  s.firstNeighbour = static_cast<std::uint32_t>(neighbours_.size());
+  const float slack = NeighbourSlack();
+  const float reach = s.radius + maxRadius_ + slack;
+  std::uint32_t count = 0;
+  const std::vector<CrowdGrid::Item>& items = agentGrid_.items();
+  agentGrid_.ForEachNear(s.pos.x, s.pos.z, reach, [&](std::uint32_t begin, std::uint32_t end) {
+    for (std::uint32_t k = begin; k < end && count < kMaxNeighbours; ++k) {
+      const CrowdGrid::Item& o = items[k];
+      const float limit = s.radius + o.radius + slack;
+      const float dx = s.pos.x - o.x, dz = s.pos.z - o.z;
+      if (dx * dx + dz * dz >= limit * limit || o.index == i) continue;
+      neighbours_.push_back(o.index);
+      ++count;
+    }
+  });
+  s.neighbourCount = count;
+}
+
+void NavigationSystem::Separation(std::size_t i, Vector3 ahead, Vector3& push, float& blocked) const {
   const AgentState& s = state_[i];
-  Vector3 push{};
-  ForNeighbours(i, s.pos, s.radius + maxRadius_ + separationMargin, [&](std::size_t j) {
+  push = {};
+  blocked = 0.0f;
+  for (std::uint32_t n = 0; n < s.neighbourCount; ++n) {
+    const std::size_t j = neighbours_[s.firstNeighbour + n];
     const AgentState& o = state_[j];
     const float limit = s.radius + o.radius + separationMargin;
     float dx = s.pos.x - o.pos.x, dz = s.pos.z - o.pos.z;
     const float d2 = dx * dx + dz * dz;
-    if (d2 >= limit * limit || limit <= 0.0f) return;
+    if (d2 >= limit * limit || limit <= 0.0f) continue;
     const float d = std::sqrt(d2);
     if (d < 1e-5f) {
       Apart(i, j, dx, dz);
@@ -360,29 +381,32 @@ Vector3 NavigationSystem::Separation(std::size_t i) const {
     const float k = 1.0f - d / limit;
     push.x += dx * k;
     push.z += dz * k;
-  });
-  return push;
+    // A neighbour in the way, pressed close, holds this agent back: the crowd
+    // queues instead of squeezing into the same spot.
+    const float towards = -(dx * ahead.x + dz * ahead.z);
+    if (towards > 0.0f) blocked += towards * Mathf::Clamp01((limit - d) / (separationMargin + 0.5f * (s.radius + o.radius)));
+  }
 }
 
 // ---- resolve ---------------------------------------------------------------------------------
 
 void NavigationSystem::Resolve(std::size_t i) {
   AgentState& s = state_[i];
+  s.corr = {};
   if (s.mode == Mode::Still) return;
-  // Neighbours are binned where they started; allow for how far they moved.
-  const float slack = maxStep_;
   Vector3 corr{};
-  ForNeighbours(i, s.next, s.radius + maxRadius_ + slack, [&](std::size_t j) {
+  for (std::uint32_t n = 0; n < s.neighbourCount; ++n) {
+    const std::size_t j = neighbours_[s.firstNeighbour + n];
     const AgentState& o = state_[j];
     const float limit = s.radius + o.radius;
     float dx = s.next.x - o.next.x, dz = s.next.z - o.next.z;
     const float d2 = dx * dx + dz * dz;
-    if (d2 >= limit * limit || limit <= 0.0f) return;
+    if (d2 >= limit * limit || limit <= 0.0f) continue;
     // Who gives way: a resting agent never; otherwise the higher priority number, or both halves.
     float share = 0.5f;
     if (o.mode == Mode::Still || s.priority > o.priority) share = 1.0f;
     else if (s.priority < o.priority) share = 0.0f;
-    if (share == 0.0f) return;
+    if (share == 0.0f) continue;
     const float d = std::sqrt(d2);
     if (d < 1e-5f) {
       Apart(i, j, dx, dz);
@@ -392,7 +416,7 @@ void NavigationSystem::Resolve(std::size_t i) {
     }
     corr.x += dx * (limit - d) * share;
     corr.z += dz * (limit - d) * share;
-  });
+  }
   s.corr = corr;  // applied in Write, once every agent has read the others' `next`
 }
 
@@ -452,15 +476,37 @@ void NavigationSystem::Write(std::size_t i, float dt) {
   a->transform()->SetPosition(s.next);
   if (s.mode == Mode::Seek) a->velocity_ = s.vel;
 
-  if (!a->updateRotation) return;
-  const float speed2 = s.vel.x * s.vel.x + s.vel.z * s.vel.z;
-  if (speed2 < 1e-4f) return;
+  if (a->updateRotation) Face(a, s.vel, dt);
+}
+
+void NavigationSystem::Face(NavAgent* a, Vector3 vel, float dt) const {
+  const float speed = Len(vel.x, vel.z);
+  if (speed < 1e-2f) return;
+  const float tx = vel.x / speed, tz = vel.z / speed;
   const Vector3 f = a->transform()->forward();
-  const float current = std::atan2(f.x, f.z) * Mathf::Rad2Deg;
-  const float target = std::atan2(s.vel.x, s.vel.z) * Mathf::Rad2Deg;
-  const float maxTurn = std::max(0.0f, a->angularSpeed) * dt;
-  const float turn = Mathf::Clamp(Mathf::DeltaAngle(current, target), -maxTurn, maxTurn);
-  a->transform()->SetRotation(Quaternion::Euler(0.0f, current + turn, 0.0f));
+  const float fl = Len(f.x, f.z);
+  float fx = 0.0f, fz = 1.0f;
+  if (fl > 1e-4f) {
+    fx = f.x / fl;
+    fz = f.z / fl;
+  }
+  const float dot = fx * tx + fz * tz;
+  if (dot > 0.99996f) return;  // already facing its way: the usual case in a steady chase
+  // Signed turn from the current facing to the movement direction; positive turns clockwise seen from above.
+  const float turn = std::atan2(fz * tx - fx * tz, dot);
+  const float maxTurn = std::max(0.0f, a->angularSpeed) * Mathf::Deg2Rad * dt;
+  float hx = tx, hz = tz;  // the heading to face after this step
+  if (std::fabs(turn) > maxTurn) {
+    const float step = turn > 0.0f ? maxTurn : -maxTurn;
+    const float c = std::cos(step), sn = std::sin(step);
+    hx = fx * c + fz * sn;
+    hz = -fx * sn + fz * c;
+  }
+  // Yaw-only rotation whose forward is (hx, 0, hz), by half-angle identities (no trigonometry).
+  const float cosHalf = std::sqrt(std::max(0.0f, (1.0f + hz) * 0.5f));
+  float sinHalf = std::sqrt(std::max(0.0f, (1.0f - hz) * 0.5f));
+  if (hx < 0.0f) sinHalf = -sinHalf;
+  a->transform()->SetRotation(Quaternion{0.0f, sinHalf, 0.0f, cosHalf});
 }
 
 }  // namespace platform

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/math/vector3.h"
+#include "platform/navigation/crowd_grid.h"
 #include "platform/physics/hash_grid.h"
 #include "platform/scene/world.h"
 
@@ -60,6 +61,7 @@ class NavigationSystem : public WorldSystem {
   enum class Mode : std::uint8_t { Still, Seek, Drive };  ///< Still: does not move this step
   struct AgentState {
     Vector3 pos{}, next{}, vel{}, corr{};
+    std::uint32_t firstNeighbour = 0, neighbourCount = 0;  ///< range in neighbours_
     float radius = 0.0f;
     float surfaceY = 0.0f;
     int priority = 50;
@@ -77,14 +79,20 @@ class NavigationSystem : public WorldSystem {
   void Gather(float dt);
   void Steer(std::size_t i, float dt);
   Vector3 AvoidObstacles(std::size_t i, Vector3 dir, float distance) const;
-  Vector3 Separation(std::size_t i) const;
+  void FindNeighbours(std::size_t i);
+  // Sideways push away from crowding neighbours, and how much the ones ahead
+  // (along `ahead`) are in the way: 0 free, 1 or more blocked.
+  void Separation(std::size_t i, Vector3 ahead, Vector3& push, float& blocked) const;
+  // Neighbours are found once per step from the start positions; this covers
+  // both the separation margin and how far the two may move before Resolve.
+  float NeighbourSlack() const { return separationMargin > 2.0f * maxStep_ ? separationMargin : 2.0f * maxStep_; }
   void Resolve(std::size_t i);  ///< separation push from the others' planned positions
   void PushOutOfObstacles(std::size_t i);
   void Write(std::size_t i, float dt);
+  // Turns the agent towards `vel` by at most its angular speed over `dt`.
+  void Face(NavAgent* a, Vector3 vel, float dt) const;
   // Nearest point of obstacle o to (x, z) on the ground; `inside` when (x, z) is within it.
   void ClosestOnObstacle(const ObstacleState& o, float x, float z, float& qx, float& qz, bool& inside) const;
-  template <class F>
-  void ForNeighbours(std::size_t i, Vector3 at, float reach, F&& f) const;
   template <class F>
   void ForObstaclesNear(float x, float z, float reach, F&& f) const;
 
@@ -92,9 +100,12 @@ class NavigationSystem : public WorldSystem {
   std::vector<NavObstacle*> obstacles_;
   std::vector<NavSurface*> surfaces_;
 
+  static constexpr std::uint32_t kMaxNeighbours = 24;  ///< per agent; more in a crush are ignored
   std::vector<AgentState> state_;
+  std::vector<std::uint32_t> neighbours_;
   std::vector<ObstacleState> obstacleState_;
-  HashGrid agentGrid_, obstacleGrid_;
+  CrowdGrid agentGrid_;
+  HashGrid obstacleGrid_;
   float maxRadius_ = 0.0f;
   float maxObstacleRadius_ = 0.0f;
   float maxStep_ = 0.0f;  ///< units: bound on any agent's move this step

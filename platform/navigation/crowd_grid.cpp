@@ -1,0 +1,50 @@
+#include "platform/navigation/crowd_grid.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+void CrowdGrid::Begin(float minCellSize) {
+  minCell_ = minCellSize > 1e-3f ? minCellSize : 1e-3f;
+  pending_.clear();
+}
+
+void CrowdGrid::Finish() {
+  items_.resize(pending_.size());
+  if (pending_.empty()) return;
+  float minX = pending_[0].x, maxX = minX, minZ = pending_[0].z, maxZ = minZ;
+  for (const Item& it : pending_) {
+    if (it.x < minX) minX = it.x;
+    if (it.x > maxX) maxX = it.x;
+    if (it.z < minZ) minZ = it.z;
+    if (it.z > maxZ) maxZ = it.z;
+  }
+  if (!std::isfinite(minX) || !std::isfinite(maxX) || !std::isfinite(minZ) || !std::isfinite(maxZ)) {
+    minX = maxX = minZ = maxZ = 0.0f;  // broken positions all share cell 0
+  }
+  // About four cells per agent is plenty; a wider spread gets coarser cells.
+  const double maxCells = std::max<double>(4096.0, 4.0 * static_cast<double>(pending_.size()));
+  cell_ = minCell_;
+  for (;;) {
+    const double w = std::floor((maxX - minX) / cell_) + 1.0, h = std::floor((maxZ - minZ) / cell_) + 1.0;
+    if (w * h <= maxCells) {
+      width_ = static_cast<int>(w);
+      height_ = static_cast<int>(h);
+      break;
+    }
+    cell_ *= 2.0f;
+  }
+  inv_ = 1.0f / cell_;
+  minX_ = minX;
+  minZ_ = minZ;
+  const std::size_t cells = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+  start_.assign(cells + 1, 0);
+  for (const Item& it : pending_) ++start_[CellOf(it) + 1];
+  for (std::size_t c = 0; c < cells; ++c) start_[c + 1] += start_[c];
+  for (const Item& it : pending_) items_[start_[CellOf(it)]++] = it;
+  for (std::size_t c = cells; c > 0; --c) start_[c] = start_[c - 1];
+  start_[0] = 0;
+}
+
+}  // namespace platform
