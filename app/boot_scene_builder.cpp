@@ -1,10 +1,10 @@
-// Scene 0: bootstrap and loading. Until the shell's bootstrap exists this
-// scene only hands over to the game scene.
+// Scene 0: bootstrap and loading. The shell builds the persistent bootstrap
+// object, the loading screen and the fade; its loader then opens scene 1.
 #include "app/game_app.h"
-#include "platform/scene/scene_manager.h"
+#include "shell/shell_builder.h"
 
 namespace swarmfall {
 
-void BuildBootScene(platform::World& world) { platform::SceneManager::LoadScene(1); }
+void BuildBootScene(platform::World& world) { BuildShellBoot(world); }
 
 }  // namespace swarmfall

@@ -23,10 +23,11 @@ std::string GetCurrentLevel::Compose(TextType type, int level) {
   return {};
 }
 
-void GetCurrentLevel::Start() {
+void GetCurrentLevel::OnEnable() {
+  if (written_) return;
+  written_ = true;
   text = gameObject()->GetComponent<Text>();
-  if (!text) return;
-  text->text = Compose(textType, SA::SaveData().level);
+  if (text) text->text = Compose(textType, SA::SaveData().level);
 }
 
 }  // namespace swarmfall

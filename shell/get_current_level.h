@@ -20,10 +20,12 @@ class GetCurrentLevel : public platform::Component {
   // The text for save level `level` (0-based) with the settings' words.
   static std::string Compose(TextType type, int level);
 
-  void Start() override;
+  // Written when the panel is first shown, so the frame that shows it already has it.
+  void OnEnable() override;
 
  private:
   platform::Text* text = nullptr;
+  bool written_ = false;
 };
 
 }  // namespace swarmfall

@@ -1,0 +1,277 @@
+#include "shell/shell_builder.h"
+
+#include <functional>
+#include <string>
+
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_scaler.h"
+#include "platform/ui/ui_elements.h"
+#include "platform/ui/ui_rect.h"
+#include "shell/animation_popup.h"
+#include "shell/button_click.h"
+#include "shell/canvas_modifier.h"
+#include "shell/dev_panel_builder.h"
+#include "shell/disable_on_release.h"
+#include "shell/fade_script.h"
+#include "shell/get_current_level.h"
+#include "shell/initialize.h"
+#include "shell/load_black_image.h"
+#include "shell/load_fill_bar.h"
+#include "shell/panel_manager.h"
+#include "shell/panel_safe_area.h"
+#include "shell/panel_type_holder.h"
+#include "shell/sa.h"
+#include "shell/text_script.h"
+#include "shell/vibration.h"
+
+using namespace platform;
+
+namespace swarmfall {
+
+namespace {
+
+// ---- look ----------------------------------------------------------------------
+
+constexpr Color kNight = Color::Hex(0x140E24);
+constexpr Color kCard = Color::Hex(0x2A1F4A);
+constexpr Color kGold = Color::Hex(0xFFC93C);
+constexpr Color kGreen = Color::Hex(0x3DBE5A);
+constexpr Color kOrange = Color::Hex(0xF2883A);
+constexpr Color kGrey = Color::Hex(0x5B5675);
+constexpr Color kSoft = Color::Hex(0xCFC8F0);
+constexpr int kLoadingOrder = 50;  ///< above the game's canvases
+constexpr int kPanelOrder = 5;     ///< above the HUD
+constexpr int kFadeOrder = 100;    ///< above everything
+
+// ---- building blocks -------------------------------------------------------------
+
+GameObject* Element(World& world, Transform* parent, const char* name, Vector2 anchor, Vector2 pos, Vector2 size,
+                    bool active = true) {
+  GameObject* go = world.CreateObject(name, parent, active);
+  go->AddComponent<UIRect>()->Place(anchor, pos, size);
+  return go;
+}
+
+GameObject* FullScreen(World& world, Transform* parent, const char* name, bool active = true) {
+  GameObject* go = world.CreateObject(name, parent, active);
+  go->AddComponent<UIRect>()->Stretch();
+  return go;
+}
+
+Image* Fill(GameObject* go, Color c, float radius = 0.0f, bool blocks = false) {
+  auto* img = go->AddComponent<Image>();
+  img->color = c;
+  img->cornerRadius = radius;
+  img->raycastTarget = blocks;
+  return img;
+}
+
+Text* Label(GameObject* go, const std::string& text, float size, Color c, TextType style) {
+  auto* t = go->AddComponent<Text>();
+  t->text = text;
+  t->fontSize = size;
+  t->maxSize = size;
+  t->minSize = size * 0.5f;
+  t->autoSize = true;
+  t->color = c;
+  t->outline = true;
+  t->outlineColor = kNight;
+  // The shared styles take over once the bootstrap has loaded them.
+  if (SA::TextSettingsData()) TextScript::Attach(*t, style);
+  return t;
+}
+
+Canvas* MakeCanvas(World& world, const char* name, int order) {
+  GameObject* go = world.CreateObject(name);
+  auto* canvas = go->AddComponent<Canvas>();
+  canvas->sortOrder = order;
+  go->AddComponent<CanvasScaler>()->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  go->AddComponent<CanvasModifier>();
+  go->AddComponent<UIRect>()->Stretch();
+  return canvas;
+}
+
+// A big rounded control with a label; `onClick` runs through the shell's control.
+ButtonClick* Control(World& world, Transform* parent, const char* name, const char* label, Vector2 anchor, Vector2 size,
+                     Color colour, std::function<void()> onClick, bool singleClick) {
+  GameObject* go = Element(world, parent, name, anchor, {0, 0}, size, false);
+  Fill(go, colour, size.y * 0.28f, true);
+  go->AddComponent<Button>();
+  auto* click = go->AddComponent<ButtonClick>();
+  click->singleClick = singleClick;
+  click->onClick = std::move(onClick);
+  GameObject* text = FullScreen(world, go->tr(), "Label");
+  Label(text, label, size.y * 0.46f, Color::white(), TextType::b1);
+  go->SetActive(true);
+  return click;
+}
+
+// A panel root of a type: hidden until the manager shows it, the whole screen.
+GameObject* PanelRoot(World& world, Transform* canvas, const char* name, PanelType type) {
+  GameObject* go = FullScreen(world, canvas, name, false);
+  go->AddComponent<PanelTypeHolder>()->panelType = type;
+  return go;
+}
+
+// The part of a panel that must stay clear of notches and rounded corners.
+Transform* SafeArea(World& world, GameObject* panel) {
+  GameObject* go = FullScreen(world, panel->tr(), "SafeArea");
+  go->AddComponent<PanelSafeArea>();
+  return go->tr();
+}
+
+// A centred card that pops in whenever its panel opens.
+Transform* Card(World& world, Transform* parent, Vector2 size, Color colour) {
+  GameObject* go = Element(world, parent, "Card", {0.5f, 0.5f}, {0, 0}, size);
+  Fill(go, colour, 44.0f);
+  go->AddComponent<AnimationPopup>();
+  return go->tr();
+}
+
+GameObject* LevelText(World& world, Transform* parent, const char* name, GetCurrentLevel::TextType type, Vector2 anchor,
+                      Vector2 pos, Vector2 size, float fontSize, Color colour) {
+  GameObject* go = Element(world, parent, name, anchor, pos, size);
+  Label(go, "", fontSize, colour, TextType::t1);
+  go->AddComponent<GetCurrentLevel>()->textType = type;
+  return go;
+}
+
+// ---- scene 0 -----------------------------------------------------------------------
+
+void LoadingScreen(World& world, Transform* canvas, ShellBoot& out) {
+  GameObject* screen = FullScreen(world, canvas, "LoadScreen");
+  Fill(screen, kNight);
+  Label(Element(world, screen->tr(), "Title", {0.5f, 0.62f}, {0, 0}, {660, 150}), "SWARMFALL", 104.0f, kGold,
+        TextType::t1);
+  Label(Element(world, screen->tr(), "Loading", {0.5f, 0.3f}, {0, 70}, {500, 60}), "LOADING", 40.0f, kSoft,
+        TextType::t2);
+  GameObject* bar = Element(world, screen->tr(), "FillBar", {0.5f, 0.3f}, {0, 0}, {520, 40}, false);
+  Fill(bar, Color{0, 0, 0, 0.5f}, 20.0f);
+  GameObject* fill = FullScreen(world, bar->tr(), "Fill");
+  Image* fillImage = Fill(fill, kGold, 20.0f);
+  fillImage->fillMethod = FillMethod::Horizontal;
+  out.fillBar = bar->AddComponent<LoadFillBar>();
+  out.fillBar->fillImage = fillImage;
+  bar->SetActive(true);
+}
+
+FadeScript* Fade(World& world) {
+  Canvas* canvas = MakeCanvas(world, "FadeCanvas", kFadeOrder);
+  GameObject* go = FullScreen(world, canvas->transform(), "Fade");
+  Fill(go, Color::black(), 0.0f, true);
+  return go->AddComponent<FadeScript>();
+}
+
+// ---- scene 1 -----------------------------------------------------------------------
+
+void BuildMenu(World& world, Transform* canvas, PanelManager* pm, ShellPanels& out) {
+  out.menu = PanelRoot(world, canvas, "MenuPanel", PanelType::menu);
+  Fill(out.menu, kNight.WithAlpha(0.55f), 0.0f, true);
+  Transform* area = SafeArea(world, out.menu);
+  Label(Element(world, area, "Title", {0.5f, 0.7f}, {0, 0}, {680, 170}), "SWARMFALL", 112.0f, kGold, TextType::t1);
+  Label(Element(world, area, "Tagline", {0.5f, 0.7f}, {0, -110}, {620, 56}), "SURVIVE THE HORDE", 38.0f, kSoft,
+        TextType::t2);
+  out.start = Control(world, area, "btn_start", "START", {0.5f, 0.32f}, {540, 160}, kGreen, [pm] { pm->StartGame(); },
+                      true);
+  Control(world, area, "btn_settings", "SETTINGS", {0.5f, 0.18f}, {360, 96}, kGrey, [pm] { pm->SettingsPanel(); },
+          false);
+  ButtonClick* dev = Control(world, area, "btn_dev", "DEV", {0.5f, 0.09f}, {220, 80}, kGrey, [pm] { pm->DevPanel(); },
+                             false);
+  dev->gameObject()->AddComponent<DisableOnRelease>();
+}
+
+// The level number over the play field: shown with the menu and during play.
+void BuildLevel(World& world, Transform* canvas, ShellPanels& out) {
+  out.level = PanelRoot(world, canvas, "LevelPanel", PanelType::level);
+  Transform* area = SafeArea(world, out.level);
+  LevelText(world, area, "LevelText", GetCurrentLevel::TextType::level, {0.5f, 1.0f}, {0, -140}, {480, 64}, 44.0f,
+            Color::white());
+}
+
+void BuildEnd(World& world, Transform* canvas, bool win, PanelManager* pm, ShellPanels& out) {
+  GameObject* panel = PanelRoot(world, canvas, win ? "WinPanel" : "LosePanel", win ? PanelType::win : PanelType::lose);
+  Fill(panel, kNight.WithAlpha(0.72f), 0.0f, true);
+  Transform* card = Card(world, SafeArea(world, panel), {620, 640}, kCard);
+  Label(Element(world, card, "Header", {0.5f, 1.0f}, {0, -110}, {560, 110}), win ? "VICTORY" : "DEFEATED", 88.0f,
+        win ? kGold : kOrange, TextType::t1);
+  LevelText(world, card, win ? "LevelCompleted" : "LevelFailed",
+            win ? GetCurrentLevel::TextType::levelCompleted : GetCurrentLevel::TextType::levelFailed, {0.5f, 0.5f},
+            {0, 40}, {560, 80}, 50.0f, Color::white());
+  if (win) {
+    out.win = panel;
+    out.next = Control(world, card, "btn_next", "NEXT LEVEL", {0.5f, 0.0f}, {500, 150}, kGreen,
+                       [pm] { pm->NextScene(); }, true);
+    out.next->gameObject()->GetComponent<UIRect>()->anchoredPosition = {0, 150};
+  } else {
+    out.lose = panel;
+    out.retry = Control(world, card, "btn_retry", "RETRY", {0.5f, 0.0f}, {500, 150}, kOrange,
+                        [pm] { pm->ReloadScene(); }, true);
+    out.retry->gameObject()->GetComponent<UIRect>()->anchoredPosition = {0, 150};
+  }
+}
+
+void BuildGame(World& world, Transform* canvas, ShellPanels& out) {
+  // The play field belongs to the HUD; the game panel stays out of the way of touches.
+  out.game = PanelRoot(world, canvas, "GamePanel", PanelType::game);
+}
+
+void BuildSettings(World& world, Transform* canvas, PanelManager* pm, ShellPanels& out) {
+  out.settings = PanelRoot(world, canvas, "SettingsPanel", PanelType::settings);
+  Fill(out.settings, kNight.WithAlpha(0.9f), 0.0f, true);
+  Transform* card = Card(world, SafeArea(world, out.settings), {620, 600}, kCard);
+  Label(Element(world, card, "Header", {0.5f, 1.0f}, {0, -100}, {540, 100}), "SETTINGS", 72.0f, kGold, TextType::t1);
+  ButtonClick* vibration = Control(world, card, "btn_vibration", "", {0.5f, 0.5f}, {480, 120}, kGrey, {}, false);
+  Text* label = vibration->gameObject()->GetComponentInChildren<Text>();
+  auto show = [label] { label->text = Vibration::vibrationEnabled ? "VIBRATION: ON" : "VIBRATION: OFF"; };
+  show();
+  vibration->onClick = [show] {
+    Vibration::vibrationEnabled = !Vibration::vibrationEnabled;
+    show();
+  };
+  ButtonClick* back = Control(world, card, "btn_back", "BACK", {0.5f, 0.0f}, {400, 120}, kGreen,
+                              [pm] { pm->MenuPanel(); }, false);
+  back->gameObject()->GetComponent<UIRect>()->anchoredPosition = {0, 110};
+}
+
+void BuildDev(World& world, Transform* canvas, PanelManager* pm, ShellPanels& out) {
+  out.dev = PanelRoot(world, canvas, "DevPanel", PanelType::dev);
+  Fill(out.dev, kNight.WithAlpha(0.9f), 0.0f, true);
+  BuildDevPanelContent(world, SafeArea(world, out.dev), [pm] { pm->MenuPanel(); });
+}
+
+}  // namespace
+
+ShellBoot BuildShellBoot(World& world) {
+  ShellBoot out;
+  out.bootstrap = world.CreateObject("SA");
+  out.bootstrap->AddComponent<Initialize>();
+  Canvas* canvas = MakeCanvas(world, "LoadCanvas", kLoadingOrder);
+  LoadingScreen(world, canvas->transform(), out);
+  // Drawn over the loading screen: with the style black it is all one sees.
+  GameObject* backdrop = FullScreen(world, canvas->transform(), "LoadBlack");
+  Fill(backdrop, Color::black());
+  backdrop->AddComponent<LoadBlackImage>();
+  out.fade = Fade(world);
+  return out;
+}
+
+ShellPanels BuildShellPanels(World& world) {
+  ShellPanels out;
+  out.canvas = MakeCanvas(world, "Panels", kPanelOrder);
+  Transform* canvas = out.canvas->transform();
+  out.manager = out.canvas->gameObject()->AddComponent<PanelManager>();
+  // Hierarchy order is the order the manager finds the panels in.
+  BuildMenu(world, canvas, out.manager, out);
+  BuildLevel(world, canvas, out);
+  BuildGame(world, canvas, out);
+  BuildEnd(world, canvas, true, out.manager, out);
+  BuildEnd(world, canvas, false, out.manager, out);
+  BuildSettings(world, canvas, out.manager, out);
+  BuildDev(world, canvas, out.manager, out);
+  out.fade = Fade(world);
+  return out;
+}
+
+}  // namespace swarmfall
