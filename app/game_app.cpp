@@ -1,6 +1,8 @@
 #include "app/game_app.h"
 
 #include "platform/input/input.h"
+#include "platform/navigation/navigation_system.h"
+#include "platform/physics/physics_world.h"
 #include "platform/random/random.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/scene_manager.h"
@@ -19,6 +21,9 @@ GameApp::GameApp(const Options& options) {
   if (!options.contentDir.empty()) Resources::SetRoot(options.contentDir);
   if (!options.dataDir.empty()) Storage::SetPersistentDataPath(options.dataDir);
   // Engine systems, in the order they take part in the frame.
+  // Physics first: its fixed steps report triggers; navigation moves agents after Update.
+  world_.AddSystem<PhysicsWorld>(&world_);
+  world_.AddSystem<NavigationSystem>(&world_);
   ui_ = &world_.AddSystem<UISystem>();
   startLevel_ = options.startLevel;
   SceneManager::Reset();

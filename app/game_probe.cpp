@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "encounters/spawn_manager.h"
+#include "platform/input/input.h"
 #include "platform/scene/world.h"
+#include "platform/time/time.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_rect.h"
 #include "session/game_manager.h"
 #include "session/level_spawn_manager.h"
 #include "session/player.h"
@@ -18,6 +22,7 @@ void GameProbe::AfterFrame(platform::World& world, RunReport& report) {
   bool playing = SA::IsGame();
   if (playing && !inLevel_) {
     inLevel_ = true;
+    wasDead_ = false;
     current_ = LevelReport{};
     if (LevelSpawnManager* ls = LevelSpawnManager::scr) {
       current_.level = ls->levelNumber;
@@ -29,7 +34,11 @@ void GameProbe::AfterFrame(platform::World& world, RunReport& report) {
   current_.kills = gm->killCount;
   if (SpawnManager* sm = SpawnManager::scr) current_.spawned = sm->spawnedCount();
   current_.enemiesAlivePeak = std::max(current_.enemiesAlivePeak, static_cast<int>(gm->aliveEnemies.size()));
-  if (Player* p = Player::scr) current_.playerLevel = p->level + 1;
+  if (Player* p = Player::scr) {
+    current_.playerLevel = p->level + 1;
+    if (wasDead_ && !p->isDead) ++current_.revives;
+    wasDead_ = p->isDead;
+  }
   if (!playing) {
     // The shell ended the level: the player lying dead means it was lost.
     current_.outcome = (Player::scr && Player::scr->isDead) ? "lose" : "win";
@@ -39,7 +48,43 @@ void GameProbe::AfterFrame(platform::World& world, RunReport& report) {
   }
 }
 
-bool GameProbe::PressFlowControl(platform::World& world, bool wantMore) { return false; }
+namespace {
+// A player waits for a control to settle on screen before tapping it.
+constexpr float kSettleSeconds = 0.75f;
+constexpr float kRetrySeconds = 1.5f;  ///< a tap swallowed by a fade is tried again
+}  // namespace
+
+bool GameProbe::PressFlowControl(platform::World& world, bool wantMore) {
+  if (SA::IsGame() || tapPhase_ != 0) return false;
+  platform::GameObject* control = world.Find("btn_start");
+  if (!control && wantMore) control = world.Find("btn_next");
+  if (!control && wantMore) control = world.Find("btn_retry");
+  float now = platform::Time::unscaledTime();
+  if (control != control_) {
+    control_ = control;
+    controlSince_ = now;
+  }
+  if (!control || now - controlSince_ < kSettleSeconds || now - lastTap_ < kRetrySeconds) return false;
+  auto* rect = control->GetComponent<platform::UIRect>();
+  platform::Canvas* canvas = rect ? rect->canvas() : nullptr;
+  if (!canvas) return false;
+  platform::Vector2 c = rect->CanvasRect().center();
+  tapX_ = c.x * canvas->scaleFactor;
+  tapY_ = c.y * canvas->scaleFactor;
+  tapPhase_ = 1;
+  lastTap_ = now;
+  return true;
+}
+
+void GameProbe::FeedInput() {
+  if (tapPhase_ == 1) {
+    platform::Input::SetPointer(true, {tapX_, tapY_});
+    tapPhase_ = 2;
+  } else if (tapPhase_ == 2) {
+    platform::Input::SetPointer(false, {tapX_, tapY_});
+    tapPhase_ = 0;
+  }
+}
 
 void GameProbe::Finish(RunReport& report) {
   if (inLevel_) report.levels.push_back(current_);

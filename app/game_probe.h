@@ -20,6 +20,8 @@ class GameProbe {
   // start, or (while `wantMore`) the win panel's next level / the lose panel's retry.
   // Returns true when it pressed one.
   bool PressFlowControl(platform::World& world, bool wantMore);
+  // Before a frame: plays the finger of a pending control press.
+  void FeedInput();
   // The level ended in the last frame (its entry was appended to the report).
   bool levelEnded() const { return levelEnded_; }
   // A level is being played (the session was started and has not ended).
@@ -30,6 +32,12 @@ class GameProbe {
   LevelReport current_;
   bool inLevel_ = false;
   bool levelEnded_ = false;
+  bool wasDead_ = false;
+  const void* control_ = nullptr;  ///< the control on screen, while one is
+  float controlSince_ = 0.0f;      ///< s of real time it has been on screen
+  float lastTap_ = -10.0f;
+  int tapPhase_ = 0;               ///< 1: press next frame, 2: release next frame
+  float tapX_ = 0.0f, tapY_ = 0.0f;
 };
 
 }  // namespace swarmfall

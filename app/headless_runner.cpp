@@ -103,6 +103,7 @@ int RunHeadless(const RunOptions& o) {
     Input::NewFrame();
     if (!o.inputScript.empty()) script.Feed(Time::unscaledTime());
     if (o.autopilot) pilot.Feed(app.world());
+    probe.FeedInput();
     std::uint64_t a0 = AllocationCounter::count();
     auto t0 = std::chrono::steady_clock::now();
     app.Frame(o.frameTime);

@@ -23,7 +23,7 @@ class Input {
   static bool GetPointerDown() { return pointerDown_; }     ///< pressed this frame
   static bool GetPointerUp() { return pointerUp_; }         ///< released this frame
   static bool GetPointer() { return pointerHeld_; }
-  static Vector2 pointerPosition() { return pointerPos_; }  ///< reference-canvas pixels, y up
+  static Vector2 pointerPosition() { return pointerPos_; }  ///< screen pixels, origin bottom left, y up
   static bool GetKeyDown(Key k) { return keyDown_[static_cast<std::size_t>(k)]; }
   static bool GetKey(Key k) { return keyHeld_[static_cast<std::size_t>(k)]; }
   // A click/tap that landed on a UI control this frame (consumed by the UI).
