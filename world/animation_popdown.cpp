@@ -9,7 +9,9 @@ namespace swarmfall {
 
 void AnimationPopdown::StartPopdown() {
   if (startAnimation) return;
-  scaleCurve = Curve::Smooth({{0.0f, 1.0f}, {0.5f, 1.1f}, {1.0f, 0.0f}});
+  // Every start uses the same swell-and-shrink keys; making them once keeps
+  // a death in the horde from touching the heap.
+  if (scaleCurve.empty()) scaleCurve = Curve::Smooth({{0.0f, 1.0f}, {0.5f, 1.1f}, {1.0f, 0.0f}});
   t = 0.0f;
   startAnimation = true;
   Transform* tr = transform();

@@ -10,7 +10,7 @@ namespace swarmfall {
 class AnimationPopdown : public platform::Component {
  public:
   bool deactiveAtEnd = true;        ///< hide the object when the animation ends
-  platform::Curve scaleCurve;       ///< rebuilt at every start
+  platform::Curve scaleCurve;       ///< the same keys at every start; made at the first
   platform::Vector3 currentScale{1, 1, 1};  ///< local scale captured at start
   platform::Vector3 currentPosition{};      ///< local position captured at start
   bool startAnimation = false;      ///< running
