@@ -1,4 +1,5 @@
 #include "encounters/enemy.h"
+#include "world/sound_manager.h"
 
 #include <algorithm>
 
@@ -174,6 +175,7 @@ void Enemy::GetDamage(int dmg, bool slow) {
   if (DamageIndicator::scr) DamageIndicator::scr->Show(tr->position(), total, DamageIndicator::ColorType::Red);
   if (health <= 0) Die();
   if (hitFlash) hitFlash->Flash();
+  SoundManager::PlaySound(isDead ? SoundType::Explosion : SoundType::Hit, isDead ? 0.5f : 0.4f, 1.0f);
 }
 
 void Enemy::Die() {

@@ -1,4 +1,5 @@
 #include "encounters/experience.h"
+#include "world/sound_manager.h"
 
 #include <algorithm>
 
@@ -119,6 +120,7 @@ void Experience::Update() {
   tr->SetPosition(FlightPoint(startPos, midPos, targetPos, t));
   if (t >= 1.0f) {
     if (p) p->GainXP(value);
+    SoundManager::PlaySound(SoundType::Pickup, 0.35f, 1.0f);
     Deactivate();
   }
 }

@@ -5,6 +5,7 @@
 //   4. health: damage, heal, maximum health, death and revive
 //   5. experience and level-ups
 #include "session/player.h"
+#include "world/sound_manager.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -180,6 +181,8 @@ void Player::GetDamage(int dmg) {
   if (health <= 0) Die();
   else MediumHaptic();
   if (currentModel.effect) currentModel.effect->Flash();
+  // The player's own hurt is the hit sound, lower.
+  SoundManager::PlaySound(SoundType::Hit, 0.7f, 0.6f);
 }
 
 void Player::Heal(int healPerc, bool highlight) {
@@ -276,6 +279,7 @@ void Player::LevelUp() {
   if (curve) neededXp = curve->Evaluate(static_cast<float>(level));
   if (currentModel.effect) currentModel.effect->Flash();
   if (gm) gm->Pause(true);
+  SoundManager::PlaySound(SoundType::LevelUp, 0.8f, 1.0f);
   // The level-up offers open here (and resume the run after a choice) once
   // they exist. Until then the run goes on at once, as after a choice: the
   // bar empties with the new level number and the pause is lifted.
