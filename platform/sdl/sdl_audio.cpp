@@ -44,7 +44,16 @@ bool SdlAudio::Open(std::string* error) {
   return true;
 }
 
+void SdlAudio::OpenManual(int sampleRate, int channels) {
+  Close();
+  manual_ = true;
+  rate_ = sampleRate > 0 ? sampleRate : 44100;
+  channels_ = std::max(1, channels);
+  mono_.resize(8192);
+}
+
 void SdlAudio::Close() {
+  manual_ = false;
   if (!device_) return;
   SDL_CloseAudioDevice(device_);
   device_ = 0;
@@ -65,8 +74,8 @@ const SdlAudio::Stored* SdlAudio::Store(const AudioClip& clip) {
 }
 
 void SdlAudio::Play(const AudioClip& clip, float volume, float pitch) {
-  if (!device_ || clip.samples.empty() || volume <= 0.0f || pitch <= 0.0f) return;
-  SDL_LockAudioDevice(device_);
+  if ((!device_ && !manual_) || clip.samples.empty() || volume <= 0.0f || pitch <= 0.0f) return;
+  if (device_) SDL_LockAudioDevice(device_);
   const Stored* s = Store(clip);
   // A free voice, else the one nearest its end.
   Voice* best = &voices_[0];
@@ -83,7 +92,7 @@ void SdlAudio::Play(const AudioClip& clip, float volume, float pitch) {
   best->position = 0;
   best->step = static_cast<double>(pitch) * s->sampleRate / rate_;
   best->volume = std::min(volume, 1.0f);
-  SDL_UnlockAudioDevice(device_);
+  if (device_) SDL_UnlockAudioDevice(device_);
 }
 
 int SdlAudio::voicesPlaying() const {
@@ -99,7 +108,7 @@ void SdlAudio::Mix(float* out, int samples) {
   for (Voice& v : voices_) {
     if (!v.clip) continue;
     const std::vector<float>& src = v.clip->samples;
-    double last = static_cast<double>(src.size() - 1);
+    double last = static_cast<double>(src.size()) - 1.0;
     for (int i = 0; i < frames; ++i) {
       if (v.position >= last) {
         v.clip = nullptr;

@@ -23,6 +23,8 @@ class SdlAudio : public AudioBackend {
 
   // False with one line in `error` when there is no sound device.
   bool Open(std::string* error);
+  // A mixer without a device: it sounds only when Mix is called (tests, offline rendering).
+  void OpenManual(int sampleRate, int channels);
   void Close();
   void Play(const AudioClip& clip, float volume, float pitch) override;
   int sampleRate() const { return rate_; }
@@ -48,6 +50,7 @@ class SdlAudio : public AudioBackend {
   const Stored* Store(const AudioClip& clip);
 
   std::uint32_t device_ = 0;
+  bool manual_ = false;
   int rate_ = 0;
   int channels_ = 1;
   std::vector<std::unique_ptr<Stored>> clips_;

@@ -18,8 +18,11 @@ struct Builder {
   // renderer can cull back faces without caring how each shape was written.
   void Tri(std::uint16_t a, std::uint16_t b, std::uint16_t c) {
     const MeshVertex &va = m.vertices[a], &vb = m.vertices[b], &vc = m.vertices[c];
-    float ux = vb.px - va.px, uy = vb.py - va.py, uz = vb.pz - va.pz;
-    float wx = vc.px - va.px, wy = vc.py - va.py, wz = vc.pz - va.pz;
+    // Capsule vertices are judged where they end up once the middle is
+    // stretched, or the band between the two equators would be degenerate.
+    float ay = va.py + va.side * 0.5f, by = vb.py + vb.side * 0.5f, cy0 = vc.py + vc.side * 0.5f;
+    float ux = vb.px - va.px, uy = by - ay, uz = vb.pz - va.pz;
+    float wx = vc.px - va.px, wy = cy0 - ay, wz = vc.pz - va.pz;
     float cx = uy * wz - uz * wy, cy = uz * wx - ux * wz, cz = ux * wy - uy * wx;
     float nx = va.nx + vb.nx + vc.nx, ny = va.ny + vb.ny + vc.ny, nz = va.nz + vb.nz + vc.nz;
     if (cx * nx + cy * ny + cz * nz < 0) std::swap(b, c);
@@ -187,15 +190,15 @@ ShapeMeshes::ShapeMeshes() {
     fn(b);
   };
   build(Shape::Cube, [](Builder& b) { BuildCube(b); });
-  build(Shape::Sphere, [](Builder& b) { BuildSphere(b, 20, 12, false); });
-  build(Shape::Capsule, [](Builder& b) { BuildSphere(b, 20, 12, true); });
-  build(Shape::Cylinder, [](Builder& b) { BuildCylinderOrCone(b, 20, false); });
-  build(Shape::Cone, [](Builder& b) { BuildCylinderOrCone(b, 20, true); });
+  build(Shape::Sphere, [](Builder& b) { BuildSphere(b, 14, 8, false); });
+  build(Shape::Capsule, [](Builder& b) { BuildSphere(b, 12, 8, true); });
+  build(Shape::Cylinder, [](Builder& b) { BuildCylinderOrCone(b, 14, false); });
+  build(Shape::Cone, [](Builder& b) { BuildCylinderOrCone(b, 14, true); });
   build(Shape::Diamond, [](Builder& b) { BuildDiamond(b); });
-  build(Shape::Torus, [](Builder& b) { BuildTorus(b, 24, 10); });
+  build(Shape::Torus, [](Builder& b) { BuildTorus(b, 18, 8); });
   build(Shape::Quad, [](Builder& b) { BuildQuad(b); });
-  build(Shape::Disc, [](Builder& b) { BuildDisc(b, 32, 0.0f); });
-  build(Shape::Ring, [](Builder& b) { BuildDisc(b, 48, 0.4f); });
+  build(Shape::Disc, [](Builder& b) { BuildDisc(b, 24, 0.0f); });
+  build(Shape::Ring, [](Builder& b) { BuildDisc(b, 32, 0.4f); });
 }
 
 }  // namespace platform

@@ -40,7 +40,7 @@ void main() {
 }
 )";
 
-// Shapes are signed distances in units of the shorter half side, so every
+// Shapes are signed distances in units of the shorter hs side, so every
 // sprite keeps its proportions and gets smooth edges at any size.
 const char* kFragment = R"(
 in vec2 vUv;
@@ -88,8 +88,8 @@ float heart(vec2 p) {
   return sqrt(min(a, dot(q, q))) * sign(p.x - p.y) / 0.8;
 }
 
-// Distance to sprite `id` at p (units of the shorter half side, centre 0).
-float sprite(int id, vec2 p, vec2 half) {
+// Distance to sprite `id` at p (units of the shorter hs side, centre 0).
+float sprite(int id, vec2 p, vec2 hs) {
   if (id == 1) return length(p) - 1.0;                                   // circle
   if (id == 2) return abs(length(p) - 0.88) - 0.12;                      // ring
   if (id == 4) return heart(p);
@@ -114,27 +114,27 @@ void main() {
     return;
   }
   vec2 local = vUv;           // pixels from the centre
-  vec2 half = vP0.zw;
+  vec2 hs = vP0.zw;
   int id = int(vP1.w + 0.5);
   float a = 1.0;
   vec3 rgb = vColor.rgb;
   if (id == 0 || id == 3 || id >= 14) {
-    float r = min(vP0.y, min(half.x, half.y));
-    float d = box(local, half, r);
+    float r = min(vP0.y, min(hs.x, hs.y));
+    float d = box(local, hs, r);
     if (r > 0.0) a = clamp(0.5 - d, 0.0, 1.0);
-    if (id == 3) a *= pow(max(1.0 - length(local / half), 0.0), 1.5);                 // soft glow
-    if (id == 14) rgb *= mix(0.62, 1.08, clamp(local.y / half.y * 0.5 + 0.5, 0.0, 1.0));  // gradient
+    if (id == 3) a *= pow(max(1.0 - length(local / hs), 0.0), 1.5);                 // soft glow
+    if (id == 14) rgb *= mix(0.62, 1.08, clamp(local.y / hs.y * 0.5 + 0.5, 0.0, 1.0));  // gradient
     if (id == 15) a *= clamp(0.5 - (abs(d + 3.0) - 3.0), 0.0, 1.0);                    // frame
   } else {
-    float unit = min(half.x, half.y);
+    float unit = min(hs.x, hs.y);
     vec2 p = local / unit;
-    float d = sprite(id, p, half);
+    float d = sprite(id, p, hs);
     float w = max(fwidth(d), 1e-4);
     a = clamp(0.5 - d / w, 0.0, 1.0);
   }
   int method = int(vP1.x + 0.5);
   if (method > 0) {
-    vec2 t = local / max(half, vec2(1e-4)) * 0.5 + 0.5;
+    vec2 t = local / max(hs, vec2(1e-4)) * 0.5 + 0.5;
     float v = method == 1 ? t.x : method == 2 ? t.y : fract(atan(local.x, local.y) / 6.2831853 + 1.0);
     if (vP1.z > 0.5) v = 1.0 - v;
     if (v > vP1.y) a = 0.0;
@@ -309,17 +309,13 @@ void UiPass::Layout(const std::string& s, int face, float maxWidth) {
       continue;
     }
     float adv = static_cast<float>(atlas_.Advance(face, cp) + (prev ? atlas_.Kerning(face, prev, cp) : 0));
-    if (cp != ' ' && width + adv > maxWidth && width > 0) {
-      if (lastSpace != std::string::npos && lastSpace > lineStart) {
-        lines_.push_back({lineStart, lastSpace, Measure(s, lineStart, lastSpace, face)});
-        lineStart = lastSpace + 1;
-      } else {
-        lines_.push_back({lineStart, at, width});
-        lineStart = at;
-      }
+    // Lines break at spaces only; a single word wider than the rectangle overflows it.
+    if (cp != ' ' && width + adv > maxWidth && lastSpace != std::string::npos && lastSpace > lineStart) {
+      lines_.push_back({lineStart, lastSpace, Measure(s, lineStart, lastSpace, face)});
+      lineStart = lastSpace + 1;
       lastSpace = std::string::npos;
       width = Measure(s, lineStart, at, face);
-      adv = static_cast<float>(atlas_.Advance(face, cp));
+      adv = static_cast<float>(atlas_.Advance(face, cp) + (at > lineStart ? atlas_.Kerning(face, prev, cp) : 0));
     }
     if (cp == ' ') lastSpace = at;
     width += adv;
@@ -509,10 +505,8 @@ void UiPass::Draw(World& world, int width, int height, const FloatingStick* stic
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   std::size_t bytes = vertices_.size() * sizeof(Vertex);
-  if (bytes > vboCapacity_) {
-    vboCapacity_ = std::max<std::size_t>(bytes * 2, 256 * 1024);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vboCapacity_), nullptr, GL_STREAM_DRAW);
-  }
+  if (bytes > vboCapacity_) vboCapacity_ = std::max<std::size_t>(bytes * 2, 256 * 1024);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vboCapacity_), nullptr, GL_STREAM_DRAW);  // orphan
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
   ++stats.drawCalls;

@@ -181,6 +181,38 @@ void Window::OnPointer(bool held, int windowX, int windowY) {
   Input::SetPointer(held, p);
 }
 
+void Window::SimulatePointer(PointerEvent kind, int windowX, int windowY) {
+  SDL_Event e{};
+  if (kind == PointerEvent::Move) {
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = windowX;
+    e.motion.y = windowY;
+    e.motion.state = pointerHeld_ ? SDL_BUTTON_LMASK : 0;
+  } else {
+    e.type = kind == PointerEvent::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = kind == PointerEvent::Down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = windowX;
+    e.button.y = windowY;
+  }
+  SDL_PushEvent(&e);
+}
+
+void Window::SimulateKey(Key key, bool down) {
+  static constexpr SDL_Scancode kCodes[] = {
+      SDL_SCANCODE_UNKNOWN, SDL_SCANCODE_ESCAPE, SDL_SCANCODE_AC_BACK, SDL_SCANCODE_SPACE, SDL_SCANCODE_RETURN,
+      SDL_SCANCODE_W,       SDL_SCANCODE_A,      SDL_SCANCODE_S,       SDL_SCANCODE_D,     SDL_SCANCODE_UP,
+      SDL_SCANCODE_DOWN,    SDL_SCANCODE_LEFT,   SDL_SCANCODE_RIGHT,   SDL_SCANCODE_R,     SDL_SCANCODE_X,
+      SDL_SCANCODE_C,       SDL_SCANCODE_K,      SDL_SCANCODE_P};
+  auto i = static_cast<std::size_t>(key);
+  if (i == 0 || i >= sizeof kCodes / sizeof kCodes[0]) return;
+  SDL_Event e{};
+  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  e.key.keysym.scancode = kCodes[i];
+  SDL_PushEvent(&e);
+}
+
 void Window::SuppressStick() {
   stickSuppressed_ = true;
   stick_.visible = false;

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/input/input.h"
 #include "platform/sdl/floating_stick.h"
 
 struct SDL_Window;
@@ -48,6 +49,11 @@ class Window {
 
   // Reads every pending event into Input. Call after Input::NewFrame.
   void PollEvents();
+  // Queues an event as SDL reports it (window pixels, y down), read by the
+  // next PollEvents: scripted input and tests.
+  enum class PointerEvent { Down, Move, Up };
+  void SimulatePointer(PointerEvent kind, int windowX, int windowY);
+  void SimulateKey(Key key, bool down);
   // The press of this frame landed on the interface: no joystick for it.
   void SuppressStick();
   const FloatingStick& stick() const { return stick_; }

@@ -82,12 +82,9 @@ uniform float uTime;
 uniform float uOutline;
 out vec4 fragColor;
 
-float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
-float noise(vec2 p) {
-  vec2 i = floor(p), f = fract(p);
-  vec2 u = f * f * (3.0 - 2.0 * f);
-  return mix(mix(hash(i), hash(i + vec2(1, 0)), u.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), u.x), u.y);
-}
+
+uniform sampler2D uNoise;  // tileable value noise, one cell per texel
+float noise(vec2 p) { return texture(uNoise, p * (1.0 / 64.0)).r; }
 
 void main() {
   int fx = int(vParams.z + 0.5);
@@ -112,7 +109,8 @@ void main() {
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   vec3 v = normalize(uCamPos - vWorld);
-  float rim = pow(1.0 - clamp(dot(n, v), 0.0, 1.0), 3.0);
+  float facing = 1.0 - clamp(dot(n, v), 0.0, 1.0);
+  float rim = facing * facing * facing;
   vec3 col;
   if (fx == 1) {
     col = base;
@@ -122,17 +120,20 @@ void main() {
     alpha *= 0.55 + 0.45 * f;
   } else {
     float ndl = dot(n, uToLight);
-    float diffuse = max((ndl + 0.3) / 1.3, 0.0);
-    vec3 hemi = mix(vec3(0.30, 0.28, 0.34), vec3(0.55, 0.60, 0.70), n.y * 0.5 + 0.5);
-    vec3 h = normalize(uToLight + v);
-    float spec = pow(max(dot(n, h), 0.0), 32.0) * 0.35;
-    col = base * (hemi + vec3(0.78, 0.74, 0.66) * diffuse) + vec3(spec) + rim * 0.18 * (base + 0.25);
     if (fx == 7) {
-      // Flat ground: bevelled tile edges and a faint mottling so motion reads.
+      // Ground tiles: nearly flat light so the floor stays the colour it was
+      // given, bevelled edges and a faint mottling so motion over it reads.
       vec2 uv = abs(vLocal.xz) * 2.0;
-      float edge = smoothstep(0.90, 0.99, max(uv.x, uv.y));
+      float edge = smoothstep(0.92, 0.995, max(uv.x, uv.y));
       float mottle = noise(vWorld.xz * 0.35) * 0.6 + noise(vWorld.xz * 1.7) * 0.4;
-      col *= (1.0 - 0.16 * edge) * (0.93 + 0.12 * mottle);
+      col = base * (1.0 - 0.18 * edge) * (0.92 + 0.14 * mottle);
+    } else {
+      float diffuse = max((ndl + 0.3) / 1.3, 0.0);
+      vec3 hemi = mix(vec3(0.26, 0.25, 0.30), vec3(0.46, 0.49, 0.56), n.y * 0.5 + 0.5);
+      vec3 h = normalize(uToLight + v);
+      float sh = max(dot(n, h), 0.0);
+      sh *= sh; sh *= sh; sh *= sh; sh *= sh; sh *= sh;  // ^32 without pow
+      col = base * (hemi + vec3(0.60, 0.57, 0.52) * diffuse) + vec3(sh * 0.28) + rim * 0.16 * (base + 0.2);
     }
   }
   if (fx == 3) {  // shield: see-through middle, bright rim
@@ -147,12 +148,14 @@ void main() {
 }
 )";
 
-constexpr std::uint32_t MakeKey(std::uint32_t pass, int layer, Shape shape) {
+// pass (8 bits) | layer (16) | blended (1) | shape (7): one batch per key.
+constexpr std::uint32_t MakeKey(std::uint32_t pass, int layer, bool blended, Shape shape) {
   return (pass << 24) | (static_cast<std::uint32_t>(std::clamp(layer + 32768, 0, 65535)) << 8) |
-         static_cast<std::uint32_t>(shape);
+         (blended ? 0x80u : 0u) | static_cast<std::uint32_t>(shape);
 }
+constexpr bool BlendedOf(std::uint32_t key) { return (key & 0x80u) != 0; }
 constexpr std::uint32_t PassOf(std::uint32_t key) { return key >> 24; }
-constexpr Shape ShapeOf(std::uint32_t key) { return static_cast<Shape>(key & 0xFF); }
+constexpr Shape ShapeOf(std::uint32_t key) { return static_cast<Shape>(key & 0x7F); }
 
 void SetMatrix(float* row, Vector3 t, Quaternion r, Vector3 s) {
   Vector3 cx = r * Vector3{s.x, 0, 0}, cy = r * Vector3{0, s.y, 0}, cz = r * Vector3{0, 0, s.z};
@@ -172,6 +175,8 @@ bool WorldPass::Init(std::string* error) {
   uToLight_ = program_.Uniform("uToLight");
   uTime_ = program_.Uniform("uTime");
   uOutline_ = program_.Uniform("uOutline");
+  uNoise_ = program_.Uniform("uNoise");
+  BuildNoise();
   ShapeMeshes meshes;
   glGenBuffers(1, &instanceBuffer_);
   for (int s = 0; s < ShapeMeshes::kCount; ++s) {
@@ -207,6 +212,38 @@ bool WorldPass::Init(std::string* error) {
   return true;
 }
 
+// Value noise baked into a small repeating texture: the ground's mottling
+// and the fire's flicker cost one texture read instead of hashing per pixel.
+void WorldPass::BuildNoise() {
+  const int n = 64;
+  std::vector<std::uint8_t> cells(n * n), texels(n * n);
+  std::uint32_t state = 0x9E3779B9u;
+  for (auto& c : cells) {
+    state = state * 1664525u + 1013904223u;
+    c = static_cast<std::uint8_t>(state >> 24);
+  }
+  // Smooth the white noise a little so neighbouring texels blend when filtered.
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      int sum = 0;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) sum += cells[static_cast<std::size_t>(((y + dy + n) % n) * n + (x + dx + n) % n)];
+      texels[static_cast<std::size_t>(y * n + x)] = static_cast<std::uint8_t>(sum / 9);
+    }
+  // Stretch the contrast back after smoothing.
+  int lo = 255, hi = 0;
+  for (auto t : texels) lo = std::min<int>(lo, t), hi = std::max<int>(hi, t);
+  for (auto& t : texels) t = static_cast<std::uint8_t>((t - lo) * 255 / std::max(1, hi - lo));
+  glGenTextures(1, &noise_);
+  glBindTexture(GL_TEXTURE_2D, noise_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, n, n, 0, GL_RED, GL_UNSIGNED_BYTE, texels.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+}
+
 // Objects are created before play and kept, so the list of Visuals changes
 // only while a scene is built or unloaded; a cheap fingerprint of the object
 // list tells when to look again.
@@ -226,7 +263,14 @@ void WorldPass::RefreshVisualList(World& world) {
 }
 
 void WorldPass::AddInstance(std::uint32_t pass, int layer, Shape shape, const Instance& inst) {
-  items_.push_back({MakeKey(pass, layer, shape), static_cast<std::uint32_t>(instances_.size())});
+  bool blended = pass != kFlat || inst.color[3] < 0.999f;
+  // Opaque shapes go front to back so hidden pixels are rejected before shading.
+  float depth = 0;
+  if (pass == kOpaque || pass == kUnlitSolid) {
+    float dx = inst.row[3] - eye_.x, dy = inst.row[7] - eye_.y, dz = inst.row[11] - eye_.z;
+    depth = dx * dx + dy * dy + dz * dz;
+  }
+  items_.push_back({MakeKey(pass, layer, blended, shape), static_cast<std::uint32_t>(instances_.size()), depth});
   instances_.push_back(inst);
 }
 
@@ -309,7 +353,8 @@ void WorldPass::Gather(long frame) {
 }
 
 void WorldPass::Upload() {
-  std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
+  std::stable_sort(items_.begin(), items_.end(),
+                   [](const Item& a, const Item& b) { return a.key != b.key ? a.key < b.key : a.depth < b.depth; });
   sorted_.resize(items_.size());
   batches_.clear();
   for (std::size_t i = 0; i < items_.size(); ++i) {
@@ -320,14 +365,14 @@ void WorldPass::Upload() {
   }
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   std::size_t bytes = sorted_.size() * sizeof(Instance);
-  if (bytes > instanceCapacity_) {
-    instanceCapacity_ = std::max<std::size_t>(bytes * 2, 64 * 1024);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
-  }
+  // A fresh store each frame (orphaning) so the driver never waits for last frame's draws.
+  if (bytes > instanceCapacity_) instanceCapacity_ = std::max<std::size_t>(bytes * 2, 64 * 1024);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
   if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), sorted_.data());
 }
 
-void WorldPass::SetPassState(std::uint32_t pass) {
+void WorldPass::SetPassState(std::uint32_t key) {
+  std::uint32_t pass = PassOf(key);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glFrontFace(GL_CW);  // the meshes wind counter-clockwise in a left-handed frame
@@ -336,6 +381,10 @@ void WorldPass::SetPassState(std::uint32_t pass) {
     case kShadows:
       glDisable(GL_CULL_FACE);
       glDepthMask(GL_FALSE);
+      if (!BlendedOf(key)) {
+        glDisable(GL_BLEND);  // opaque ground needs no read of what lies below
+        break;
+      }
       glEnable(GL_BLEND);
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
       break;
@@ -377,6 +426,7 @@ void WorldPass::DrawBatch(const Batch& b, Stats& stats) {
 }
 
 void WorldPass::Draw(World& world, Camera& camera, Stats& stats) {
+  eye_ = camera.transform()->position();
   RefreshVisualList(world);
   Gather(Time::frameCount());
   Upload();
@@ -394,14 +444,19 @@ void WorldPass::Draw(World& world, Camera& camera, Stats& stats) {
   glUniform3f(uToLight_, toLight.x, toLight.y, toLight.z);
   glUniform1f(uTime_, Time::unscaledTime());
   glUniform1f(uOutline_, 0.0f);
+  glUniform1i(uNoise_, 1);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, noise_);
+  glActiveTexture(GL_TEXTURE0);
 
   std::uint32_t current = 0xFFFFFFFF;
   for (std::size_t i = 0; i < batches_.size(); ++i) {
     const Batch& b = batches_[i];
     std::uint32_t pass = PassOf(b.key);
-    if (pass != current) {
-      SetPassState(pass);
-      current = pass;
+    std::uint32_t state = b.key & 0xFF000080u;
+    if (state != current) {
+      SetPassState(b.key);
+      current = state;
     }
     DrawBatch(b, stats);
     bool lastOpaque = pass == kOpaque && (i + 1 == batches_.size() || PassOf(batches_[i + 1].key) != kOpaque);

@@ -47,6 +47,7 @@ class WorldPass {
   struct Item {
     std::uint32_t key;
     std::uint32_t index;
+    float depth;  ///< squared distance from the eye (opaque shapes only)
   };
   struct Trail {
     Vector3 tail;
@@ -62,10 +63,13 @@ class WorldPass {
   void AddInstance(std::uint32_t pass, int layer, Shape shape, const Instance& inst);
   void Upload();
   void DrawBatch(const Batch& b, Stats& stats);
-  void SetPassState(std::uint32_t pass);
+  void SetPassState(std::uint32_t key);
+  void BuildNoise();
 
   GlProgram program_;
-  int uViewProj_ = -1, uCamPos_ = -1, uCamRight_ = -1, uCamUp_ = -1, uToLight_ = -1, uTime_ = -1, uOutline_ = -1;
+  int uViewProj_ = -1, uCamPos_ = -1, uCamRight_ = -1, uCamUp_ = -1, uToLight_ = -1, uTime_ = -1, uOutline_ = -1, uNoise_ = -1;
+  unsigned noise_ = 0;
+  Vector3 eye_{};
   unsigned vao_[ShapeMeshes::kCount] = {};
   unsigned vbo_[ShapeMeshes::kCount] = {}, ibo_[ShapeMeshes::kCount] = {};
   int indexCount_[ShapeMeshes::kCount] = {};

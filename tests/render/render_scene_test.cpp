@@ -1,0 +1,324 @@
+// Draws small scenes offscreen through the window backend and checks the
+// pixels: shapes land where the camera says, colours survive lighting, the
+// interface draws images, fills, rounded corners and text, and the whole
+// horde stays within a handful of draw calls.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/camera/camera.h"
+#include "platform/input/input.h"
+#include "platform/render/visual.h"
+#include "platform/scene/world.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/time/time.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_elements.h"
+#include "platform/ui/ui_rect.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int kWidth = 360, kHeight = 640;
+
+struct Pixel {
+  int r, g, b;
+};
+
+class RenderTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    window_ = new Window();
+    Window::Options o;
+    o.width = kWidth;
+    o.height = kHeight;
+    o.display = Window::Display::Offscreen;
+    o.multisample = 0;
+    o.vsync = false;
+    std::string err;
+    if (!window_->Open(o, &err)) {
+      skipReason_ = err;
+      return;
+    }
+    renderer_ = new Renderer();
+    if (!renderer_->Init({}, &err)) initError_ = err;
+  }
+  static void TearDownTestSuite() {
+    delete renderer_;
+    delete window_;
+    renderer_ = nullptr;
+    window_ = nullptr;
+  }
+  void SetUp() override {
+    if (!skipReason_.empty()) GTEST_SKIP() << "no GL surface here: " << skipReason_;
+    ASSERT_TRUE(initError_.empty()) << initError_;
+    Time::Reset();
+    Input::Reset();
+  }
+
+  // A camera high above the origin looking down at the ground, tilted so
+  // screen up follows world +z.
+  Camera* AddCamera() {
+    GameObject* o = world.CreateObject("Camera");
+    o->transform.SetPosition({0, 24, -10});
+    o->transform.LookAt({0, 0, 0}, Vector3::forward());
+    return o->AddComponent<Camera>();
+  }
+  Visual* AddShape(const char* name, Shape shape, Vector3 pos, Vector3 size, Color c) {
+    GameObject* o = world.CreateObject(name);
+    o->transform.SetPosition(pos);
+    Visual* v = o->AddComponent<Visual>();
+    v->shape = shape;
+    v->size = size;
+    v->color = c;
+    return v;
+  }
+  GameObject* AddCanvas() {
+    GameObject* o = world.CreateObject("Canvas");
+    o->AddComponent<Canvas>();
+    return o;
+  }
+  GameObject* AddUi(GameObject* parent, const char* name, Vector2 anchor, Vector2 pos, Vector2 size) {
+    GameObject* o = world.CreateObject(name, &parent->transform);
+    o->AddComponent<UIRect>()->Place(anchor, pos, size);
+    return o;
+  }
+  void Render() {
+    world.Step(1.0f / 60.0f);
+    renderer_->BeginFrame(window_->pixelWidth(), window_->pixelHeight());
+    renderer_->DrawWorld(world);
+    renderer_->DrawUi(world, &window_->stick());
+    renderer_->EndFrame();
+    ASSERT_TRUE(renderer_->ReadPixels(pixels_, w_, h_));
+  }
+  // Screen pixels with y up, as the camera and the canvas count them.
+  Pixel At(float x, float y) const {
+    int ix = static_cast<int>(x), iy = h_ - 1 - static_cast<int>(y);
+    const std::uint8_t* p = &pixels_[static_cast<std::size_t>((iy * w_ + ix) * 4)];
+    return {p[0], p[1], p[2]};
+  }
+  Pixel AtWorld(Vector3 p) const {
+    Vector3 s = Camera::main()->WorldToScreenPoint(p);
+    return At(s.x, s.y);
+  }
+  void Save(const std::string& name) const {
+    Renderer::WritePng(::testing::TempDir() + name, pixels_, w_, h_);
+  }
+
+  World world;
+  std::vector<std::uint8_t> pixels_;
+  int w_ = 0, h_ = 0;
+  static inline Window* window_ = nullptr;
+  static inline Renderer* renderer_ = nullptr;
+  static inline std::string skipReason_, initError_;
+};
+
+TEST_F(RenderTest, ShapesLandWhereTheCameraProjectsThemInTheirColours) {
+  AddCamera();
+  AddShape("Ground", Shape::Quad, {0, 0, 0}, {60, 1, 60}, Color::Hex(0x4a7a3a))->castShadow = false;
+  AddShape("Red", Shape::Cube, {0, 1, 0}, {2, 2, 2}, Color{0.9f, 0.1f, 0.1f});
+  AddShape("Blue", Shape::Sphere, {5, 1, 4}, {2, 2, 2}, Color{0.15f, 0.3f, 0.95f});
+  Visual* flash = AddShape("Flash", Shape::Capsule, {-5, 1, 4}, {1.5f, 3, 1.5f}, Color{0.2f, 0.2f, 0.2f});
+  flash->flash = 1.0f;
+  Render();
+  Save("render_shapes.png");
+
+  Pixel red = AtWorld({0, 2, 0});  // top face of the cube
+  EXPECT_GT(red.r, 120);
+  EXPECT_LT(red.g, red.r / 2);
+  EXPECT_LT(red.b, red.r / 2);
+  Pixel blue = AtWorld({5, 1.5f, 4});
+  EXPECT_GT(blue.b, 120);
+  EXPECT_GT(blue.b, blue.r * 2);
+  Pixel white = AtWorld({-5, 1.5f, 4});
+  EXPECT_GT(white.r, 200);
+  EXPECT_GT(white.g, 200);
+  Pixel ground = AtWorld({-8, 0, -6});
+  EXPECT_GT(ground.g, ground.r);
+  EXPECT_GT(ground.g, ground.b);
+  // Hidden objects are not drawn.
+  world.Find("Red")->SetActive(false);
+  Render();
+  Pixel gone = AtWorld({0, 2, 0});
+  EXPECT_GT(gone.g, gone.r);
+}
+
+TEST_F(RenderTest, AThousandShapesAndTwoHundredTextsTakeAHandfulOfDrawCalls) {
+  AddCamera();
+  for (int x = -4; x <= 4; ++x)
+    for (int z = -4; z <= 4; ++z)
+      AddShape("Tile", Shape::Quad, {x * 8.0f, 0, z * 8.0f}, {8, 1, 8},
+               (x + z) % 2 ? Color::Hex(0x5f8a4a) : Color::Hex(0x588343))->castShadow = false;
+  // Five kinds of enemy, each its own shape and colour, in a loose swarm.
+  const Shape shapes[5] = {Shape::Capsule, Shape::Cube, Shape::Sphere, Shape::Cone, Shape::Cylinder};
+  const Color kinds[5] = {Color::Hex(0xd9453b), Color::Hex(0x8e4fd6), Color::Hex(0xe0a020), Color::Hex(0x2f9fd8),
+                          Color::Hex(0xe05a9a)};
+  for (int i = 0; i < 1000; ++i) {
+    float a = static_cast<float>(i) * 2.39996f, r = 3.0f + 0.42f * std::sqrt(static_cast<float>(i));
+    int k = i % 5;
+    Visual* v = AddShape("Enemy", shapes[k], {r * std::cos(a), 0.45f, r * std::sin(a) * 1.5f}, {0.6f, 0.9f, 0.6f},
+                         kinds[k]);
+    v->flash = i % 97 == 0 ? 0.8f : 0.0f;
+  }
+  Visual* player = AddShape("Player", Shape::Capsule, {0, 0.7f, 0}, {0.9f, 1.4f, 0.9f}, Color::Hex(0x35c46a));
+  player->effect = VisualEffect::Glow;
+  for (int g = 0; g < 5; ++g) {
+    float size = 0.25f + 0.1f * static_cast<float>(g);
+    Visual* gem = AddShape("Gem", Shape::Diamond, {-2.0f + g * 1.0f, 0.4f, -2.0f}, {size, size * 1.4f, size},
+                           Color::Hex(0x3fd0ff));
+    gem->unlit = false;
+  }
+  AddShape("Ring", Shape::Ring, {0, 0.02f, 0}, {3.5f, 1, 3.5f}, Color{1, 1, 1, 0.5f})->layerOrder = 1;
+  GameObject* canvas = AddCanvas();
+  for (int i = 0; i < 200; ++i) {
+    GameObject* o = AddUi(canvas, "Number", {0, 0}, {60.0f + static_cast<float>(i % 10) * 66.0f,
+                                                     300.0f + static_cast<float>(i / 10) * 45.0f}, {64, 40});
+    Text* t = o->AddComponent<Text>();
+    t->text = std::to_string(5 + (i * 37) % 140);
+    t->fontSize = 26;
+    t->color = i % 7 == 0 ? Color::Hex(0xffd040) : Color::white();
+    t->outline = true;
+  }
+  Render();
+  Render();  // the second frame has every glyph in the atlas
+  Save("render_horde.png");
+  const RenderStats& s = renderer_->stats();
+  std::printf("horde frame: %d draw calls, %d instances, %d ui quads, %.2f ms\n", s.drawCalls, s.instances,
+              s.uiQuads, s.renderMs);
+  EXPECT_LE(s.drawCalls, 50);
+  EXPECT_GE(s.instances, 1000);
+  EXPECT_GE(s.uiQuads, 200 * 2 * 2);  // at least two glyphs, outline and fill
+}
+
+TEST_F(RenderTest, InterfaceDrawsImagesFillsCornersAndText) {
+  GameObject* canvas = AddCanvas();  // no scaler: 720 x 1280 fitted into 360 x 640, so 0.5 px per unit
+  auto* panel = AddUi(canvas, "Panel", {0.5f, 0.5f}, {0, 300}, {400, 200})->AddComponent<Image>();
+  panel->color = Color{0.1f, 0.2f, 0.9f};
+  panel->cornerRadius = 60;
+  auto* bar = AddUi(canvas, "Bar", {0.5f, 0.5f}, {0, -100}, {400, 60})->AddComponent<Image>();
+  bar->color = Color{0.9f, 0.8f, 0.1f};
+  bar->fillMethod = FillMethod::Horizontal;
+  bar->fillAmount = 0.5f;
+  GameObject* label = AddUi(canvas, "Label", {0.5f, 0.5f}, {0, -350}, {600, 120});
+  Text* text = label->AddComponent<Text>();
+  text->text = "LEVEL 12";
+  text->fontSize = 80;
+  text->color = Color::white();
+  text->outline = true;
+  text->outlineWidth = 4;
+  GameObject* fit = AddUi(canvas, "Fit", {0.5f, 0.5f}, {0, -500}, {300, 60});
+  Text* fitted = fit->AddComponent<Text>();
+  fitted->text = "A rather long line that has to shrink to fit";
+  fitted->autoSize = true;
+  fitted->minSize = 8;
+  fitted->maxSize = 60;
+  Render();
+  Save("render_ui.png");
+
+  auto canvasPx = [](float x, float y) { return Vector2{(360.0f + x) * 0.5f, (640.0f + y) * 0.5f}; };
+  Vector2 centre = canvasPx(0, 300);
+  EXPECT_GT(At(centre.x, centre.y).b, 180);
+  Vector2 corner = canvasPx(-198, 398);  // inside the rectangle, outside the rounded corner
+  EXPECT_LT(At(corner.x, corner.y).b, 100);
+  Vector2 filled = canvasPx(-150, -100), empty = canvasPx(150, -100);
+  EXPECT_GT(At(filled.x, filled.y).r, 180);
+  EXPECT_LT(At(empty.x, empty.y).r, 100);
+  // The label has bright fill and dark outline pixels in its rectangle.
+  int bright = 0, dark = 0;
+  for (float y = -400; y < -300; y += 1)
+    for (float x = -300; x < 300; x += 1) {
+      Vector2 p = canvasPx(x, y);
+      Pixel px = At(p.x, p.y);
+      bright += px.r > 220 && px.g > 220 && px.b > 220;
+      dark += px.r < 12 && px.g < 12 && px.b < 12;
+    }
+  EXPECT_GT(bright, 400);
+  EXPECT_GT(dark, 200);
+  EXPECT_GE(fitted->fontSizeUsed, 8.0f);
+  EXPECT_LT(fitted->fontSizeUsed, 30.0f);
+}
+
+TEST_F(RenderTest, PressAndDragShowsTheFloatingStickAndReportsItsVector) {
+  using PE = Window::PointerEvent;
+  const float radius = 0.13f * static_cast<float>(kWidth);
+  auto frame = [this] {
+    Input::NewFrame();
+    window_->PollEvents();
+  };
+  frame();
+  window_->SimulatePointer(PE::Down, 180, 320);
+  frame();
+  EXPECT_TRUE(Input::GetPointerDown());
+  EXPECT_NEAR(Input::pointerPosition().y, 640 - 320, 1.0f);  // y up
+  EXPECT_TRUE(window_->stick().visible);
+  window_->SimulatePointer(PE::Move, 180 + static_cast<int>(radius * 0.5f), 320);
+  frame();
+  EXPECT_NEAR(Input::joystick().x, 0.5f, 0.05f);
+  EXPECT_NEAR(Input::joystick().y, 0.0f, 0.01f);
+  window_->SimulatePointer(PE::Move, 180, 320 - static_cast<int>(radius * 3));
+  frame();
+  EXPECT_NEAR(Input::joystick().y, 1.0f, 0.01f);  // clamped at the rim; screen up is +y
+  AddCanvas();
+  Render();
+  Save("render_stick.png");
+  Pixel knob = At(180, 320 + radius);
+  EXPECT_GT(knob.r, 180);  // the white knob is drawn where the stick points
+  window_->SimulatePointer(PE::Up, 180, 100);
+  frame();
+  EXPECT_TRUE(Input::GetPointerUp());
+  EXPECT_FALSE(window_->stick().visible);
+  EXPECT_EQ(Input::joystick().magnitude(), 0.0f);
+}
+
+TEST_F(RenderTest, KeysSteerWhenNoStickIsHeld) {
+  auto frame = [this] {
+    Input::NewFrame();
+    window_->PollEvents();
+  };
+  window_->SimulateKey(Key::D, true);
+  window_->SimulateKey(Key::Up, true);
+  frame();
+  EXPECT_TRUE(Input::GetKeyDown(Key::D));
+  EXPECT_NEAR(Input::joystick().x, 0.7071f, 0.001f);
+  EXPECT_NEAR(Input::joystick().y, 0.7071f, 0.001f);
+  window_->SimulateKey(Key::D, false);
+  window_->SimulateKey(Key::Up, false);
+  window_->SimulateKey(Key::Escape, true);
+  frame();
+  EXPECT_TRUE(Input::GetKeyDown(Key::Escape));
+  EXPECT_EQ(Input::joystick().magnitude(), 0.0f);
+  window_->SimulateKey(Key::Escape, false);
+  frame();
+}
+
+TEST(SdlAudioTest, MixesClipsAtTheirPitchAndFreesTheVoice) {
+  SdlAudio audio;
+  audio.OpenManual(44100, 1);
+  AudioClip clip;
+  clip.samples.assign(100, 0.5f);
+  audio.Play(clip, 1.0f, 2.0f);
+  EXPECT_EQ(audio.voicesPlaying(), 1);
+  std::vector<float> out(200, 0.0f);
+  audio.Mix(out.data(), 200);
+  int sounding = 0;
+  for (float s : out) sounding += s > 0.3f;
+  EXPECT_NEAR(sounding, 50, 1);  // twice the pitch: half the length
+  EXPECT_EQ(audio.voicesPlaying(), 0);
+}
+
+TEST(PngTest, WritesAPngFile) {
+  std::vector<std::uint8_t> rgba(4 * 4 * 4, 200);
+  std::string path = ::testing::TempDir() + "tiny.png";
+  ASSERT_TRUE(Renderer::WritePng(path, rgba, 4, 4));
+  std::ifstream f(path, std::ios::binary);
+  char sig[4] = {};
+  f.read(sig, 4);
+  EXPECT_EQ(std::string(sig + 1, 3), "PNG");
+}
+
+}  // namespace
