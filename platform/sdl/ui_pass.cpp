@@ -93,7 +93,7 @@ float sprite(int id, vec2 p, vec2 hs) {
   if (id == 1) return length(p) - 1.0;                                   // circle
   if (id == 2) return abs(length(p) - 0.88) - 0.12;                      // ring
   if (id == 4) return heart(p);
-  if (id == 5) return star(p * vec2(1.0, -1.0) + vec2(0.0, 0.08), 0.98, 0.45);
+  if (id == 5) return star(p + vec2(0.0, 0.08), 0.98, 0.45);
   if (id == 6) return (abs(p.x) * 1.25 + abs(p.y) - 1.0) / 1.6;         // diamond
   if (id == 7) return triangle(p);
   if (id == 8) {                                                          // cross
@@ -102,7 +102,7 @@ float sprite(int id, vec2 p, vec2 hs) {
   }
   if (id == 9) return min(segment(p, vec2(-0.65, 0.0), vec2(-0.2, -0.45)), segment(p, vec2(-0.2, -0.45), vec2(0.7, 0.5))) - 0.17;
   if (id == 10) return min(box(p - vec2(-0.38, 0.0), vec2(0.2, 0.75), 0.06), box(p - vec2(0.38, 0.0), vec2(0.2, 0.75), 0.06));
-  if (id == 11) return triangle(vec2(p.y, -p.x) * 1.05);                 // play
+  if (id == 11) return triangle(vec2(-p.y, p.x) * 1.05);                 // play
   if (id == 12) return min(box(p, vec2(0.75, 0.18), 0.05), box(p, vec2(0.18, 0.75), 0.05));  // plus
   if (id == 13) return min(triangle(p * 1.6 - vec2(0.0, 0.6)) / 1.6, box(p + vec2(0.0, 0.35), vec2(0.18, 0.5), 0.04));  // arrow
   return -1.0;

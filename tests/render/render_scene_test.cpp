@@ -243,6 +243,45 @@ TEST_F(RenderTest, InterfaceDrawsImagesFillsCornersAndText) {
   EXPECT_LT(fitted->fontSizeUsed, 30.0f);
 }
 
+TEST_F(RenderTest, NamedSpritesAreShapesInsideTheirRectangle) {
+  GameObject* canvas = AddCanvas();
+  const char* names[] = {"circle", "ring", "soft", "heart", "star", "diamond", "triangle", "cross",
+                         "check", "pause", "play", "plus", "arrow", "gradient", "frame", "radial"};
+  const int count = static_cast<int>(sizeof names / sizeof names[0]);
+  for (int i = 0; i < count; ++i) {
+    Vector2 pos{-240.0f + static_cast<float>(i % 4) * 160.0f, 360.0f - static_cast<float>(i / 4) * 200.0f};
+    auto* img = AddUi(canvas, names[i], {0.5f, 0.5f}, pos, {140, 140})->AddComponent<Image>();
+    img->sprite = names[i];
+    img->color = Color::Hex(0xffcc33);
+    if (std::string(names[i]) == "radial") {
+      img->sprite = "circle";
+      img->fillMethod = FillMethod::Radial360;
+      img->fillAmount = 0.25f;  // the quarter from twelve to three o'clock
+    }
+  }
+  Render();
+  Save("render_sprites.png");
+  auto px = [](Vector2 canvasPos) { return Vector2{(360.0f + canvasPos.x) * 0.5f, (640.0f + canvasPos.y) * 0.5f}; };
+  for (int i = 0; i < count; ++i) {
+    Vector2 c{-240.0f + static_cast<float>(i % 4) * 160.0f, 360.0f - static_cast<float>(i / 4) * 200.0f};
+    std::string name = names[i];
+    Vector2 corner = px(c + Vector2{-66, 66});
+    if (name != "gradient" && name != "frame") {
+      EXPECT_LT(At(corner.x, corner.y).r, 100) << name << " corner";
+    }
+    Vector2 centre = px(c);
+    bool hollow = name == "ring" || name == "frame" || name == "cross" || name == "check" || name == "pause" ||
+                  name == "radial";
+    if (!hollow) {
+      EXPECT_GT(At(centre.x, centre.y).r, 150) << name << " centre";
+    }
+  }
+  Vector2 c{-240.0f + 3 * 160.0f, 360.0f - 3 * 200.0f};
+  Vector2 upperRight = px(c + Vector2{30, 30}), lowerLeft = px(c + Vector2{-30, -30});
+  EXPECT_GT(At(upperRight.x, upperRight.y).r, 150);
+  EXPECT_LT(At(lowerLeft.x, lowerLeft.y).r, 100);
+}
+
 TEST_F(RenderTest, PressAndDragShowsTheFloatingStickAndReportsItsVector) {
   using PE = Window::PointerEvent;
   const float radius = 0.13f * static_cast<float>(kWidth);
