@@ -36,7 +36,9 @@ void GameObject::OnParentChanged() {
 }
 
 void GameObject::RefreshActive(bool parentActive) {
-  bool now = activeSelf_ && parentActive;
+  // An object on its way out never wakes again (detaching it from its parent
+  // while it is destroyed must not run Awake or OnEnable after OnDestroy).
+  bool now = activeSelf_ && parentActive && !destroyed_;
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
   if (now) Activate(); else Deactivate();
