@@ -2,8 +2,9 @@
 // and capsules, each with a blob shadow and an outline) over tiled ground,
 // and 200 outlined texts. Run under a display (e.g. xvfb-run -s "-screen 0
 // 720x1280x24") for the X11 path; without one SDL's offscreen surface is used.
-// Counters: draw calls, world instances, interface quads; the time includes
-// waiting for the GPU (a software rasteriser under Xvfb).
+// Counters: draw calls, world instances, interface quads, renderMs (the
+// renderer's own figure: CPU submission, or the whole frame with gpu=1, which
+// waits for the rasteriser — a software one under Xvfb).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -64,10 +65,10 @@ void BuildHorde(World& world) {
 void BM_HordeFrame(benchmark::State& state) {
   Window window;
   Window::Options wo;
-  wo.width = 720;
-  wo.height = 1280;
+  wo.width = static_cast<int>(state.range(0));
+  wo.height = wo.width * 16 / 9;
   wo.display = Window::Display::Hidden;
-  wo.multisample = static_cast<int>(state.range(0));
+  wo.multisample = static_cast<int>(state.range(1));
   wo.vsync = false;
   std::string err;
   if (!window.Open(wo, &err)) {
@@ -76,7 +77,7 @@ void BM_HordeFrame(benchmark::State& state) {
   }
   Renderer renderer;
   Renderer::Options ro;
-  ro.waitForGpu = true;
+  ro.waitForGpu = state.range(2) != 0;
   if (!renderer.Init(ro, &err)) {
     state.SkipWithError(err.c_str());
     return;
@@ -84,13 +85,14 @@ void BM_HordeFrame(benchmark::State& state) {
   World world;
   BuildHorde(world);
   world.Step(1.0f / 60.0f);
-  double ms = 0;
+  double ms = 0, prepare = 0;
   for (auto _ : state) {
     renderer.BeginFrame(window.pixelWidth(), window.pixelHeight());
     renderer.DrawWorld(world);
     renderer.DrawUi(world);
     renderer.EndFrame();
     ms += renderer.stats().renderMs;
+    prepare += renderer.stats().prepareMs;
     window.Swap();
   }
   const RenderStats& s = renderer.stats();
@@ -98,6 +100,7 @@ void BM_HordeFrame(benchmark::State& state) {
   state.counters["instances"] = s.instances;
   state.counters["uiQuads"] = s.uiQuads;
   state.counters["renderMs"] = ms / static_cast<double>(state.iterations());
+  state.counters["prepareMs"] = prepare / static_cast<double>(state.iterations());
   state.SetLabel(window.driver() + (window.desktopGl() ? " GL" : " GLES"));
   if (const char* png = std::getenv("BENCH_RENDER_PNG")) {
     renderer.BeginFrame(window.pixelWidth(), window.pixelHeight());
@@ -110,5 +113,13 @@ void BM_HordeFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_HordeFrame)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Arguments: window width (height 16:9 of it), multisampling, wait for the GPU.
+BENCHMARK(BM_HordeFrame)
+    ->ArgNames({"width", "msaa", "gpu"})
+    ->Args({720, 0, 0})
+    ->Args({720, 0, 1})
+    ->Args({405, 0, 1})
+    ->Args({405, 4, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_MAIN();

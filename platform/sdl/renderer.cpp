@@ -54,6 +54,7 @@ void Renderer::DrawWorld(World& world) {
   world_->Draw(world, *cam, s);
   stats_.drawCalls += s.drawCalls;
   stats_.instances += s.instances;
+  stats_.prepareMs += static_cast<float>(s.prepareMs);
 }
 
 void Renderer::DrawUi(World& world, const FloatingStick* stick) {
@@ -62,6 +63,7 @@ void Renderer::DrawUi(World& world, const FloatingStick* stick) {
   ui_->Draw(world, width_, height_, stick, s);
   stats_.drawCalls += s.drawCalls;
   stats_.uiQuads += s.quads;
+  stats_.prepareMs += static_cast<float>(s.prepareMs);
 }
 
 void Renderer::EndFrame() {

@@ -21,13 +21,14 @@ struct RenderStats {
   int instances = 0;     ///< world shape instances (shadows, halos and trails included)
   int uiQuads = 0;       ///< interface quads (glyphs included)
   float renderMs = 0.0f; ///< CPU time from BeginFrame to EndFrame (GPU time too with waitForGpu)
+  float prepareMs = 0.0f; ///< of which building the frame's data, before any driver work
 };
 
 class Renderer {
  public:
   struct Options {
     std::string fontDir;                ///< DejaVu fonts; empty: the system's
-    bool outlines = true;               ///< dark silhouettes around lit shapes
+    bool outlines = false;              ///< extra silhouette pass (costly on software rasterisers)
     bool waitForGpu = false;            ///< EndFrame waits for the GPU, so renderMs is the whole frame (measuring)
     Color clearColor{0.09f, 0.10f, 0.13f, 1.0f};
     float groundHeight = 0.0f;          ///< where blob shadows lie

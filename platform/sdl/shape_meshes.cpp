@@ -190,10 +190,10 @@ ShapeMeshes::ShapeMeshes() {
     fn(b);
   };
   build(Shape::Cube, [](Builder& b) { BuildCube(b); });
-  build(Shape::Sphere, [](Builder& b) { BuildSphere(b, 14, 8, false); });
-  build(Shape::Capsule, [](Builder& b) { BuildSphere(b, 12, 8, true); });
-  build(Shape::Cylinder, [](Builder& b) { BuildCylinderOrCone(b, 14, false); });
-  build(Shape::Cone, [](Builder& b) { BuildCylinderOrCone(b, 14, true); });
+  build(Shape::Sphere, [](Builder& b) { BuildSphere(b, 12, 8, false); });
+  build(Shape::Capsule, [](Builder& b) { BuildSphere(b, 10, 6, true); });
+  build(Shape::Cylinder, [](Builder& b) { BuildCylinderOrCone(b, 12, false); });
+  build(Shape::Cone, [](Builder& b) { BuildCylinderOrCone(b, 12, true); });
   build(Shape::Diamond, [](Builder& b) { BuildDiamond(b); });
   build(Shape::Torus, [](Builder& b) { BuildTorus(b, 18, 8); });
   build(Shape::Quad, [](Builder& b) { BuildQuad(b); });

@@ -1,6 +1,7 @@
 #include "platform/sdl/ui_pass.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/log/log.h"
@@ -475,6 +476,7 @@ void UiPass::Walk(Transform* t, float scale, float alpha, bool root) {
 }
 
 void UiPass::Draw(World& world, int width, int height, const FloatingStick* stick, Stats& stats) {
+  auto t0 = std::chrono::steady_clock::now();
   atlas_.BeginFrame();
   vertices_.clear();
   UISystem::CollectCanvases(world, canvases_);
@@ -487,6 +489,7 @@ void UiPass::Draw(World& world, int width, int height, const FloatingStick* stic
     Walk(c->transform(), c->scaleFactor, 1.0f, true);
   }
   if (stick && stick->visible) DrawStick(*stick);
+  stats.prepareMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
   std::size_t quads = vertices_.size() / 4;
   stats.quads += static_cast<int>(quads);
   if (quads == 0) return;

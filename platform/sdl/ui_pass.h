@@ -34,6 +34,7 @@ class UiPass {
   struct Stats {
     int drawCalls = 0;
     int quads = 0;
+    double prepareMs = 0;  ///< layout and quad building (no driver work)
   };
 
   bool Init(const std::string& fontDir, std::string* error);

@@ -97,7 +97,12 @@ bool Window::CreateWithContext(const Options& o, bool es, int samples, std::stri
 
 bool Window::Open(const Options& o, std::string* error) {
   Close();
-  if (o.display == Display::Offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  if (o.display == Display::Offscreen) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  } else if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("WAYLAND_DISPLAY")) {
+    // No Wayland session: skip probing it (and its complaints on stderr).
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,offscreen");
+  }
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // fingers arrive as mouse events, not twice
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
@@ -139,6 +144,15 @@ bool Window::Open(const Options& o, std::string* error) {
     return false;
   }
   desktopGl_ = gl::IsDesktop();
+  const char* renderer = reinterpret_cast<const char*>(gl::glGetString(GL_RENDERER));
+  software_ = renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe") ||
+                           std::strstr(renderer, "SwiftShader"));
+  if (software_ && o.multisample > 1) {
+    // Multisampling costs a software rasteriser about twenty times the frame.
+    Options plain = o;
+    plain.multisample = 0;
+    return Open(plain, error);
+  }
   SDL_GL_SetSwapInterval(o.vsync ? 1 : 0);
   quit_ = false;
   UpdateSize();

@@ -33,7 +33,7 @@ class Window {
     int width = 405, height = 720;  ///< pixels
     bool resizable = true;
     Display display = Display::Screen;
-    int multisample = 4;  ///< samples per pixel; 0 or 1 for none
+    int multisample = 4;  ///< samples per pixel; 0 or 1 for none; software rasterisers get none
     bool vsync = true;
   };
 
@@ -66,6 +66,7 @@ class Window {
   int pixelWidth() const { return pixelWidth_; }
   int pixelHeight() const { return pixelHeight_; }
   bool desktopGl() const { return desktopGl_; }
+  bool softwareGl() const { return software_; }  ///< a CPU rasteriser (llvmpipe under Xvfb)
   const std::string& driver() const { return driver_; }  ///< e.g. "x11", "offscreen"
   void Swap();
 
@@ -79,6 +80,7 @@ class Window {
   void* context_ = nullptr;
   int pixelWidth_ = 0, pixelHeight_ = 0, windowWidth_ = 0, windowHeight_ = 0;
   bool desktopGl_ = false;
+  bool software_ = false;
   std::string driver_;
   bool quit_ = false;
   bool pauseChanged_ = false, paused_ = false;

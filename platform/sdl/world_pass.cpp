@@ -1,6 +1,7 @@
 #include "platform/sdl/world_pass.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/camera/camera.h"
@@ -134,6 +135,9 @@ void main() {
       float sh = max(dot(n, h), 0.0);
       sh *= sh; sh *= sh; sh *= sh; sh *= sh; sh *= sh;  // ^32 without pow
       col = base * (hemi + vec3(0.60, 0.57, 0.52) * diffuse) + vec3(sh * 0.28) + rim * 0.16 * (base + 0.2);
+      // A dark rim where the surface turns away: bodies in a crowd stay apart
+      // without a second outline pass.
+      col *= 1.0 - 0.55 * smoothstep(0.62, 0.9, facing);
     }
   }
   if (fx == 3) {  // shield: see-through middle, bright rim
@@ -352,7 +356,7 @@ void WorldPass::Gather(long frame) {
   }
 }
 
-void WorldPass::Upload() {
+void WorldPass::SortIntoBatches() {
   std::stable_sort(items_.begin(), items_.end(),
                    [](const Item& a, const Item& b) { return a.key != b.key ? a.key < b.key : a.depth < b.depth; });
   sorted_.resize(items_.size());
@@ -363,6 +367,9 @@ void WorldPass::Upload() {
       batches_.push_back({items_[i].key, static_cast<int>(i), 0});
     ++batches_.back().count;
   }
+}
+
+void WorldPass::Upload() {
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   std::size_t bytes = sorted_.size() * sizeof(Instance);
   // A fresh store each frame (orphaning) so the driver never waits for last frame's draws.
@@ -426,9 +433,12 @@ void WorldPass::DrawBatch(const Batch& b, Stats& stats) {
 }
 
 void WorldPass::Draw(World& world, Camera& camera, Stats& stats) {
+  auto t0 = std::chrono::steady_clock::now();
   eye_ = camera.transform()->position();
   RefreshVisualList(world);
   Gather(Time::frameCount());
+  SortIntoBatches();
+  stats.prepareMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
   Upload();
   stats.instances += static_cast<int>(sorted_.size());
 

@@ -4,8 +4,9 @@
 //   flat      ground tiles and marks (quad, disc, ring) by layerOrder; no depth
 //             writes, so later layers lie on top of earlier ones at one height
 //   shadows   a soft blob under each shape that casts one
-//   opaque    lit shapes with depth writes, then a dark outline (back faces
-//             pushed out) so a dense horde still reads as separate bodies
+//   opaque    lit shapes with depth writes, front to back; their edges darken
+//             so a dense horde still reads as separate bodies (optionally a
+//             true outline: back faces pushed out, drawn dark)
 //   unlit     flat-coloured solid shapes
 //   blended   translucent shapes, shields, fire and trails (no depth writes)
 //   additive  glow halos, facing the camera
@@ -28,9 +29,10 @@ class WorldPass {
   struct Stats {
     int drawCalls = 0;
     int instances = 0;
+    double prepareMs = 0;  ///< building and sorting the instances (no driver work)
   };
   struct Look {
-    bool outlines = true;    ///< dark silhouettes around lit shapes
+    bool outlines = false;   ///< an extra pass of dark silhouettes around lit shapes (doubles vertex work)
     float groundHeight = 0;  ///< where blob shadows lie
   };
 
@@ -61,6 +63,7 @@ class WorldPass {
   void RefreshVisualList(World& world);
   void Gather(long frame);
   void AddInstance(std::uint32_t pass, int layer, Shape shape, const Instance& inst);
+  void SortIntoBatches();
   void Upload();
   void DrawBatch(const Batch& b, Stats& stats);
   void SetPassState(std::uint32_t key);
