@@ -186,7 +186,7 @@ void BuildMenu(World& world, Transform* canvas, PanelManager* pm, ShellPanels& o
 void BuildLevel(World& world, Transform* canvas, ShellPanels& out) {
   out.level = PanelRoot(world, canvas, "LevelPanel", PanelType::level);
   Transform* area = SafeArea(world, out.level);
-  LevelText(world, area, "LevelText", GetCurrentLevel::TextType::level, {0.5f, 1.0f}, {0, -140}, {480, 64}, 44.0f,
+  LevelText(world, area, "LevelNumberText", GetCurrentLevel::TextType::level, {0.5f, 1.0f}, {0, -140}, {480, 64}, 44.0f,
             Color::white());
 }
 

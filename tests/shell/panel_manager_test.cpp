@@ -99,7 +99,7 @@ TEST_F(PanelManagerTest, OnlyTheFirstPanelOfATypeIsSwitched) {
 
 TEST_F(PanelManagerTest, LevelTextsUseTheSettingsWordsAndTheSavedLevel) {
   ToMenu(2);
-  EXPECT_EQ(TextOf("LevelText"), "LEVEL 3");
+  EXPECT_EQ(TextOf("LevelNumberText"), "LEVEL 3");
   SA::StartGame(true);
   SA::EndGame(true, 0, false, true);  // raises the level to 3
   EXPECT_EQ(TextOf("LevelCompleted"), "LEVEL 3 COMPLETED!") << "the level just won";
@@ -109,7 +109,7 @@ TEST_F(PanelManagerTest, LevelTextsUseTheSettingsWordsAndTheSavedLevel) {
   SetUp();
   ToMenu(0, R"({"uiSettings": {"levelText": "STAGE", "levelFailedText": "LOST"}})");
   SA::SaveData().level = 7;  // the text was written when the panel was shown
-  EXPECT_EQ(TextOf("LevelText"), "STAGE 1");
+  EXPECT_EQ(TextOf("LevelNumberText"), "STAGE 1");
   SA::StartGame(true);
   SA::EndGame(false, 0, false, true);
   EXPECT_EQ(TextOf("LevelFailed"), "STAGE 8 LOST");
