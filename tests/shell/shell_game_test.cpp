@@ -106,12 +106,12 @@ TEST_F(ShellGameTest, BootMenuStartWinAndOnToTheNextLevel) {
   EXPECT_EQ(saved.level, 1);
   ASSERT_NE(Find("WinPanel"), nullptr);
   EXPECT_EQ(Find("LevelCompleted")->GetComponent<Text>()->text, "LEVEL 1 COMPLETED!");
-  const GameManager* first = GameManager::instance;
   const int loads = SceneManager::loadCount();
   Until([] { return false; }, 0.3f);  // the card pops in
   Tap("btn_next");
   ASSERT_TRUE(Until([&] { return SceneManager::loadCount() == loads + 1 && MenuReady(); }, 3.0f));
-  EXPECT_NE(GameManager::instance, first) << "a fresh session";
+  ASSERT_NE(GameManager::instance, nullptr);
+  EXPECT_FALSE(GameManager::instance->isGameStarted) << "a fresh session waits for the start control";
   EXPECT_EQ(Find("LevelNumberText")->GetComponent<Text>()->text, "LEVEL 2");
   EXPECT_FALSE(SA::IsGame());
 }
