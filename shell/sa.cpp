@@ -203,6 +203,28 @@ void SA::Hide::LoadSaveData() {
   }
 }
 
+namespace {
+void AskPrivacyPolicy() {
+  const SettingsData::ReleaseSettings& r = g_settings.releaseSettings;
+  Device::ShowAlert(r.privacyPolicyTitle, r.privacyPolicyDescription, {"OK", "Privacy Policy"}, [](int choice) {
+    if (choice == 0) {
+      g_saveData.privacyPolicyAccepted = true;
+      SA::Save();
+      LoadScript::AddLoadOperation(false, "Privacy Policy");
+      return;
+    }
+    if (choice == 1) Device::OpenURL(g_settings.releaseSettings.privacyPolicyURL);
+    AskPrivacyPolicy();  // dismissed without accepting: ask again
+  });
+}
+}  // namespace
+
+void SA::Hide::PrivacyPolicy() {
+  if (g_saveData.privacyPolicyAccepted) return;
+  LoadScript::AddLoadOperation(true, "Privacy Policy");
+  AskPrivacyPolicy();
+}
+
 void SA::Hide::SetFrameRate() {
   Device::SetVSync(0);
   Device::SetTargetFrameRate(60);

@@ -63,6 +63,11 @@ class SA : public platform::Component {
     static void LoadTextSettings();
     static void LoadSaveData();
     static void SetFrameRate();
+    // The privacy-policy gate. No start-up step runs it; when run and the
+    // policy is not yet accepted it holds the loading scene ("Privacy Policy")
+    // behind a dialog until "OK" is chosen ("Privacy Policy" opens the address
+    // and asks again).
+    static void PrivacyPolicy();
 
     // Developer log lines: silent in release builds.
     static void Log(std::string_view message, const platform::GameObject* context = nullptr);

@@ -14,6 +14,7 @@
 #include "session/game_manager.h"
 #include "session/save_data.h"
 #include "session/save_file.h"
+#include "shell/load_script.h"
 #include "shell/panel_manager.h"
 #include "shell/sa.h"
 #include "shell/shell_builder.h"
@@ -198,6 +199,47 @@ TEST_F(GameFlowTest, EventLogLinesAreNumberedAndPlainLogsAreSilentInRelease) {
   SA::Hide::EventLogWarning("second");
   SA::Hide::Log("developer only");
   EXPECT_EQ(lines, (std::vector<std::string>{"SA(0): first", "SA(1): second"}));
+}
+
+}  // namespace shell_test
+
+namespace shell_test {
+
+namespace {
+// Answers the dialog with the listed choices in turn, keeping what it was shown.
+struct Dialog : DeviceBackend {
+  std::vector<int> answers;
+  std::vector<std::string> titles, urls;
+  void ShowAlert(const std::string& title, const std::string&, const std::vector<std::string>& buttons,
+                 std::function<void(int)> onChoice) override {
+    titles.push_back(title + ":" + buttons[0] + "/" + buttons[1]);
+    int a = answers.empty() ? 0 : answers.front();
+    if (!answers.empty()) answers.erase(answers.begin());
+    onChoice(a);
+  }
+  void OpenURL(const std::string& url) override { urls.push_back(url); }
+};
+}  // namespace
+
+TEST_F(GameFlowTest, PrivacyGateHoldsLoadingUntilAcceptedAndSavesTheAnswer) {
+  WriteSettings(R"({"releaseSettings": {"privacyPolicyTitle": "Privacy", "privacyPolicyURL": "https://x.example/p"}})");
+  Boot();
+  auto dialog = std::make_shared<Dialog>();
+  dialog->answers = {1, -1, 0};  // read the policy, dismiss, then accept
+  Device::SetBackend(dialog);
+  const int open = LoadScript::_loadOperation;
+  SA::Hide::PrivacyPolicy();
+  EXPECT_EQ(dialog->titles.size(), 3u);
+  EXPECT_EQ(dialog->titles[0], "Privacy:OK/Privacy Policy");
+  EXPECT_EQ(dialog->urls, std::vector<std::string>{"https://x.example/p"});
+  EXPECT_TRUE(SA::SaveData().privacyPolicyAccepted);
+  EXPECT_EQ(LoadScript::_loadOperation, open) << "opened and closed again";
+  SaveData onDisk;
+  ASSERT_TRUE(SaveFile::Read(SavePath(), onDisk));
+  EXPECT_TRUE(onDisk.privacyPolicyAccepted);
+  SA::Hide::PrivacyPolicy();
+  EXPECT_EQ(dialog->titles.size(), 3u) << "accepted once, never asked again";
+  Device::SetBackend(nullptr);
 }
 
 }  // namespace shell_test
