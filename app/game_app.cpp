@@ -40,6 +40,7 @@ void GameApp::Boot() {
 
 void GameApp::Frame(float dt) {
   ui_->ProcessPointer(world_);
+  if (afterUi_) afterUi_();
   world_.Step(dt);
   SceneManager::ApplyPending();
   ++frames_;

@@ -2,6 +2,7 @@
 // The application: one World with the engine systems, the two scenes, and
 // the frame. Both the window and the headless runner drive it.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/scene/world.h"
@@ -30,6 +31,9 @@ class GameApp {
   void Boot();
   // One frame of `dt` seconds. Feed Input before calling it.
   void Frame(float dt);
+  // Runs after the UI took this frame's pointer and before the world steps
+  // (the window drops the joystick for a press that landed on a control).
+  void SetAfterUi(std::function<void()> f) { afterUi_ = std::move(f); }
   // Quitting: the running session writes its run.
   void Quit();
   void SendToBackground(bool background);
@@ -41,6 +45,7 @@ class GameApp {
   platform::World world_;
   platform::UISystem* ui_ = nullptr;
   long frames_ = 0;
+  std::function<void()> afterUi_;
   int startLevel_ = -1;
 };
 

@@ -4,7 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/headless_runner.h"
+#include "app/run_loop.h"
 #include "app/run_options.h"
 #include "app/window_runner.h"
 
@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
   o.width = o.height * 9 / 16;
   if (!o.screenshot.empty() && o.frames <= 0) o.frames = 120;
 
-  if (!o.headless) {
+  // A screenshot always draws, also with --headless (offscreen).
+  if (!o.headless || !o.screenshot.empty()) {
     int code = 0;
     if (swarmfall::RunWindow(o, code)) return code;
     std::fprintf(stderr, "swarmfall: no display available; running headless instead\n");

@@ -1,8 +1,120 @@
 #include "app/window_runner.h"
 
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/run_loop.h"
+
+#ifdef SWARMFALL_HAS_WINDOW
+#include "app/game_app.h"
+#include "platform/audio/audio.h"
+#include "platform/device/device.h"
+#include "platform/input/input.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/ui/screen.h"
+#endif
+
 namespace swarmfall {
 
-// The window backend is wired in once it exists; until then every run is headless.
-bool RunWindow(const RunOptions& options, int& exitCode) { return false; }
+#ifndef SWARMFALL_HAS_WINDOW
+
+bool RunWindow(const RunOptions&, int&) { return false; }
+
+#else
+
+using namespace platform;
+
+bool RunWindow(const RunOptions& o, int& exitCode) {
+  const bool shotOnly = !o.screenshot.empty();
+  Window window;
+  Window::Options wo;
+  wo.title = "Swarmfall";
+  wo.width = o.width;
+  wo.height = o.height;
+  // A screenshot needs no visible window: hidden under a display, offscreen
+  // surface without one (and always offscreen for --headless).
+  wo.display = !shotOnly ? Window::Display::Screen : (o.headless ? Window::Display::Offscreen : Window::Display::Hidden);
+  wo.vsync = !shotOnly;
+  std::string error;
+  if (!window.Open(wo, &error)) {
+    if (shotOnly) {
+      std::fprintf(stderr, "swarmfall: cannot render the screenshot: %s\n", error.c_str());
+      exitCode = 1;
+      return true;
+    }
+    std::fprintf(stderr, "swarmfall: %s\n", error.c_str());
+    return false;
+  }
+  Renderer renderer;
+  if (!renderer.Init({}, &error)) {
+    std::fprintf(stderr, "swarmfall: cannot draw: %s\n", error.c_str());
+    if (shotOnly) {
+      exitCode = 1;
+      return true;
+    }
+    return false;
+  }
+  std::shared_ptr<SdlAudio> audio;
+  if (!shotOnly) {
+    audio = std::make_shared<SdlAudio>();
+    if (audio->Open(&error)) Audio::SetBackend(audio);
+    else std::fprintf(stderr, "swarmfall: no sound: %s\n", error.c_str());
+    Device::SetBackend(std::make_shared<SdlDevice>());
+  }
+
+  RunOptions run = o;
+  FrameHooks hooks;
+  // A person plays the window; the runner only works the panels for a
+  // scripted or autopiloted run (a screenshot of a level in play: --autopilot).
+  hooks.pressFlowControls = o.autopilot || !o.inputScript.empty();
+  hooks.printReport = shotOnly || !o.reportFile.empty();
+  hooks.pollInput = [&] {
+    window.PollEvents();
+    Screen::SetSize(window.pixelWidth(), window.pixelHeight());
+  };
+  hooks.afterUi = [&] {
+    if (Input::pointerOverUi()) window.SuppressStick();
+  };
+  hooks.perFrame = [&](GameApp& app) {
+    bool paused = false;
+    if (window.TakePauseChange(&paused)) app.SendToBackground(paused);
+  };
+  auto last = std::chrono::steady_clock::now();
+  if (!shotOnly) {
+    hooks.frameTime = [&] {
+      auto now = std::chrono::steady_clock::now();
+      float dt = std::chrono::duration<float>(now - last).count();
+      last = now;
+      return dt > 0.1f ? 0.1f : dt;
+    };
+  }
+  hooks.quit = [&] { return window.shouldQuit(); };
+  bool shotWritten = false;
+  hooks.present = [&](long frame, bool lastFrame, RunReport& report) -> float {
+    renderer.BeginFrame(window.pixelWidth(), window.pixelHeight());
+    renderer.DrawWorld(*World::current());
+    renderer.DrawUi(*World::current(), &window.stick());
+    renderer.EndFrame();
+    const RenderStats& s = renderer.stats();
+    report.hasRender = true;
+    report.drawCalls = s.drawCalls;
+    report.instances = s.instances;
+    if (shotOnly && lastFrame && !shotWritten) {
+      shotWritten = renderer.SavePng(o.screenshot);
+      if (!shotWritten) std::fprintf(stderr, "swarmfall: cannot write %s\n", o.screenshot.c_str());
+    }
+    window.Swap();
+    return s.renderMs;
+  };
+  exitCode = RunGame(run, hooks);
+  if (shotOnly && !shotWritten) exitCode = exitCode ? exitCode : 1;
+  Audio::SetBackend(nullptr);
+  Device::SetBackend(nullptr);
+  return true;
+}
+
+#endif
 
 }  // namespace swarmfall

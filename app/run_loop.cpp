@@ -1,4 +1,4 @@
-#include "app/headless_runner.h"
+#include "app/run_loop.h"
 
 #include <sys/resource.h>
 
@@ -58,7 +58,7 @@ double PeakRssMb() {
 
 }  // namespace
 
-int RunHeadless(const RunOptions& o) {
+int RunGame(const RunOptions& o, FrameHooks& hooks) {
   EventHash hash;
   bool verbose = o.verbose;
   Log::SetSink([&hash, verbose](LogLevel level, std::string_view line) {
@@ -98,15 +98,21 @@ int RunHeadless(const RunOptions& o) {
   const long maxFrames = !o.screenshot.empty() && o.frames > 0 ? o.frames : -1;
   auto wallStart = std::chrono::steady_clock::now();
 
+  if (hooks.afterUi) app.SetAfterUi(hooks.afterUi);
+  std::vector<double> renderMs;
   for (long frame = 0;; ++frame) {
     if (Time::time() >= maxGameSeconds || (maxFrames >= 0 && frame >= maxFrames)) break;
+    if (hooks.quit && hooks.quit()) break;
     Input::NewFrame();
+    if (hooks.pollInput) hooks.pollInput();
     if (!o.inputScript.empty()) script.Feed(Time::unscaledTime());
     if (o.autopilot) pilot.Feed(app.world());
     probe.FeedInput();
+    if (hooks.perFrame) hooks.perFrame(app);
+    float dt = hooks.frameTime ? hooks.frameTime() : o.frameTime;
     std::uint64_t a0 = AllocationCounter::count();
     auto t0 = std::chrono::steady_clock::now();
-    app.Frame(o.frameTime);
+    app.Frame(dt);
     auto t1 = std::chrono::steady_clock::now();
     std::uint64_t used = AllocationCounter::count() - a0;
     report.frames = frame + 1;
@@ -125,8 +131,13 @@ int RunHeadless(const RunOptions& o) {
     probe.AfterFrame(app.world(), report);
     if (probe.levelEnded()) ++levelsDone;
     bool wantMore = levelsDone < o.levels;
-    if (probe.levelEnded() && !wantMore) break;
-    probe.PressFlowControl(app.world(), wantMore);
+    bool last = (probe.levelEnded() && !wantMore && hooks.pressFlowControls) || (maxFrames >= 0 && frame + 1 >= maxFrames);
+    if (hooks.present) {
+      float ms = hooks.present(frame, last, report);
+      if (ms >= 0.0f && framesSinceLoad > 120) renderMs.push_back(ms);
+    }
+    if (last) break;
+    if (hooks.pressFlowControls) probe.PressFlowControl(app.world(), wantMore);
   }
   probe.Finish(report);
   app.Quit();
@@ -139,12 +150,17 @@ int RunHeadless(const RunOptions& o) {
     std::vector<double> a(allocs.begin(), allocs.end());
     report.allocSteady = static_cast<std::uint64_t>(Percentile(a, 0.5));
   }
+  if (!renderMs.empty()) {
+    report.renderMedianMs = Percentile(renderMs, 0.5);
+    report.renderP99Ms = Percentile(renderMs, 0.99);
+  }
   report.peakRssMb = PeakRssMb();
   report.eventHash = hash.Hex();
   Log::SetSink({});
 
   std::string json = report.ToJson();
   if (o.reportFile.empty()) {
+    if (!hooks.printReport) return 0;
     std::printf("%s\n", json.c_str());
   } else {
     std::ofstream f(o.reportFile);
@@ -155,6 +171,11 @@ int RunHeadless(const RunOptions& o) {
     }
   }
   return 0;
+}
+
+int RunHeadless(const RunOptions& options) {
+  FrameHooks none;
+  return RunGame(options, none);
 }
 
 }  // namespace swarmfall

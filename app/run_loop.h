@@ -1,0 +1,31 @@
+#pragma once
+// The frame loop shared by headless runs and the window: input (script,
+// autopilot, the runner's presses of the flow controls), the game's frame,
+// figures for the report, and the stop conditions.
+#include <functional>
+
+#include "app/run_options.h"
+#include "app/run_report.h"
+
+namespace swarmfall {
+
+class GameApp;
+
+struct FrameHooks {
+  std::function<void()> pollInput;            ///< after Input::NewFrame (the window's events)
+  std::function<void()> afterUi;              ///< after the UI saw the pointer, before the world steps
+  std::function<float()> frameTime;           ///< s of the coming frame; empty: the fixed headless step
+  std::function<float(long frame, bool last, RunReport&)> present;  ///< draws the frame; its render ms, or < 0
+  std::function<bool()> quit;                 ///< the user closed the window
+  std::function<void(GameApp&)> perFrame;     ///< background/foreground changes and the like
+  bool pressFlowControls = true;              ///< the runner starts and continues levels by itself
+  bool printReport = true;                    ///< the report goes to standard output without --report
+};
+
+// Runs the game until a stop condition and writes the report. Returns the exit code.
+int RunGame(const RunOptions& options, FrameHooks& hooks);
+
+// Without a window: a fixed frame time, no drawing.
+int RunHeadless(const RunOptions& options);
+
+}  // namespace swarmfall
