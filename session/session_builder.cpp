@@ -142,10 +142,13 @@ void BuildCameraRig(World& world, GameManager& gm, Player& player, SessionScene&
   out.brain = go->AddComponent<CameraBrain>();
   out.brain->blendTime = 1.0f;
   // Looking down the offset, so screen x follows world x and screen y world z.
-  const float normalPitch = Mathf::Rad2Deg * std::atan2(24.0f, 10.0f);
-  const float bossPitch = Mathf::Rad2Deg * std::atan2(34.0f, 14.0f);
-  gm.normalCam = BuildVirtualCamera(world, "NormalCam", player.tr, {0, 24, -10}, normalPitch, 42.0f, true);
-  gm.bossCam = BuildVirtualCamera(world, "BossCam", player.tr, {0, 34, -14}, bossPitch, 46.0f, false);
+  // High enough that a phone's width shows about twenty units of ground, tilted
+  // so the horde reads as bodies rather than dots.
+  const Vector3 normalOffset{0, 33, -18}, bossOffset{0, 44, -24};
+  const float normalPitch = Mathf::Rad2Deg * std::atan2(normalOffset.y, -normalOffset.z);
+  const float bossPitch = Mathf::Rad2Deg * std::atan2(bossOffset.y, -bossOffset.z);
+  gm.normalCam = BuildVirtualCamera(world, "NormalCam", player.tr, normalOffset, normalPitch, 42.0f, true);
+  gm.bossCam = BuildVirtualCamera(world, "BossCam", player.tr, bossOffset, bossPitch, 46.0f, false);
   out.brain->cameras = {gm.normalCam, gm.bossCam};
   out.brain->SnapToLive();
 }

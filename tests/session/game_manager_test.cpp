@@ -153,6 +153,9 @@ TEST_F(GameManagerTest, BossTimeStopsTheClock) {
 
 TEST_F(GameManagerTest, HapticThrottleRearmsAfterATenthOfASecond) {
   Build();
+  // Let the throttle arm first (that resets its timer), then spend it as a pulse would.
+  for (int i = 0; i < 10 && !GameManager::canPlayHaptic; ++i) Step();
+  ASSERT_TRUE(GameManager::canPlayHaptic);
   GameManager::canPlayHaptic = false;
   Step(5);  // 0.083 s
   EXPECT_FALSE(GameManager::canPlayHaptic);
