@@ -5,14 +5,20 @@
 
 namespace platform {
 
-void CrowdGrid::Begin(float minCellSize) {
-  minCell_ = minCellSize > 1e-3f ? minCellSize : 1e-3f;
+void CrowdGrid::Begin(float cellSize) {
+  minCell_ = cellSize > 1e-3f ? cellSize : 1e-3f;
   pending_.clear();
+  pendingMarks_.clear();
+  markStart_.clear();
 }
 
 void CrowdGrid::Finish() {
   items_.resize(pending_.size());
-  if (pending_.empty()) return;
+  if (pending_.empty()) {
+    width_ = height_ = 1;
+    start_.assign(2, 0);
+    return;
+  }
   float minX = pending_[0].x, maxX = minX, minZ = pending_[0].z, maxZ = minZ;
   for (const Item& it : pending_) {
     if (it.x < minX) minX = it.x;
@@ -23,7 +29,7 @@ void CrowdGrid::Finish() {
   if (!std::isfinite(minX) || !std::isfinite(maxX) || !std::isfinite(minZ) || !std::isfinite(maxZ)) {
     minX = maxX = minZ = maxZ = 0.0f;  // broken positions all share cell 0
   }
-  // About four cells per agent is plenty; a wider spread gets coarser cells.
+  // Cells beyond a few per agent only cost clearing; a wider spread gets coarser cells.
   const double maxCells = std::max<double>(4096.0, 4.0 * static_cast<double>(pending_.size()));
   cell_ = minCell_;
   for (;;) {
@@ -45,6 +51,26 @@ void CrowdGrid::Finish() {
   for (const Item& it : pending_) items_[start_[CellOf(it)]++] = it;
   for (std::size_t c = cells; c > 0; --c) start_[c] = start_[c - 1];
   start_[0] = 0;
+}
+
+void CrowdGrid::Mark(float minX, float minZ, float maxX, float maxZ, std::uint32_t id) {
+  // Wholly outside the crowd's bounds: no agent can be near it.
+  const float maxGridX = minX_ + static_cast<float>(width_) * cell_, maxGridZ = minZ_ + static_cast<float>(height_) * cell_;
+  if (maxX < minX_ || maxZ < minZ_ || minX > maxGridX || minZ > maxGridZ) return;
+  const int x0 = Column(minX), x1 = Column(maxX), z0 = Row(minZ), z1 = Row(maxZ);
+  for (int r = z0; r <= z1; ++r)
+    for (int c = x0; c <= x1; ++c) pendingMarks_.push_back({static_cast<std::uint32_t>(r * width_ + c), id});
+}
+
+void CrowdGrid::FinishMarks() {
+  const std::size_t cells = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+  markStart_.assign(cells + 1, 0);
+  markItems_.resize(pendingMarks_.size());
+  for (const PendingMark& m : pendingMarks_) ++markStart_[m.cell + 1];
+  for (std::size_t c = 0; c < cells; ++c) markStart_[c + 1] += markStart_[c];
+  for (const PendingMark& m : pendingMarks_) markItems_[markStart_[m.cell]++] = m.id;
+  for (std::size_t c = cells; c > 0; --c) markStart_[c] = markStart_[c - 1];
+  markStart_[0] = 0;
 }
 
 }  // namespace platform

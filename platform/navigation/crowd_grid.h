@@ -7,6 +7,7 @@
 // with no hashing and no repeats. When agents are spread so wide that the
 // table would grow past its cap, cells are made larger instead (more
 // candidates, still correct). Capacities grow to the largest crowd seen.
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -16,11 +17,12 @@ class CrowdGrid {
  public:
   struct Item {
     float x, z, radius;
+    float vx, vz;         ///< velocity at the start of the step
     std::uint32_t index;  ///< the caller's agent index
   };
 
-  void Begin(float minCellSize);
-  void Add(float x, float z, float radius, std::uint32_t index) { pending_.push_back({x, z, radius, index}); }
+  void Begin(float cellSize);  ///< world units, > 0; grown when the crowd is spread very wide
+  void Add(const Item& it) { pending_.push_back(it); }
   void Finish();
 
   // Items in cell order (valid after Finish).
@@ -28,17 +30,57 @@ class CrowdGrid {
   float cellSize() const { return cell_; }
 
   // Calls f(begin, end) with ranges of items() that hold every item within
-  // `reach` of (x, z) on each axis (and others near it).
+  // `reach` of (x, z) (and some a little farther): each row of cells is
+  // clipped to the circle, so little beyond it is scanned.
   template <class F>
   void ForEachNear(float x, float z, float reach, F&& f) const {
     if (items_.empty()) return;
-    const int x0 = Column(x - reach), x1 = Column(x + reach);
-    const int z0 = Row(z - reach), z1 = Row(z + reach);
+    const int z0 = Row(z - reach), z1 = Row(z + reach), zc = Row(z);
     for (int r = z0; r <= z1; ++r) {
-      const std::uint32_t b = start_[static_cast<std::size_t>(r * width_ + x0)];
-      const std::uint32_t e = start_[static_cast<std::size_t>(r * width_ + x1 + 1)];
+      // Rows above and below are clipped to the part of the circle they meet.
+      float half = reach;
+      if (r != zc) {
+        const float edge = minZ_ + static_cast<float>(r < zc ? r + 1 : r) * cell_;
+        const float dz = r < zc ? z - edge : edge - z;
+        if (dz > 0.0f) half = dz < reach ? std::sqrt(reach * reach - dz * dz) : 0.0f;
+      }
+      const std::size_t row = static_cast<std::size_t>(r) * static_cast<std::size_t>(width_);
+      const std::uint32_t b = start_[row + static_cast<std::size_t>(Column(x - half))];
+      const std::uint32_t e = start_[row + static_cast<std::size_t>(Column(x + half)) + 1];
       if (b != e) f(b, e);
     }
+  }
+
+  // For the item at position k of items(): calls f(begin, end) with ranges
+  // holding every later item (the rest of its row of cells, then the rows
+  // after it) within `reach`. Visiting every k this way meets each close pair once.
+  template <class F>
+  void ForEachAfter(std::uint32_t k, float reach, F&& f) const {
+    const Item& me = items_[k];
+    const int zc = Row(me.z), z1 = Row(me.z + reach);
+    const std::size_t rowC = static_cast<std::size_t>(zc) * static_cast<std::size_t>(width_);
+    const std::uint32_t e0 = start_[rowC + static_cast<std::size_t>(Column(me.x + reach)) + 1];
+    if (k + 1 < e0) f(k + 1, e0);
+    for (int r = zc + 1; r <= z1; ++r) {
+      const float edge = minZ_ + static_cast<float>(r) * cell_;
+      const float dz = edge - me.z;
+      const float half = dz <= 0.0f ? reach : (dz < reach ? std::sqrt(reach * reach - dz * dz) : 0.0f);
+      const std::size_t row = static_cast<std::size_t>(r) * static_cast<std::size_t>(width_);
+      const std::uint32_t b = start_[row + static_cast<std::size_t>(Column(me.x - half))];
+      const std::uint32_t e = start_[row + static_cast<std::size_t>(Column(me.x + half)) + 1];
+      if (b != e) f(b, e);
+    }
+  }
+
+  // Marks: ids (obstacles) listed in every cell a rectangle covers, for a
+  // quick "what is near this cell" lookup. Made after Finish, valid until the next Begin.
+  void Mark(float minX, float minZ, float maxX, float maxZ, std::uint32_t id);
+  void FinishMarks();
+  template <class F>
+  void ForEachMark(float x, float z, F&& f) const {
+    if (markStart_.empty()) return;
+    const std::size_t c = static_cast<std::size_t>(Row(z) * width_ + Column(x));
+    for (std::uint32_t k = markStart_[c], e = markStart_[c + 1]; k < e; ++k) f(markItems_[k]);
   }
 
  private:
@@ -60,6 +102,11 @@ class CrowdGrid {
   std::vector<Item> pending_;
   std::vector<Item> items_;
   std::vector<std::uint32_t> start_;  ///< cell c holds items_[start_[c] .. start_[c+1])
+  struct PendingMark {
+    std::uint32_t cell, id;
+  };
+  std::vector<PendingMark> pendingMarks_;
+  std::vector<std::uint32_t> markStart_, markItems_;
 };
 
 }  // namespace platform

@@ -16,7 +16,7 @@ void NavAgent::SetVelocity(Vector3 v) {
 bool NavAgent::SetDestination(Vector3 target) {
   if (!isOnNavMesh()) return false;
   Vector3 onSurface;
-  if (!system_->ClosestPointOnSurface(target, onSurface)) return false;
+  if (!system_->ClosestPointOnSurface(target, onSurface, destinationHint_)) return false;
   destination_ = onSurface;
   hasPath_ = true;
   return true;
@@ -32,7 +32,7 @@ float NavAgent::remainingDistance() const {
 }
 
 bool NavAgent::isOnNavMesh() const {
-  return system_ && isActiveAndEnabled() && system_->IsOnSurface(transform()->position());
+  return system_ && isActiveAndEnabled() && system_->IsOnSurface(transform()->position(), tileHint_);
 }
 
 void NavAgent::Warp(Vector3 position) {

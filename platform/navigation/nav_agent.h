@@ -17,6 +17,7 @@
 //
 // The agent reads its position from the transform each step and writes it
 // back, so moving the transform directly is always allowed.
+#include "platform/math/quaternion.h"
 #include "platform/math/vector3.h"
 #include "platform/scene/component.h"
 
@@ -59,6 +60,10 @@ class NavAgent : public Component {
   Vector3 destination_{};
   bool hasPath_ = false;
   float velocitySetAt_ = -1.0e9f;  ///< Time::time() of the last SetVelocity
+  mutable std::size_t tileHint_ = 0;  ///< surface tile it stood on last (a lookup cache)
+  std::size_t destinationHint_ = 0;   ///< surface tile of the last destination (a lookup cache)
+  float facingX_ = 0.0f, facingZ_ = 1.0f;  ///< heading last written by Face
+  Quaternion facingRotation_{0, 0, 0, 0};  ///< local rotation last written (none yet: never equal)
 };
 
 }  // namespace platform

@@ -35,6 +35,11 @@ void NavSurface::SetWalkable(int index, bool walkable) {
 
 void NavSurface::Changed() {
   ++version_;
+  halves_.resize(tiles_.size());
+  for (std::size_t k = 0; k < tiles_.size(); ++k) {
+    const Tile& t = tiles_[k];
+    halves_[k] = t.walkable ? Vector3{std::fabs(t.sizeX) * 0.5f, 0, std::fabs(t.sizeZ) * 0.5f} : Vector3{-1, 0, -1};
+  }
   bool first = true;
   for (const Tile& t : tiles_) {
     if (!t.walkable) continue;
@@ -53,15 +58,24 @@ void NavSurface::Changed() {
   if (first) boundsMin_ = boundsMax_ = Vector3{};
 }
 
-bool NavSurface::HeightAt(Vector3 p, float& y) const {
+bool NavSurface::HeightAt(Vector3 p, float& y, std::size_t& hint) const {
   if (!built_ || p.x < boundsMin_.x || p.x > boundsMax_.x || p.z < boundsMin_.z || p.z > boundsMax_.z) return false;
-  for (const Tile& t : tiles_) {
-    if (!t.walkable) continue;
-    if (std::fabs(p.x - t.center.x) <= std::fabs(t.sizeX) * 0.5f &&
-        std::fabs(p.z - t.center.z) <= std::fabs(t.sizeZ) * 0.5f && std::fabs(p.y - t.center.y) <= heightTolerance) {
-      y = t.center.y;
-      return true;
-    }
+  // Tiles that are not walkable have negative half sizes in halves_, so they never match.
+  auto over = [&](std::size_t k) {
+    const Tile& t = tiles_[k];
+    return std::fabs(p.x - t.center.x) <= halves_[k].x && std::fabs(p.z - t.center.z) <= halves_[k].z &&
+           std::fabs(p.y - t.center.y) <= heightTolerance;
+  };
+  // Lookups come in runs from the same neighbourhood: try the last tile hit first.
+  if (hint < tiles_.size() && over(hint)) {
+    y = tiles_[hint].center.y;
+    return true;
+  }
+  for (std::size_t k = 0; k < tiles_.size(); ++k) {
+    if (!over(k)) continue;
+    hint = k;
+    y = tiles_[k].center.y;
+    return true;
   }
   return false;
 }
@@ -71,10 +85,10 @@ bool NavSurface::IsOnSurface(Vector3 p) const {
   return HeightAt(p, y);
 }
 
-bool NavSurface::ClosestPoint(Vector3 p, Vector3& out) const {
+bool NavSurface::ClosestPoint(Vector3 p, Vector3& out, std::size_t& hint) const {
   // The usual case: the point is already over the surface.
   float y;
-  if (HeightAt(p, y)) {
+  if (HeightAt(p, y, hint)) {
     out = {p.x, y, p.z};
     return true;
   }

@@ -44,9 +44,12 @@ class NavSurface : public Component {
 
   bool IsOnSurface(Vector3 p) const;
   // On the surface: true and the tile height at p.
-  bool HeightAt(Vector3 p, float& y) const;
+  bool HeightAt(Vector3 p, float& y) const { return HeightAt(p, y, hint_); }
+  // The same, trying tile `hint` first and leaving there the tile found.
+  bool HeightAt(Vector3 p, float& y, std::size_t& hint) const;
   // The walkable point nearest to p (y on the tile); false when nothing is walkable.
-  bool ClosestPoint(Vector3 p, Vector3& out) const;
+  bool ClosestPoint(Vector3 p, Vector3& out) const { return ClosestPoint(p, out, hint_); }
+  bool ClosestPoint(Vector3 p, Vector3& out, std::size_t& hint) const;
 
   void OnEnable() final;
   void OnDisable() final;
@@ -56,9 +59,11 @@ class NavSurface : public Component {
   void Changed();
 
   std::vector<Tile> tiles_;
+  std::vector<Vector3> halves_;  ///< per tile: half sizes in x and z (negative: not walkable)
   bool built_ = false;
   unsigned version_ = 0;
   Vector3 boundsMin_{}, boundsMax_{};  ///< union of the walkable tiles, for a quick miss
+  mutable std::size_t hint_ = 0;       ///< tile of the last hit (a lookup cache only)
   NavigationSystem* system_ = nullptr;
 };
 

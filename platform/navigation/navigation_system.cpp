@@ -34,7 +34,7 @@ void Apart(std::size_t i, std::size_t j, float& nx, float& nz) {
 NavigationSystem::NavigationSystem(World* world) {
   agents_.reserve(1024);
   state_.reserve(1024);
-  neighbours_.reserve(1024 * 8);
+  pairs_.reserve(1024 * 8);
   if (!world) return;
   for (auto& obj : world->objects()) {
     if (!obj->activeInHierarchy()) continue;
@@ -103,25 +103,36 @@ bool NavigationSystem::IsOnSurface(Vector3 p) const {
 }
 
 bool NavigationSystem::ClosestPointOnSurface(Vector3 p, Vector3& out) const {
+  std::size_t hint = 0;
+  return ClosestPointOnSurface(p, out, hint);
+}
+
+bool NavigationSystem::ClosestPointOnSurface(Vector3 p, Vector3& out, std::size_t& hint) const {
   bool found = false;
   float best = 0.0f;
   for (const NavSurface* s : surfaces_) {
     Vector3 q;
-    if (!s->ClosestPoint(p, q)) continue;
+    if (!s->ClosestPoint(p, q, hint)) continue;
     const float d = (q - p).sqrMagnitude();
     if (!found || d < best) {
       found = true;
       best = d;
       out = q;
+      if (d == 0.0f) break;  // on this surface already
     }
   }
   return found;
 }
 
-static bool SurfaceHeight(const std::vector<NavSurface*>& surfaces, Vector3 p, float& y) {
+static bool SurfaceHeight(const std::vector<NavSurface*>& surfaces, Vector3 p, float& y, std::size_t& hint) {
   for (const NavSurface* s : surfaces)
-    if (s->HeightAt(p, y)) return true;
+    if (s->HeightAt(p, y, hint)) return true;
   return false;
+}
+
+bool NavigationSystem::IsOnSurface(Vector3 p, std::size_t& hint) const {
+  float y;
+  return SurfaceHeight(surfaces_, p, y, hint);
 }
 
 // ---- step -------------------------------------------------------------------------------------
@@ -130,13 +141,14 @@ void NavigationSystem::Step(World&) {
   const float dt = Time::deltaTime();
   if (dt <= 0.0f || agents_.empty()) return;
   Gather(dt);
-  neighbours_.clear();
   // Agents are visited in grid order: neighbours of one are neighbours of the
-  // next, so their data is still in cache. Every pass reads only start-of-pass
-  // values of the others, so the order does not change the outcome.
+  // next, so their data is still in cache. Every pass reads only values the
+  // previous pass finished, so the order does not change the outcome.
   const std::vector<CrowdGrid::Item>& order = agentGrid_.items();
+  for (const CrowdGrid::Item& it : order) Plan(it.index);
+  FindPairs();
   for (const CrowdGrid::Item& it : order) Steer(it.index, dt);
-  for (const CrowdGrid::Item& it : order) Resolve(it.index);
+  Resolve();
   for (const CrowdGrid::Item& it : order) Write(it.index, dt);
 }
 
@@ -151,10 +163,13 @@ void NavigationSystem::Gather(float dt) {
     s.pos = a->transform()->position();
     s.radius = std::max(0.0f, a->radius);
     s.priority = a->avoidancePriority;
+    s.push = {};
+    s.corr = {};
+    s.blocked = 0.0f;
     maxRadius_ = std::max(maxRadius_, s.radius);
     // Steering never makes an agent faster than its speed or its current velocity.
     maxStep_ = std::max(maxStep_, std::max(a->speed, a->velocity_.magnitude()) * dt);
-    const bool on = SurfaceHeight(surfaces_, s.pos, s.surfaceY);
+    const bool on = SurfaceHeight(surfaces_, s.pos, s.surfaceY, a->tileHint_);
     if (!on || a->isStopped) {
       s.mode = Mode::Still;
       a->velocity_ = {};
@@ -164,16 +179,20 @@ void NavigationSystem::Gather(float dt) {
       s.mode = a->velocity_.x != 0.0f || a->velocity_.z != 0.0f ? Mode::Drive : Mode::Still;
     }
   }
-  // Agents go in by their centre only: with cells at least as wide as the
-  // largest reach of a neighbour test (radii plus the margin, or plus one
-  // step's move), a neighbour lies in the 3 x 3 cells around.
+  // Agents go in by their centre only. Cells are as wide as the largest reach
+  // of a neighbour test (radii plus the margin, or plus one step's move), so
+  // a search covers three rows, each clipped to the reach circle.
   agentGrid_.Begin(std::max(0.5f, 2.0f * maxRadius_ + NeighbourSlack()));
   for (std::size_t i = 0; i < n; ++i) {
     const AgentState& s = state_[i];
-    agentGrid_.Add(s.pos.x, s.pos.z, s.radius, static_cast<std::uint32_t>(i));
+    const Vector3 v = agents_[i]->velocity_;
+    agentGrid_.Add({s.pos.x, s.pos.z, s.radius, v.x, v.z, static_cast<std::uint32_t>(i)});
   }
   agentGrid_.Finish();
+  GatherObstacles();
+}
 
+void NavigationSystem::GatherObstacles() {
   obstacleState_.resize(obstacles_.size());
   maxObstacleRadius_ = 0.0f;
   for (std::size_t k = 0; k < obstacles_.size(); ++k) {
@@ -199,28 +218,19 @@ void NavigationSystem::Gather(float dt) {
     }
     maxObstacleRadius_ = std::max(maxObstacleRadius_, o.radius);
   }
-  obstacleGrid_.Clear(std::max(4.0f, maxObstacleRadius_ + lookAhead + maxRadius_), obstacles_.size());
+  // Each obstacle is listed in every crowd cell from which an agent could
+  // see it ahead or bump into it this step.
   for (std::size_t k = 0; k < obstacleState_.size(); ++k) {
     const ObstacleState& o = obstacleState_[k];
-    obstacleGrid_.Add(static_cast<std::uint32_t>(k), obstacleGrid_.Cells(o.x, o.z, o.x, o.z));
+    const float m = o.radius + lookAhead + maxRadius_ + maxStep_;
+    agentGrid_.Mark(o.x - m, o.z - m, o.x + m, o.z + m, static_cast<std::uint32_t>(k));
   }
-  obstacleGrid_.Finish();
+  agentGrid_.FinishMarks();
 }
 
 template <class F>
-void NavigationSystem::ForObstaclesNear(float x, float z, float reach, F&& f) const {
-  if (obstacleState_.empty()) return;
-  reach += maxObstacleRadius_;  // obstacles are binned by centre
-  const HashGrid::CellRange r = obstacleGrid_.Cells(x - reach, z - reach, x + reach, z + reach);
-  auto visit = [&](std::uint32_t k) {
-    const ObstacleState& o = obstacleState_[k];
-    if (std::fabs(o.x - x) <= reach && std::fabs(o.z - z) <= reach) f(o);
-  };
-  if (r.count() <= 16) {
-    obstacleGrid_.ForEachOnce(r, visit);
-  } else {
-    for (std::size_t k = 0; k < obstacleState_.size(); ++k) visit(static_cast<std::uint32_t>(k));
-  }
+void NavigationSystem::ForObstaclesNear(float x, float z, F&& f) const {
+  agentGrid_.ForEachMark(x, z, [&](std::uint32_t k) { f(obstacleState_[k]); });
 }
 
 void NavigationSystem::ClosestOnObstacle(const ObstacleState& o, float x, float z, float& qx, float& qz,
@@ -256,63 +266,32 @@ void NavigationSystem::ClosestOnObstacle(const ObstacleState& o, float x, float 
   qz = o.z - lx * o.sn + lz * o.cs;
 }
 
-// ---- steer -----------------------------------------------------------------------------------
+// ---- plan: where each agent wants to go --------------------------------------------------------
 
-void NavigationSystem::Steer(std::size_t i, float dt) {
-  NavAgent* a = agents_[i];
+void NavigationSystem::Plan(std::size_t i) {
   AgentState& s = state_[i];
-  s.next = s.pos;
-  s.vel = {};
-  s.neighbourCount = 0;
-  if (s.mode == Mode::Still) return;
-  FindNeighbours(i);
-  Vector3 v = a->velocity_;
-  if (s.mode == Mode::Drive) {
-    // Held while somebody keeps setting it (once per physics step), then brakes.
-    const bool held = Time::time() - a->velocitySetAt_ <= 1.5f * Time::fixedDeltaTime();
-    if (!held) v = Vector3::MoveTowards(v, Vector3{}, std::max(0.0f, a->acceleration) * dt);
-    a->velocity_ = v;
-  } else {
-    const float top = std::max(0.0f, a->speed);
-    const float tx = a->destination_.x - s.pos.x, tz = a->destination_.z - s.pos.z;
-    const float dist = Len(tx, tz);
-    const float left = dist - std::max(0.0f, a->stoppingDistance);
-    Vector3 dir{};
-    if (left > 1e-3f) dir = AvoidObstacles(i, Vector3{tx / dist, 0, tz / dist}, dist);
-    Vector3 push;
-    float blocked;
-    Separation(i, dir, push, blocked);
-    Vector3 desired{};
-    if (left > 1e-3f) {
-      // Arrive: never faster than can still be braked to rest at the stop.
-      const float accel = std::max(0.0f, a->acceleration);
-      const float brake = accel > 0.0f ? std::sqrt(2.0f * accel * left) : top;
-      desired = dir * (std::min(top, brake) * (1.0f - Mathf::Clamp01(blocked)));
-    }
-    desired += push * (top * separationWeight);
-    desired = Vector3::ClampMagnitude(desired, top);
-    const float maxChange = std::max(0.0f, a->acceleration) * dt;
-    v += Vector3::ClampMagnitude(desired - v, maxChange);
-    // Do not run past the destination within one step.
-    const float stepLen = v.magnitude() * dt;
-    if (left > 0.0f && stepLen > left && Vector3::Dot(v, Vector3{tx, 0, tz}) > 0.0f) v = v * (left / stepLen);
-    if (left <= 1e-3f && v.magnitude() * dt < 1e-4f) v = {};
-  }
-  s.vel = v;
-  s.next = s.pos + v * dt;
+  s.dir = {};
+  s.left = 0.0f;
+  if (s.mode != Mode::Seek) return;
+  const NavAgent* a = agents_[i];
+  const float tx = a->destination_.x - s.pos.x, tz = a->destination_.z - s.pos.z;
+  const float dist = Len(tx, tz);
+  s.left = dist - std::max(0.0f, a->stoppingDistance);
+  if (s.left > 1e-3f) s.dir = AvoidObstacles(i, Vector3{tx / dist, 0, tz / dist}, dist);
 }
 
 Vector3 NavigationSystem::AvoidObstacles(std::size_t i, Vector3 dir, float distance) const {
   const AgentState& s = state_[i];
   const void* self = agents_[i]->gameObject();
-  ForObstaclesNear(s.pos.x, s.pos.z, lookAhead + s.radius, [&](const ObstacleState& o) {
-    if (o.owner == self) return;
+  ForObstaclesNear(s.pos.x, s.pos.z, [&](const ObstacleState& o) {
+    const float ox = s.pos.x - o.x, oz = s.pos.z - o.z, reach = o.radius + s.radius + lookAhead;
+    if (ox * ox + oz * oz > reach * reach || o.owner == self) return;
     float qx, qz;
     bool inside;
     ClosestOnObstacle(o, s.pos.x, s.pos.z, qx, qz, inside);
     float nx = s.pos.x - qx, nz = s.pos.z - qz;
     float d = Len(nx, nz);
-    if (inside || d < 1e-5f) return;  // pushed out in Resolve
+    if (inside || d < 1e-5f) return;  // pushed out in Write
     if (d > distance) return;         // the destination comes first
     const float gap = d - s.radius;
     if (gap > lookAhead) return;
@@ -340,91 +319,136 @@ Vector3 NavigationSystem::AvoidObstacles(std::size_t i, Vector3 dir, float dista
   return dir;
 }
 
-void NavigationSystem::FindNeighbours(std::size_t i) {
-  AgentState& s = state_[i];
-  s.firstNeighbour = static_cast<std::uint32_t>(neighbours_.size());
-  const float slack = NeighbourSlack();
-  const float reach = s.radius + maxRadius_ + slack;
-  std::uint32_t count = 0;
-  const std::vector<CrowdGrid::Item>& items = agentGrid_.items();
-  agentGrid_.ForEachNear(s.pos.x, s.pos.z, reach, [&](std::uint32_t begin, std::uint32_t end) {
-    for (std::uint32_t k = begin; k < end && count < kMaxNeighbours; ++k) {
-      const CrowdGrid::Item& o = items[k];
-      const float limit = s.radius + o.radius + slack;
-      const float dx = s.pos.x - o.x, dz = s.pos.z - o.z;
-      if (dx * dx + dz * dz >= limit * limit || o.index == i) continue;
-      neighbours_.push_back(o.index);
-      ++count;
-    }
-  });
-  s.neighbourCount = count;
-}
+// ---- pairs: who is close to whom ----------------------------------------------------------------
 
-void NavigationSystem::Separation(std::size_t i, Vector3 ahead, Vector3& push, float& blocked) const {
-  const AgentState& s = state_[i];
-  push = {};
-  blocked = 0.0f;
-  for (std::uint32_t n = 0; n < s.neighbourCount; ++n) {
-    const std::size_t j = neighbours_[s.firstNeighbour + n];
-    const AgentState& o = state_[j];
-    const float limit = s.radius + o.radius + separationMargin;
-    float dx = s.pos.x - o.pos.x, dz = s.pos.z - o.pos.z;
-    const float d2 = dx * dx + dz * dz;
-    if (d2 >= limit * limit || limit <= 0.0f) continue;
-    const float d = std::sqrt(d2);
-    if (d < 1e-5f) {
-      Apart(i, j, dx, dz);
-    } else {
-      dx /= d;
-      dz /= d;
-    }
-    const float k = 1.0f - d / limit;
-    push.x += dx * k;
-    push.z += dz * k;
-    // A neighbour in the way, pressed close, holds this agent back: the crowd
-    // queues instead of squeezing into the same spot.
-    const float towards = -(dx * ahead.x + dz * ahead.z);
-    if (towards > 0.0f) blocked += towards * Mathf::Clamp01((limit - d) / (separationMargin + 0.5f * (s.radius + o.radius)));
+void NavigationSystem::FindPairs() {
+  pairs_.clear();
+  const std::vector<CrowdGrid::Item>& items = agentGrid_.items();
+  const float slack = NeighbourSlack();
+  for (std::uint32_t k = 0; k < items.size(); ++k) {
+    const CrowdGrid::Item& me = items[k];
+    const bool stillMe = state_[me.index].mode == Mode::Still;
+    // Each pair once: the rest of this agent's row and the rows after it.
+    agentGrid_.ForEachAfter(k, me.radius + maxRadius_ + slack, [&](std::uint32_t begin, std::uint32_t end) {
+      for (std::uint32_t m = begin; m < end; ++m) {
+        const CrowdGrid::Item& o = items[m];
+        const float near = me.radius + o.radius + slack;
+        const float dx = me.x - o.x, dz = me.z - o.z;
+        const float d2 = dx * dx + dz * dz;
+        if (d2 >= near * near) continue;
+        if (stillMe && state_[o.index].mode == Mode::Still) continue;  // neither will move
+        pairs_.push_back({me.index, o.index});
+        Separate(me, o, d2);
+      }
+    });
   }
 }
 
-// ---- resolve ---------------------------------------------------------------------------------
+void NavigationSystem::Separate(const CrowdGrid::Item& a, const CrowdGrid::Item& b, float d2) {
+  const float limit = a.radius + b.radius + separationMargin;
+  if (d2 >= limit * limit || limit <= 0.0f) return;
+  float nx = a.x - b.x, nz = a.z - b.z;  // from b to a
+  const float d = std::sqrt(d2);
+  if (d < 1e-5f) {
+    Apart(a.index, b.index, nx, nz);
+  } else {
+    nx /= d;
+    nz /= d;
+  }
+  AgentState& sa = state_[a.index];
+  AgentState& sb = state_[b.index];
+  // Separation: a sideways push away from neighbours inside the margin.
+  const float k = 1.0f - d / limit;
+  sa.push.x += nx * k;
+  sa.push.z += nz * k;
+  sb.push.x -= nx * k;
+  sb.push.z -= nz * k;
+  // Queueing: a neighbour just ahead that is not coming this way holds the
+  // agent back, so a crowd lines up instead of squeezing into one spot.
+  const float closeness = Mathf::Clamp01((limit - d) / std::max(separationMargin, 1e-3f));
+  const float aTowards = -(nx * sa.dir.x + nz * sa.dir.z);
+  if (aTowards > 0.0f && b.vx * sa.dir.x + b.vz * sa.dir.z > -0.1f) sa.blocked += aTowards * closeness;
+  const float bTowards = nx * sb.dir.x + nz * sb.dir.z;
+  if (bTowards > 0.0f && a.vx * sb.dir.x + a.vz * sb.dir.z > -0.1f) sb.blocked += bTowards * closeness;
+}
 
-void NavigationSystem::Resolve(std::size_t i) {
+// ---- steer ---------------------------------------------------------------------------------------
+
+void NavigationSystem::Steer(std::size_t i, float dt) {
+  NavAgent* a = agents_[i];
   AgentState& s = state_[i];
-  s.corr = {};
+  s.next = s.pos;
+  s.vel = {};
   if (s.mode == Mode::Still) return;
-  Vector3 corr{};
-  for (std::uint32_t n = 0; n < s.neighbourCount; ++n) {
-    const std::size_t j = neighbours_[s.firstNeighbour + n];
-    const AgentState& o = state_[j];
-    const float limit = s.radius + o.radius;
-    float dx = s.next.x - o.next.x, dz = s.next.z - o.next.z;
-    const float d2 = dx * dx + dz * dz;
+  Vector3 v = a->velocity_;
+  if (s.mode == Mode::Drive) {
+    // Held while somebody keeps setting it (once per physics step), then brakes.
+    const bool held = Time::time() - a->velocitySetAt_ <= 1.5f * Time::fixedDeltaTime();
+    if (!held) v = Vector3::MoveTowards(v, Vector3{}, std::max(0.0f, a->acceleration) * dt);
+    a->velocity_ = v;
+  } else {
+    const float top = std::max(0.0f, a->speed);
+    const float accel = std::max(0.0f, a->acceleration);
+    Vector3 desired{};
+    if (s.left > 1e-3f) {
+      // Arrive: never faster than can still be braked to rest at the stop.
+      const float brake = accel > 0.0f ? std::sqrt(2.0f * accel * s.left) : top;
+      desired = s.dir * (std::min(top, brake) * (1.0f - Mathf::Clamp01(s.blocked)));
+    }
+    desired += s.push * (top * separationWeight);
+    desired = Vector3::ClampMagnitude(desired, top);
+    v += Vector3::ClampMagnitude(desired - v, accel * dt);
+    // Do not run past the destination within one step.
+    const float stepLen = v.magnitude() * dt;
+    const Vector3 to = a->destination_ - s.pos;
+    if (s.left > 0.0f && stepLen > s.left && v.x * to.x + v.z * to.z > 0.0f) v = v * (s.left / stepLen);
+    if (s.left <= 1e-3f && stepLen < 1e-4f) v = {};
+  }
+  s.vel = v;
+  s.next = s.pos + v * dt;
+}
+
+// ---- resolve: push apart what still overlaps -------------------------------------------------------
+
+void NavigationSystem::Resolve() {
+  for (const Pair& p : pairs_) {
+    AgentState& a = state_[p.a];
+    AgentState& b = state_[p.b];
+    const float limit = a.radius + b.radius;
+    float nx = a.next.x - b.next.x, nz = a.next.z - b.next.z;
+    const float d2 = nx * nx + nz * nz;
     if (d2 >= limit * limit || limit <= 0.0f) continue;
     // Who gives way: a resting agent never; otherwise the higher priority number, or both halves.
-    float share = 0.5f;
-    if (o.mode == Mode::Still || s.priority > o.priority) share = 1.0f;
-    else if (s.priority < o.priority) share = 0.0f;
-    if (share == 0.0f) continue;
+    const bool aStill = a.mode == Mode::Still, bStill = b.mode == Mode::Still;
+    float shareA = 0.5f, shareB = 0.5f;
+    if (aStill || bStill) {
+      shareA = aStill ? 0.0f : 1.0f;
+      shareB = bStill ? 0.0f : 1.0f;
+    } else if (a.priority != b.priority) {
+      shareA = a.priority > b.priority ? 1.0f : 0.0f;
+      shareB = 1.0f - shareA;
+    }
     const float d = std::sqrt(d2);
     if (d < 1e-5f) {
-      Apart(i, j, dx, dz);
+      Apart(p.a, p.b, nx, nz);
     } else {
-      dx /= d;
-      dz /= d;
+      nx /= d;
+      nz /= d;
     }
-    corr.x += dx * (limit - d) * share;
-    corr.z += dz * (limit - d) * share;
+    const float overlap = limit - d;
+    a.corr.x += nx * overlap * shareA;
+    a.corr.z += nz * overlap * shareA;
+    b.corr.x -= nx * overlap * shareB;
+    b.corr.z -= nz * overlap * shareB;
   }
-  s.corr = corr;  // applied in Write, once every agent has read the others' `next`
 }
 
 void NavigationSystem::PushOutOfObstacles(std::size_t i) {
   AgentState& s = state_[i];
   const void* self = agents_[i]->gameObject();
-  ForObstaclesNear(s.next.x, s.next.z, s.radius, [&](const ObstacleState& o) {
-    if (o.owner == self) return;
+  ForObstaclesNear(s.next.x, s.next.z, [&](const ObstacleState& o) {
+    const float ox = s.next.x - o.x, oz = s.next.z - o.z, reach = o.radius + s.radius;
+    if (ox * ox + oz * oz >= reach * reach || o.owner == self) return;
     float qx, qz;
     bool inside;
     ClosestOnObstacle(o, s.next.x, s.next.z, qx, qz, inside);
@@ -463,7 +487,7 @@ void NavigationSystem::Write(std::size_t i, float dt) {
   s.next += s.corr;
   PushOutOfObstacles(i);
   float y = s.surfaceY;
-  if (!SurfaceHeight(surfaces_, s.next, y)) {
+  if (!SurfaceHeight(surfaces_, s.next, y, a->tileHint_)) {
     Vector3 q;
     if (ClosestPointOnSurface(s.next, q)) {
       s.next = q;
@@ -475,38 +499,48 @@ void NavigationSystem::Write(std::size_t i, float dt) {
   s.next.y = y;
   a->transform()->SetPosition(s.next);
   if (s.mode == Mode::Seek) a->velocity_ = s.vel;
-
   if (a->updateRotation) Face(a, s.vel, dt);
 }
 
-void NavigationSystem::Face(NavAgent* a, Vector3 vel, float dt) const {
+void NavigationSystem::Face(NavAgent* a, Vector3 vel, float dt) {
   const float speed = Len(vel.x, vel.z);
   if (speed < 1e-2f) return;
   const float tx = vel.x / speed, tz = vel.z / speed;
-  const Vector3 f = a->transform()->forward();
-  const float fl = Len(f.x, f.z);
-  float fx = 0.0f, fz = 1.0f;
-  if (fl > 1e-4f) {
-    fx = f.x / fl;
-    fz = f.z / fl;
+  Transform* t = a->transform();
+  // The facing written last time is kept unless something else turned the object.
+  float fx = a->facingX_, fz = a->facingZ_;
+  if (!(t->localRotation == a->facingRotation_) || t->parent()) {
+    const Vector3 f = t->forward();
+    const float fl = Len(f.x, f.z);
+    fx = fl > 1e-4f ? f.x / fl : 0.0f;
+    fz = fl > 1e-4f ? f.z / fl : 1.0f;
   }
   const float dot = fx * tx + fz * tz;
   if (dot > 0.99996f) return;  // already facing its way: the usual case in a steady chase
-  // Signed turn from the current facing to the movement direction; positive turns clockwise seen from above.
-  const float turn = std::atan2(fz * tx - fx * tz, dot);
+  // The most it may turn this step, as a cosine and sine (agents mostly share
+  // one angular speed, so the last pair is usually still right).
   const float maxTurn = std::max(0.0f, a->angularSpeed) * Mathf::Deg2Rad * dt;
+  if (maxTurn != turnAngle_) {
+    turnAngle_ = maxTurn;
+    turnCos_ = maxTurn < Mathf::PI ? std::cos(maxTurn) : -1.0f;
+    turnSin_ = maxTurn < Mathf::PI ? std::sin(maxTurn) : 0.0f;
+  }
   float hx = tx, hz = tz;  // the heading to face after this step
-  if (std::fabs(turn) > maxTurn) {
-    const float step = turn > 0.0f ? maxTurn : -maxTurn;
-    const float c = std::cos(step), sn = std::sin(step);
-    hx = fx * c + fz * sn;
-    hz = -fx * sn + fz * c;
+  if (dot < turnCos_) {
+    // Too far round for one step: turn by the most allowed, clockwise (seen
+    // from above) when the movement lies to the right.
+    const float sn = fz * tx - fx * tz >= 0.0f ? turnSin_ : -turnSin_;
+    hx = fx * turnCos_ + fz * sn;
+    hz = -fx * sn + fz * turnCos_;
   }
   // Yaw-only rotation whose forward is (hx, 0, hz), by half-angle identities (no trigonometry).
   const float cosHalf = std::sqrt(std::max(0.0f, (1.0f + hz) * 0.5f));
   float sinHalf = std::sqrt(std::max(0.0f, (1.0f - hz) * 0.5f));
   if (hx < 0.0f) sinHalf = -sinHalf;
-  a->transform()->SetRotation(Quaternion{0.0f, sinHalf, 0.0f, cosHalf});
+  t->SetRotation(Quaternion{0.0f, sinHalf, 0.0f, cosHalf});
+  a->facingX_ = hx;
+  a->facingZ_ = hz;
+  a->facingRotation_ = t->localRotation;
 }
 
 }  // namespace platform

@@ -6,12 +6,14 @@
 // result does not depend on the order agents were registered in):
 //   1. gather     positions of the agents, whether each stands on the surface
 //   2. bin        agents and obstacles into uniform grids over the ground
-//   3. steer      per agent: seek/arrive at the destination, or its own
-//                 velocity; bend round obstacles ahead; separation from
-//                 neighbours; velocity follows at `acceleration`
-//   4. resolve    push overlapping agents apart (by avoidancePriority), push
-//                 agents out of obstacles, keep them on the surface
-//   5. write      positions (y = surface height) and facing back to transforms
+//   3. plan       per agent: the way to its destination, bent round obstacles ahead
+//   4. pairs      each pair of close agents once: separation push, and how
+//                 much the ones ahead are in the way (queueing)
+//   5. steer      per agent: seek/arrive (or its own velocity); velocity
+//                 follows the wish at `acceleration`
+//   6. resolve    push overlapping pairs apart (by avoidancePriority)
+//   7. write      push out of obstacles, keep on the surface, write positions
+//                 (y = surface height) and facing back to transforms
 // A navmesh crowd is far too slow for a horde; this is local steering only,
 // which is enough on flat open ground with convex obstacles.
 //
@@ -21,7 +23,6 @@
 
 #include "platform/math/vector3.h"
 #include "platform/navigation/crowd_grid.h"
-#include "platform/physics/hash_grid.h"
 #include "platform/scene/world.h"
 
 namespace platform {
@@ -43,7 +44,10 @@ class NavigationSystem : public WorldSystem {
   float lookAhead = 2.0f;         ///< units, > 0: how far ahead an obstacle starts bending an agent's way
 
   bool IsOnSurface(Vector3 p) const;
+  // The same, trying tile `hint` first and leaving there the tile found (a lookup cache).
+  bool IsOnSurface(Vector3 p, std::size_t& hint) const;
   bool ClosestPointOnSurface(Vector3 p, Vector3& out) const;
+  bool ClosestPointOnSurface(Vector3 p, Vector3& out, std::size_t& hint) const;
   std::size_t agentCount() const { return agents_.size(); }
   std::size_t obstacleCount() const { return obstacles_.size(); }
 
@@ -60,12 +64,19 @@ class NavigationSystem : public WorldSystem {
  private:
   enum class Mode : std::uint8_t { Still, Seek, Drive };  ///< Still: does not move this step
   struct AgentState {
-    Vector3 pos{}, next{}, vel{}, corr{};
-    std::uint32_t firstNeighbour = 0, neighbourCount = 0;  ///< range in neighbours_
+    Vector3 pos{}, next{}, vel{};
+    Vector3 dir{};         ///< Seek: the way it wants to go (round obstacles), unit or zero
+    float left = 0.0f;     ///< Seek: units still to go before the stopping distance
+    Vector3 push{};        ///< separation from crowding neighbours
+    float blocked = 0.0f;  ///< how much neighbours ahead are in the way, 0 = free
+    Vector3 corr{};        ///< push-apart from overlapping neighbours
     float radius = 0.0f;
     float surfaceY = 0.0f;
     int priority = 50;
     Mode mode = Mode::Still;
+  };
+  struct Pair {
+    std::uint32_t a, b;  ///< agents close enough to interact this step
   };
   struct ObstacleState {
     const void* owner = nullptr;  ///< its GameObject: an agent on the same object ignores it
@@ -77,38 +88,38 @@ class NavigationSystem : public WorldSystem {
   };
 
   void Gather(float dt);
-  void Steer(std::size_t i, float dt);
+  void GatherObstacles();
+  void Plan(std::size_t i);
   Vector3 AvoidObstacles(std::size_t i, Vector3 dir, float distance) const;
-  void FindNeighbours(std::size_t i);
-  // Sideways push away from crowding neighbours, and how much the ones ahead
-  // (along `ahead`) are in the way: 0 free, 1 or more blocked.
-  void Separation(std::size_t i, Vector3 ahead, Vector3& push, float& blocked) const;
-  // Neighbours are found once per step from the start positions; this covers
-  // both the separation margin and how far the two may move before Resolve.
-  float NeighbourSlack() const { return separationMargin > 2.0f * maxStep_ ? separationMargin : 2.0f * maxStep_; }
-  void Resolve(std::size_t i);  ///< separation push from the others' planned positions
+  void FindPairs();
+  // Separation push and queueing between two close agents, both sides at once.
+  void Separate(const CrowdGrid::Item& a, const CrowdGrid::Item& b, float d2);
+  void Steer(std::size_t i, float dt);
+  void Resolve();  ///< push-apart of overlapping pairs at their planned positions
   void PushOutOfObstacles(std::size_t i);
   void Write(std::size_t i, float dt);
   // Turns the agent towards `vel` by at most its angular speed over `dt`.
-  void Face(NavAgent* a, Vector3 vel, float dt) const;
+  void Face(NavAgent* a, Vector3 vel, float dt);
   // Nearest point of obstacle o to (x, z) on the ground; `inside` when (x, z) is within it.
   void ClosestOnObstacle(const ObstacleState& o, float x, float z, float& qx, float& qz, bool& inside) const;
   template <class F>
-  void ForObstaclesNear(float x, float z, float reach, F&& f) const;
+  void ForObstaclesNear(float x, float z, F&& f) const;  ///< every obstacle that may matter at (x, z)
+  // Pairs are found once per step from the start positions; this covers both
+  // the separation margin and how far the two may move before Resolve.
+  float NeighbourSlack() const { return separationMargin > 2.0f * maxStep_ ? separationMargin : 2.0f * maxStep_; }
 
   std::vector<NavAgent*> agents_;
   std::vector<NavObstacle*> obstacles_;
   std::vector<NavSurface*> surfaces_;
 
-  static constexpr std::uint32_t kMaxNeighbours = 24;  ///< per agent; more in a crush are ignored
   std::vector<AgentState> state_;
-  std::vector<std::uint32_t> neighbours_;
+  std::vector<Pair> pairs_;
   std::vector<ObstacleState> obstacleState_;
   CrowdGrid agentGrid_;
-  HashGrid obstacleGrid_;
   float maxRadius_ = 0.0f;
   float maxObstacleRadius_ = 0.0f;
   float maxStep_ = 0.0f;  ///< units: bound on any agent's move this step
+  float turnAngle_ = -1.0f, turnCos_ = 1.0f, turnSin_ = 0.0f;  ///< last turn limit (radians) and its cosine, sine
 };
 
 }  // namespace platform
