@@ -188,8 +188,15 @@ TEST_F(SpawnTest, EveryLevelTimetableAndEnemyTemplateLoads) {
   for (int level = 1; level <= 4; ++level) {
     SpawnManager probe;
     probe.Configure(Resources::Load("Levels/Level " + std::to_string(level)).Object("spawn"));
-    EXPECT_EQ(probe.finishAt, 900);
-    EXPECT_FALSE(probe.enemyTypes.empty());
+    // Tutorial levels are shorter; every level lasts at least two minutes and
+    // has enemies coming from its start on.
+    EXPECT_GE(probe.finishAt, 120) << level;
+    EXPECT_LE(probe.finishAt, 900) << level;
+    ASSERT_FALSE(probe.enemyTypes.empty());
+    bool opensAtStart = false;
+    for (auto& type : probe.enemyTypes)
+      for (auto& window : type.lifeTimes) opensAtStart = opensAtStart || window.lifeStart <= 0.0f;
+    EXPECT_TRUE(opensAtStart) << level;
   }
   for (int i = 1; i <= 5; ++i) CheckEnemyTemplate(Resources::Load("Prefabs/Enemy" + std::to_string(i)));
 }
