@@ -14,6 +14,11 @@
 #include "app/game_probe.h"
 #include "app/input_script.h"
 #include "app/run_report.h"
+#include "session/save_data.h"
+#include "session/save_file.h"
+#include "shell/sa.h"
+
+#include <nlohmann/json.hpp>
 #include "platform/input/input.h"
 #include "platform/log/log.h"
 #include "platform/scene/scene_manager.h"
@@ -54,6 +59,28 @@ double PeakRssMb() {
   rusage ru{};
   getrusage(RUSAGE_SELF, &ru);
   return static_cast<double>(ru.ru_maxrss) / 1024.0;
+}
+
+// What the save file on disk holds now, read back through the game's own reader.
+std::string SaveFileJson() {
+  SaveData d;
+  if (!SaveFile::Read(SA::Hide::savePath(), d)) return "";
+  nlohmann::ordered_json j;
+  j["privacyPolicyAccepted"] = d.privacyPolicyAccepted;
+  j["level"] = d.level;
+  j["playerLevel"] = d.playerLevel;
+  j["levelStarts"] = d.levelStarts;
+  j["playerXP"] = d.playerXP;
+  j["playerHealth"] = d.playerHealth;
+  j["gameTime"] = d.gameTime;
+  auto list = [](const EquipmentList& l) {
+    nlohmann::ordered_json a = nlohmann::ordered_json::array();
+    for (const EquipmentData& e : l.items) a.push_back({{"index", e.index}, {"level", e.level}});
+    return a;
+  };
+  j["weaponDatas"] = list(d.weaponDatas);
+  j["moduleDatas"] = list(d.moduleDatas);
+  return j.dump();
 }
 
 }  // namespace
@@ -141,6 +168,7 @@ int RunGame(const RunOptions& o, FrameHooks& hooks) {
   }
   probe.Finish(report);
   app.Quit();
+  report.saveFileJson = SaveFileJson();
 
   report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   report.frameMedianMs = Percentile(frameMs, 0.5);

@@ -49,6 +49,7 @@ std::string RunReport::ToJson() const {
     lv.push_back(o);
   }
   j["levels"] = lv;
+  j["saveFile"] = saveFileJson.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json::parse(saveFileJson);
   if (hasRender) {
     j["render"] = {{"medianMs", Round3(renderMedianMs)}, {"p99Ms", Round3(renderP99Ms)}, {"drawCalls", drawCalls},
                    {"instances", instances}};

@@ -37,6 +37,8 @@ struct RunReport {
   double peakRssMb = 0;
   std::string eventHash;
   std::vector<LevelReport> levels;
+  // The save file as read back from disk after the run (empty: none).
+  std::string saveFileJson;
   // Window runs and screenshots add drawing figures.
   bool hasRender = false;
   double renderMedianMs = 0, renderP99Ms = 0;

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Plays the real program headless: the autopilot wins the first level, an idle
+# player then loses the second; the save file read back after each run holds
+# the raised level with a cleared run. A third run quits mid-level and the
+# run in progress is on disk.
+set -euo pipefail
+game="$1"
+data="$(mktemp -d)"
+trap 'rm -rf "$data"' EXIT
+
+expect() {  # expect <report> <text> <what>
+  if ! grep -qF -- "$2" "$1"; then
+    echo "FAILED: $3: no '$2' in the report:"; cat "$1"; exit 1
+  fi
+}
+
+"$game" --headless --autopilot --seed 7 --data-dir "$data" --report "$data/win.json"
+expect "$data/win.json" '"outcome": "win"' "the autopilot wins level 1"
+expect "$data/win.json" '"level": 1,' "level 1 is reported"
+tr -d ' \n' < "$data/win.json" > "$data/win.flat"
+expect "$data/win.flat" '"saveFile":{"privacyPolicyAccepted":false,"level":1,"playerLevel":0,"levelStarts":0,"playerXP":0.0,"playerHealth":100,"gameTime":0.0,"weaponDatas":[],"moduleDatas":[]}' "a win raises the saved level and clears the run"
+
+"$game" --headless --seed 7 --data-dir "$data" --report "$data/lose.json"
+expect "$data/lose.json" '"outcome": "lose"' "an idle player loses level 2"
+tr -d ' \n' < "$data/lose.json" > "$data/lose.flat"
+expect "$data/lose.flat" '"level":2,"layout":2' "the second run plays level 2"
+expect "$data/lose.flat" '"saveFile":{"privacyPolicyAccepted":false,"level":1,"playerLevel":0' "a loss keeps the level"
+
+"$game" --headless --autopilot --seed 7 --max-seconds 40 --data-dir "$data" --report "$data/quit.json"
+tr -d ' \n' < "$data/quit.json" > "$data/quit.flat"
+expect "$data/quit.flat" '"outcome":"unfinished"' "the run is cut short"
+if grep -qF '"gameTime":0.0,"weaponDatas"' "$data/quit.flat"; then
+  echo "FAILED: quitting mid-run did not write the run in progress"; cat "$data/quit.json"; exit 1
+fi
+echo "e2e: 3 passed, 0 failed"
