@@ -3,7 +3,7 @@
 //
 // A crowd is bounded (agents far from the player are switched off), so a
 // plain row-major table over the agents' bounds beats hashing: the items of
-// one row of cells are contiguous, so a neighbour search is three short scans
+// one row of cells are contiguous, so a neighbour search is a few short scans
 // with no hashing and no repeats. When agents are spread so wide that the
 // table would grow past its cap, cells are made larger instead (more
 // candidates, still correct). Capacities grow to the largest crowd seen.
@@ -28,28 +28,6 @@ class CrowdGrid {
   // Items in cell order (valid after Finish).
   const std::vector<Item>& items() const { return items_; }
   float cellSize() const { return cell_; }
-
-  // Calls f(begin, end) with ranges of items() that hold every item within
-  // `reach` of (x, z) (and some a little farther): each row of cells is
-  // clipped to the circle, so little beyond it is scanned.
-  template <class F>
-  void ForEachNear(float x, float z, float reach, F&& f) const {
-    if (items_.empty()) return;
-    const int z0 = Row(z - reach), z1 = Row(z + reach), zc = Row(z);
-    for (int r = z0; r <= z1; ++r) {
-      // Rows above and below are clipped to the part of the circle they meet.
-      float half = reach;
-      if (r != zc) {
-        const float edge = minZ_ + static_cast<float>(r < zc ? r + 1 : r) * cell_;
-        const float dz = r < zc ? z - edge : edge - z;
-        if (dz > 0.0f) half = dz < reach ? std::sqrt(reach * reach - dz * dz) : 0.0f;
-      }
-      const std::size_t row = static_cast<std::size_t>(r) * static_cast<std::size_t>(width_);
-      const std::uint32_t b = start_[row + static_cast<std::size_t>(Column(x - half))];
-      const std::uint32_t e = start_[row + static_cast<std::size_t>(Column(x + half)) + 1];
-      if (b != e) f(b, e);
-    }
-  }
 
   // For the item at position k of items(): calls f(begin, end) with ranges
   // holding every later item (the rest of its row of cells, then the rows

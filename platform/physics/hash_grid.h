@@ -31,43 +31,6 @@ class HashGrid {
   // Sorts the batch into buckets; lookups are valid until the next Clear.
   void Finish();
 
-  // Calls f(item) once for every item stored in the buckets of the cells of
-  // `r`, for a range of at most 16 cells: a bucket shared by two of its cells
-  // is walked once, so items added to a single cell are never seen twice.
-  template <class F>
-  void ForEachOnce(const CellRange& r, F&& f) const {
-    std::uint32_t seen[16];
-    int n = 0;
-    for (int z = r.z0; z <= r.z1; ++z)
-      for (int x = r.x0; x <= r.x1 && n < 16; ++x) {
-        const std::uint32_t b = Bucket(x, z);
-        bool repeat = false;
-        for (int k = 0; k < n; ++k) repeat = repeat || seen[k] == b;
-        if (repeat) continue;
-        seen[n++] = b;
-        for (std::uint32_t i = start_[b], e = start_[b + 1]; i < e; ++i) f(items_[i]);
-      }
-  }
-
-  // As ForEachOnce, but hands over each bucket as a range [begin, end) of
-  // positions in items(), so callers can keep per-item data in that order.
-  template <class F>
-  void ForEachRangeOnce(const CellRange& r, F&& f) const {
-    std::uint32_t seen[16];
-    int n = 0;
-    for (int z = r.z0; z <= r.z1; ++z)
-      for (int x = r.x0; x <= r.x1 && n < 16; ++x) {
-        const std::uint32_t b = Bucket(x, z);
-        bool repeat = false;
-        for (int k = 0; k < n; ++k) repeat = repeat || seen[k] == b;
-        if (repeat) continue;
-        seen[n++] = b;
-        if (start_[b] != start_[b + 1]) f(start_[b], start_[b + 1]);
-      }
-  }
-  // Items in bucket order (valid after Finish).
-  const std::vector<std::uint32_t>& items() const { return items_; }
-
   // Calls f(item) for every item stored in the buckets of the cells of `r`.
   template <class F>
   void ForEach(const CellRange& r, F&& f) const {

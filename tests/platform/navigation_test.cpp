@@ -101,7 +101,9 @@ TEST_F(NavigationTest, AgentsThatMayNotMoveStayPut) {
     if (why == Inactive) a->gameObject()->SetActive(false);
     Run(1);
     EXPECT_EQ(a->transform()->position(), start);
-    if (why == Disabled) EXPECT_FALSE(a->isOnNavMesh());
+    if (why == Disabled) {
+      EXPECT_FALSE(a->isOnNavMesh());
+    }
     world.Destroy(a->gameObject());
     world.Step(0);
   }
