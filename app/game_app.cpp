@@ -1,5 +1,7 @@
 #include "app/game_app.h"
 
+#include "app/content_check.h"
+
 #include "platform/input/input.h"
 #include "platform/navigation/navigation_system.h"
 #include "platform/physics/physics_world.h"
@@ -33,6 +35,7 @@ GameApp::GameApp(const Options& options) {
 GameApp::~GameApp() { SceneManager::Reset(); }
 
 void GameApp::Boot() {
+  CheckAllContent();
   SceneManager::Register(0, BuildBootScene);
   SceneManager::Register(1, BuildGameScene);
   SceneManager::LoadNow(0);

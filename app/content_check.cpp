@@ -1,0 +1,48 @@
+#include "app/content_check.h"
+
+#include <set>
+#include <string>
+
+#include "encounters/enemy_factory.h"
+#include "encounters/spawn_manager.h"
+#include "platform/resources/resources.h"
+#include "session/level_layout.h"
+#include "session/level_spawn_manager.h"
+#include "session/session_content.h"
+
+using namespace platform;
+
+namespace swarmfall {
+
+namespace {
+
+void CheckLayout(const ContentReader& layout, std::set<std::string>& templates) {
+  LevelLayout probe;
+  probe.data = layout;
+  probe.groundLook();
+  // The director registers itself when made; keep the scene's own one.
+  SpawnManager* live = SpawnManager::scr;
+  {
+    SpawnManager spawn;
+    spawn.Configure(layout.Object("spawn"));
+    for (const auto& type : spawn.enemyTypes)
+      if (type.max > 0) templates.insert(type.prefName);
+  }
+  SpawnManager::scr = live;
+}
+
+}  // namespace
+
+void CheckAllContent() {
+  LevelSpawnManager* live = LevelSpawnManager::scr;
+  std::set<std::string> templates;
+  {
+    LevelSpawnManager levels;
+    SessionContent::LoadLevels(Resources::Load("Session/Levels"), levels);
+    for (int n = 1; n <= levels.levelCount; ++n) CheckLayout(Resources::Load("Levels/Level " + std::to_string(n)), templates);
+  }
+  LevelSpawnManager::scr = live;
+  for (const std::string& name : templates) CheckEnemyTemplate(Resources::Load("Prefabs/" + name));
+}
+
+}  // namespace swarmfall
