@@ -95,7 +95,8 @@ bool RunWindow(const RunOptions& o, int& exitCode) {
   hooks.present = [&](long frame, bool lastFrame, RunReport& report) -> float {
     renderer.BeginFrame(window.pixelWidth(), window.pixelHeight());
     renderer.DrawWorld(*World::current());
-    renderer.DrawUi(*World::current(), &window.stick());
+    // The game draws its own floating joystick; the window's stays undrawn.
+    renderer.DrawUi(*World::current(), nullptr);
     renderer.EndFrame();
     const RenderStats& s = renderer.stats();
     report.hasRender = true;
