@@ -158,7 +158,8 @@ int RunGame(const RunOptions& o, FrameHooks& hooks) {
     probe.AfterFrame(app.world(), report);
     if (probe.levelEnded()) ++levelsDone;
     bool wantMore = levelsDone < o.levels;
-    bool last = (probe.levelEnded() && !wantMore && hooks.pressFlowControls) || (maxFrames >= 0 && frame + 1 >= maxFrames);
+    // A person at the window plays on for as long as they like.
+    bool last = maxFrames >= 0 ? frame + 1 >= maxFrames : (hooks.pressFlowControls && probe.levelEnded() && !wantMore);
     if (hooks.present) {
       float ms = hooks.present(frame, last, report);
       if (ms >= 0.0f && framesSinceLoad > 120) renderMs.push_back(ms);

@@ -251,8 +251,11 @@ void BuildRevivePanel(World& world, Transform* hud, UIManager& ui, GameManager& 
   GameObject* title = UiObject(world, panel->tr(), "Title", {0.5f, 0.72f}, {0, 0}, {600, 90});
   AddText(title, "REVIVE?", 64.0f);
   GameObject* dial = UiObject(world, panel->tr(), "Dial", {0.5f, 0.55f}, {0, 0}, {260, 260});
-  AddImage(dial, Color{1, 1, 1, 0.15f}, 130.0f);
+  AddImage(dial, Color{0, 0, 0, 0.35f}, 130.0f);
+  AddImage(UiObject(world, dial->tr(), "DialTrack", {0.5f, 0.5f}, {0, 0}, {260, 260}), Color{1, 1, 1, 0.18f})->sprite = "ring";
+  // The countdown dial: a ring that closes clockwise as the seconds run out.
   ui.reviveTimeFill = FillImage(world, dial->tr(), "DialFill", Color{1.0f, 0.35f, 0.25f, 1.0f}, FillMethod::Radial360);
+  ui.reviveTimeFill->sprite = "ring";
   ui.reviveTimeFill->fillAmount = 1.0f;
   GameObject* seconds = UiObject(world, dial->tr(), "Seconds", {0.5f, 0.5f}, {0, 0}, {200, 140});
   ui.reviveTimeText = AddText(seconds, "10", 96.0f);
