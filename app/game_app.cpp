@@ -1,6 +1,8 @@
 #include "app/game_app.h"
 
 #include "app/content_check.h"
+#include "session/save_data.h"
+#include "shell/sa.h"
 
 #include "platform/input/input.h"
 #include "platform/navigation/navigation_system.h"
@@ -39,6 +41,12 @@ void GameApp::Boot() {
   SceneManager::Register(0, BuildBootScene);
   SceneManager::Register(1, BuildGameScene);
   SceneManager::LoadNow(0);
+  // The bootstrap has read the save record; a start level asked for on the
+  // command line replaces it, with a fresh run.
+  if (startLevel_ >= 0) {
+    SA::SaveData().level = startLevel_;
+    SA::SaveData().ClearRun();
+  }
 }
 
 void GameApp::Frame(float dt) {

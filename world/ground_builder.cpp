@@ -23,32 +23,23 @@ Look ReadLook(const ContentReader& in, const char* key) {
   return Look{look.Colour("color"), look.Colour("markColor")};
 }
 
-// A few worn patches, so that movement over the ground reads on screen.
-void AddMarks(World& world, Transform* parent, float size, Color mark) {
-  static const float kSpots[][3] = {{-0.3f, -0.25f, 0.16f}, {0.22f, 0.3f, 0.1f}, {0.35f, -0.35f, 0.07f},
-                                    {-0.15f, 0.1f, 0.05f},  {0.05f, -0.05f, 0.12f}};
-  for (const auto& s : kSpots) {
-    GameObject* m = world.CreateObject("Mark", parent);
-    m->tr()->localPosition = Vector3{s[0] * size, 0.01f, s[1] * size};
-    auto* v = m->AddComponent<Visual>();
-    v->shape = Shape::Cube;
-    v->size = Vector3{s[2] * size, 0.02f, s[2] * size};
-    v->color = mark;
-    v->castShadow = false;
-    v->unlit = true;
-    v->layerOrder = 1;
-  }
-}
-
+// One look of a tile: a 4 x 4 checker of bevelled ground squares in two
+// close shades, so that movement over the endless ground reads on screen.
 GameObject* BuildLook(World& world, Transform* parent, const char* name, float size, const Look& look) {
+  constexpr int kCells = 4;
   GameObject* g = world.CreateObject(name, parent);
-  auto* v = g->AddComponent<Visual>();
-  v->shape = Shape::Cube;
-  v->size = Vector3{size, 0.2f, size};
-  v->offset = Vector3{0, -0.1f, 0};
-  v->color = look.color;
-  v->castShadow = false;
-  AddMarks(world, g->tr(), size, look.mark);
+  const float cell = size / kCells;
+  for (int i = 0; i < kCells; ++i) {
+    for (int j = 0; j < kCells; ++j) {
+      GameObject* c = world.CreateObject("Cell", g->tr());
+      c->tr()->localPosition = Vector3{(i + 0.5f) * cell - size * 0.5f, 0.0f, (j + 0.5f) * cell - size * 0.5f};
+      auto* v = c->AddComponent<Visual>();
+      v->shape = Shape::Quad;
+      v->size = Vector3{cell, 1.0f, cell};
+      v->color = (i + j) % 2 == 0 ? look.color : look.mark;
+      v->castShadow = false;
+    }
+  }
   return g;
 }
 
