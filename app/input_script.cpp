@@ -106,7 +106,7 @@ void InputScript::Feed(float now) {
     switch (c.kind) {
       case Command::Stick: {
         bool held = c.v.sqrMagnitude() > 0.0f;
-        Input::SetJoystick(c.v);
+        stick_ = c.v;
         if (held && !stickHeld_) Input::SetPointer(true, stickAnchor_);
         if (!held && stickHeld_) Input::SetPointer(false, stickAnchor_);
         stickHeld_ = held;
@@ -124,6 +124,10 @@ void InputScript::Feed(float now) {
         break;
     }
   }
+  // The stick holds its value between commands, over whatever a window reported.
+  if (stickHeld_) Input::SetJoystick(stick_);
+  else if (stickUsed_) Input::SetJoystick({});
+  stickUsed_ = stickUsed_ || stickHeld_;
 }
 
 }  // namespace swarmfall

@@ -36,6 +36,8 @@ class InputScript {
   std::size_t next_ = 0;
   bool tapRelease_ = false;
   bool stickHeld_ = false;
+  bool stickUsed_ = false;        ///< the script has steered at some point
+  platform::Vector2 stick_{};
   platform::Vector2 stickAnchor_{360, 320};  ///< where the virtual finger rests
   std::vector<platform::Key> keysUp_;
 };
