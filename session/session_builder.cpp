@@ -23,6 +23,7 @@
 #include "platform/ui/ui_rect.h"
 #include "session/game_manager.h"
 #include "session/joystick.h"
+#include "session/pause_menu.h"
 #include "session/level_spawn_manager.h"
 #include "session/player.h"
 #include "session/screen_follower.h"
@@ -293,6 +294,24 @@ Joystick* BuildJoystick(World& world, Transform* hud) {
   return stick;
 }
 
+// The player's pause: a dimmed screen with a card and a resume control.
+void BuildPauseMenu(World& world, Transform* hud) {
+  GameObject* go = world.CreateObject("PauseMenu", hud);
+  go->AddComponent<UIRect>()->Stretch();
+  auto* menu = go->AddComponent<PauseMenu>();
+  GameObject* panel = world.CreateObject("PausePanel", go->tr(), false);
+  panel->AddComponent<UIRect>()->Stretch();
+  AddImage(panel, Color{0, 0, 0, 0.55f})->raycastTarget = true;
+  GameObject* card = UiObject(world, panel->tr(), "Card", {0.5f, 0.5f}, {0, 0}, {560, 420});
+  AddImage(card, Color::Hex(0x2A1F4A), 44.0f);
+  AddText(UiObject(world, card->tr(), "Title", {0.5f, 1.0f}, {0, -100}, {500, 100}), "PAUSED", 80.0f);
+  GameObject* resume = UiObject(world, card->tr(), "btn_resume", {0.5f, 0.0f}, {0, 120}, {420, 130});
+  AddImage(resume, Color{0.2f, 0.75f, 0.3f, 1.0f}, 36.0f)->raycastTarget = true;
+  AddText(resume, "RESUME", 56.0f);
+  resume->AddComponent<Button>()->onClick = [menu] { menu->Resume(); };
+  menu->panel = panel;
+}
+
 UIManager* BuildHud(World& world, GameManager& gm, Player& player, SessionScene& out) {
   out.hud = BuildCanvas(world);
   Transform* hud = out.hud->transform();
@@ -307,6 +326,7 @@ UIManager* BuildHud(World& world, GameManager& gm, Player& player, SessionScene&
   BuildBombFlash(world, go->tr(), *ui);
   BuildRevivePanel(world, go->tr(), *ui, gm);
   go->SetActive(true);
+  BuildPauseMenu(world, hud);
   return ui;
 }
 

@@ -1,0 +1,36 @@
+#include "session/pause_menu.h"
+
+#include "platform/input/input.h"
+#include "platform/scene/game_object.h"
+#include "session/game_manager.h"
+
+using namespace platform;
+
+namespace swarmfall {
+
+void PauseMenu::Open() {
+  GameManager* gm = GameManager::instance;
+  if (paused_ || !gm || !gm->UpdateCheck(false)) return;  // nothing running, or held by an offer
+  paused_ = true;
+  gm->Pause(true);
+  if (panel) panel->SetActive(true);
+}
+
+void PauseMenu::Resume() {
+  if (!paused_) return;
+  paused_ = false;
+  if (panel) panel->SetActive(false);
+  if (GameManager* gm = GameManager::instance) gm->Pause(false);
+}
+
+void PauseMenu::Update() {
+  if (!Input::GetKeyDown(Key::Escape) && !Input::GetKeyDown(Key::Back)) return;
+  if (paused_) Resume();
+  else Open();
+}
+
+void PauseMenu::OnApplicationPause(bool background) {
+  if (background) Open();
+}
+
+}  // namespace swarmfall

@@ -1,0 +1,29 @@
+#pragma once
+// The player's own pause: Escape or Back (or the game going to the
+// background) during a run freezes it behind a "PAUSED" card; Escape, Back
+// or the resume control carries on. It pauses through the session
+// controller like the level-up offers do, and lifts only a pause it made.
+#include "platform/scene/component.h"
+
+namespace platform {
+class GameObject;
+}
+
+namespace swarmfall {
+
+class PauseMenu : public platform::Component {
+ public:
+  platform::GameObject* panel = nullptr;  ///< the card shown while paused
+
+  bool paused() const { return paused_; }
+  void Open();    ///< pauses a run that is on and not already held
+  void Resume();  ///< lifts the pause this menu made
+
+  void Update() override;
+  void OnApplicationPause(bool background) override;
+
+ private:
+  bool paused_ = false;
+};
+
+}  // namespace swarmfall
