@@ -44,8 +44,7 @@ bool RunWindow(const RunOptions& o, int& exitCode) {
       exitCode = 1;
       return true;
     }
-    std::fprintf(stderr, "swarmfall: %s\n", error.c_str());
-    return false;
+    return false;  // the caller says, in one line, that it runs headless instead
   }
   Renderer renderer;
   if (!renderer.Init({}, &error)) {
