@@ -26,6 +26,7 @@ void Component::SetEnabled(bool e) {
       OnEnable();
     }
     if (!started_) world()->QueueStart(this);
+    else world()->Enlist(this);
   } else if (enabledCalled_) {
     enabledCalled_ = false;
     OnDisable();

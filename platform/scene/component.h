@@ -56,9 +56,13 @@ class Component {
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
-  virtual void LateUpdate() {}
+  // Only live (started, enabled, active) components sit in the frame's phase
+  // lists, and one that does not override a hook leaves that phase's list the
+  // first time the base version runs: hidden pools and the many plain data
+  // components (shapes, colliders, UI) cost nothing per frame.
+  virtual void Update() { skipUpdate_ = true; }
+  virtual void FixedUpdate() { skipFixed_ = true; }
+  virtual void LateUpdate() { skipLate_ = true; }
   virtual void OnTriggerEnter(Collider& other) {}
   virtual void OnTriggerExit(Collider& other) {}
   virtual void OnDestroy() {}
@@ -75,6 +79,12 @@ class Component {
   bool enabledCalled_ = false;  ///< OnEnable ran and OnDisable has not yet
   bool startQueued_ = false;
   std::size_t registryIndex_ = 0;  ///< slot in the world's component list
+  bool skipUpdate_ = false, skipFixed_ = false, skipLate_ = false;  ///< the phase's hook is the empty base one
+  bool forgotten_ = false;  ///< destroyed; its phase-list entries go before it is freed
+  // Phase-list membership: `listed` = wanted there; `inList` = an entry exists
+  // (it may await removal). Index 0 fixed, 1 update, 2 late.
+  bool listed_[3] = {false, false, false};
+  bool inList_[3] = {false, false, false};
 };
 
 }  // namespace platform

@@ -59,6 +59,7 @@ void GameObject::Activate() {
       c->OnEnable();
     }
     if (!c->started_) world_->QueueStart(c);
+    else if (c->enabled_ && activeInHierarchy_) world_->Enlist(c);
   }
 }
 

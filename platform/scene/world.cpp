@@ -9,6 +9,7 @@ namespace platform {
 World::World() {
   current_ = this;
   components_.reserve(4096);
+  for (auto& l : phaseLists_) l.reserve(4096);
   pendingStart_.reserve(1024);
   startScratch_.reserve(1024);
   invokes_.reserve(256);
@@ -52,6 +53,62 @@ void World::Register(Component* c) {
   components_.push_back(c);
 }
 
+bool World::Skips(const Component& c, int phase) {
+  return phase == 0 ? c.skipFixed_ : phase == 1 ? c.skipUpdate_ : c.skipLate_;
+}
+
+void World::Enlist(Component* c) {
+  if (!c->started_ || c->forgotten_) return;
+  for (int p = 0; p < 3; ++p) {
+    if (Skips(*c, p) || c->listed_[p]) continue;
+    c->listed_[p] = true;
+    if (!c->inList_[p]) {
+      c->inList_[p] = true;
+      phaseLists_[p].push_back(c);
+    }
+  }
+}
+
+// One pass of a frame phase. A component that has gone quiet (hidden,
+// disabled, destroyed, or with the empty base hook) is dropped after the
+// frame; one added during the pass is not started yet and waits a frame.
+template <class Hook>
+void World::RunPhase(int phase, Hook hook) {
+  std::vector<Component*>& list = phaseLists_[phase];
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    Component* c = list[i];
+    if (!c->listed_[phase]) continue;
+    if (c->forgotten_ || !c->isActiveAndEnabled()) {
+      c->listed_[phase] = false;
+      phaseListsDirty_ = true;
+      continue;
+    }
+    hook(c);
+    if (Skips(*c, phase)) {
+      c->listed_[phase] = false;
+      phaseListsDirty_ = true;
+    }
+  }
+}
+
+void World::CompactPhaseLists() {
+  if (!phaseListsDirty_) return;
+  for (int p = 0; p < 3; ++p) {
+    auto& list = phaseLists_[p];
+    std::size_t kept = 0;
+    for (Component* c : list) {
+      if (c->listed_[p] && !c->forgotten_) {
+        list[kept++] = c;
+      } else {
+        c->listed_[p] = false;
+        c->inList_[p] = false;
+      }
+    }
+    list.resize(kept);
+  }
+  phaseListsDirty_ = false;
+}
+
 void World::QueueStart(Component* c) {
   if (c->startQueued_ || c->started_) return;
   c->startQueued_ = true;
@@ -68,6 +125,7 @@ void World::RunStarts() {
       if (c->started_ || !c->isActiveAndEnabled()) continue;
       c->started_ = true;
       c->Start();
+      if (c->isActiveAndEnabled()) Enlist(c);
     }
     startScratch_.clear();
   }
@@ -81,31 +139,23 @@ void World::Step(float realDt) {
   int steps = Time::FixedStepsDue();
   for (int s = 0; s < steps; ++s) {
     Time::BeginFixedStep();
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-      Component* c = components_[i];
-      if (c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
-    }
+    RunPhase(0, [](Component* c) { c->FixedUpdate(); });
     for (auto& e : systems_) e.system->FixedStep(*this);
     Time::EndFixedStep();
   }
   RunStarts();
 
-  for (std::size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
-  }
+  RunPhase(1, [](Component* c) { c->Update(); });
 
   RunInvokes();
   RunRoutines();
 
   for (auto& e : systems_) e.system->Step(*this);
 
-  for (std::size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
-  }
+  RunPhase(2, [](Component* c) { c->LateUpdate(); });
 
   FlushDestroyed();
+  CompactPhaseLists();
 }
 
 // ---- delayed calls ---------------------------------------------------------
@@ -261,6 +311,8 @@ void World::ForgetComponent(Component* c) {
     components_[c->registryIndex_] = nullptr;
     componentsDirty_ = true;
   }
+  c->forgotten_ = true;
+  phaseListsDirty_ = true;
 }
 
 void World::DestroyNow(GameObject* obj) {
@@ -280,6 +332,7 @@ void World::DestroyNow(GameObject* obj) {
 
 void World::SweepObjects() {
   if (!objectsDirty_) return;
+  CompactPhaseLists();  // drop forgotten components before their memory goes
   objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->swept_; }),
                  objects_.end());
   objectsDirty_ = false;

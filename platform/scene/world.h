@@ -80,6 +80,8 @@ class World {
 
   // Component and scheduler plumbing.
   void Register(Component* c);
+  // The component went live (started, enabled, active): it takes part in the phases again.
+  void Enlist(Component* c);
   void QueueStart(Component* c);
   void AddInvoke(Component* owner, std::string_view name, float delay, std::function<void()> fn);
   void CancelInvokes(const Component* owner, std::string_view name, bool allNames);
@@ -120,12 +122,19 @@ class World {
   void ForgetComponent(Component* c);
   void FlushDestroyed();
   void CompactComponents();
+  void CompactPhaseLists();
   void SweepObjects();
+  template <class Hook>
+  void RunPhase(int phase, Hook hook);
+  static bool Skips(const Component& c, int phase);
 
   static inline World* current_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  ///< creation order; null where freed
   bool componentsDirty_ = false;
+  // Per-phase lists of live components whose hook may do work (0 fixed, 1 update, 2 late).
+  std::vector<Component*> phaseLists_[3];
+  bool phaseListsDirty_ = false;
   bool objectsDirty_ = false;
   std::vector<Component*> pendingStart_;
   std::vector<Component*> startScratch_;
