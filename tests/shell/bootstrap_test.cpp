@@ -233,7 +233,9 @@ TEST_F(BootstrapTest, SaveRecordAtStartUp) {
     std::vector<std::uint8_t> bytes = SaveFile::Encode(saved);
     if (c.file == 2) bytes.resize(bytes.size() / 2);
     if (c.file == 3) bytes[0x5D] = 'X';  // "StandardAssets.SaveData" -> "StandardAssets.XaveData"
-    if (c.file) ASSERT_TRUE(Storage::WriteAtomic(SavePath(), bytes));
+    if (c.file) {
+      ASSERT_TRUE(Storage::WriteAtomic(SavePath(), bytes));
+    }
     Boot();
     EXPECT_EQ(SA::SaveData().level, c.level) << c.what;
     EXPECT_EQ(SA::SaveData().playerHealth, 100) << c.what;
