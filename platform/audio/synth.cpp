@@ -31,8 +31,8 @@ void Render(const ToneSpec& s, int rate, std::vector<float>& out, std::uint32_t&
 }
 }  // namespace
 
-AudioClip Synth::Tone(std::string name, const ToneSpec& spec, int sampleRate) {
-  return Sequence(std::move(name), &spec, 1, sampleRate);
+AudioClip Synth::Tone(std::string name, const ToneSpec& tone, int sampleRate) {
+  return Sequence(std::move(name), &tone, 1, sampleRate);
 }
 
 AudioClip Synth::Sequence(std::string name, const ToneSpec* tones, int count, int sampleRate) {

@@ -19,7 +19,7 @@ struct ToneSpec {
 
 class Synth {
  public:
-  static AudioClip Tone(std::string name, const ToneSpec& spec, int sampleRate = 44100);
+  static AudioClip Tone(std::string name, const ToneSpec& tone, int sampleRate = 44100);
   // Several tones one after another (chimes, jingles).
   static AudioClip Sequence(std::string name, const ToneSpec* tones, int count, int sampleRate = 44100);
 };
