@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app/run_loop.h"
 
@@ -83,6 +84,11 @@ bool RunWindow(const RunOptions& o, int& exitCode) {
   auto last = std::chrono::steady_clock::now();
   if (!shotOnly) {
     hooks.frameTime = [&] {
+      // The game asks for its frame rate (60) with vertical sync off: wait out the rest of the frame.
+      if (int fps = Device::targetFrameRate(); fps > 0) {
+        auto due = last + std::chrono::microseconds(1000000 / fps);
+        std::this_thread::sleep_until(due);
+      }
       auto now = std::chrono::steady_clock::now();
       float dt = std::chrono::duration<float>(now - last).count();
       last = now;
