@@ -7,15 +7,8 @@
 #include "platform/time/time.h"
 #include "session/game_manager.h"
 
-// Bosses and crates join the routing as soon as their classes exist.
-#if __has_include("encounters/boss.h")
-#include "encounters/boss.h"
-#define SWARMFALL_HAS_BOSS 1
-#endif
-#if __has_include("encounters/crate.h")
-#include "encounters/crate.h"
-#define SWARMFALL_HAS_CRATE 1
-#endif
+// Bosses and crates join the routing as soon as their classes exist (encounter_parts.h).
+#include "encounters/encounter_parts.h"
 
 using namespace platform;
 

@@ -12,27 +12,13 @@
 #include "session/game_manager.h"
 #include "session/player.h"
 
-#if __has_include("world/curve_manager.h")
 #include "world/curve_manager.h"
-#define SWARMFALL_HAS_CURVE_MANAGER 1
-#endif
 
 using namespace platform;
 
 namespace swarmfall {
 
 namespace {
-
-Vector3 FlightPoint(Vector3 a, Vector3 b, Vector3 c, float t) {
-#ifdef SWARMFALL_HAS_CURVE_MANAGER
-  return CurveManager::Curve(a, b, c, t);
-#else
-  t = Mathf::Clamp01(t);
-  const Vector3 p = Vector3::LerpUnclamped(a, b, t);
-  const Vector3 q = Vector3::LerpUnclamped(b, c, t);
-  return Vector3::LerpUnclamped(p, q, t);
-#endif
-}
 
 // The five looks: bigger, warmer gems for bigger values.
 struct GemLook {
@@ -117,7 +103,7 @@ void Experience::Update() {
   if (!gm || !gm->UpdateCheck(false)) return;  // a gem in flight hangs while the run stands
   t += Time::deltaTime() * kFlightSpeed;
   if (p && p->tr) targetPos = p->tr->position() + Vector3(0, 1, 0);
-  tr->SetPosition(FlightPoint(startPos, midPos, targetPos, t));
+  tr->SetPosition(CurveManager::Curve(startPos, midPos, targetPos, t));
   if (t >= 1.0f) {
     if (p) p->GainXP(value);
     SoundManager::PlaySound(SoundType::Pickup, 0.35f, 1.0f);

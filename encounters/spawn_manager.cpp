@@ -13,18 +13,8 @@
 #include "session/game_manager.h"
 #include "session/player.h"
 
-#if __has_include("session/ui_manager.h")
 #include "session/ui_manager.h"
-#define SWARMFALL_HAS_UI_MANAGER 1
-#endif
-#if __has_include("encounters/boss.h")
-#include "encounters/boss.h"
-#define SWARMFALL_HAS_BOSS 1
-#endif
-#if __has_include("encounters/crate.h")
-#include "encounters/crate.h"
-#define SWARMFALL_HAS_CRATE 1
-#endif
+#include "encounters/encounter_parts.h"
 
 using namespace platform;
 
@@ -203,9 +193,7 @@ void SpawnManager::Update() {
 
   for (auto& warning : enemiesInComing) {
     if (warning.showed || static_cast<float>(warning.time) > gameTime) continue;
-#ifdef SWARMFALL_HAS_UI_MANAGER
     if (UIManager::scr) UIManager::scr->InComing(warning.txt);
-#endif
     warning.showed = true;
   }
   if (bossTime) return;

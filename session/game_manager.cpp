@@ -23,10 +23,7 @@
 #include "session/save_data.h"
 #include "session/ui_manager.h"
 #include "shell/sa.h"
-#if __has_include("encounters/wall.h")
-#include "encounters/wall.h"
-#define SWARMFALL_HAS_WALL 1
-#endif
+#include "encounters/encounter_parts.h"
 
 using namespace platform;
 

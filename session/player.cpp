@@ -29,10 +29,7 @@
 #include "session/ui_manager.h"
 #include "shell/sa.h"
 #include "world/hit_flash.h"
-#if __has_include("encounters/boss.h")
-#include "encounters/boss.h"
-#define SWARMFALL_HAS_BOSS 1
-#endif
+#include "encounters/encounter_parts.h"
 
 using namespace platform;
 

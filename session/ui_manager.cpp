@@ -10,10 +10,7 @@
 #include "platform/time/time.h"
 #include "platform/ui/ui_elements.h"
 #include "session/game_manager.h"
-#if __has_include("encounters/boss.h")
-#include "encounters/boss.h"
-#define SWARMFALL_HAS_BOSS 1
-#endif
+#include "encounters/encounter_parts.h"
 
 using namespace platform;
 
