@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "encounters/hit_sources.h"
 #include "encounters/spawn_manager.h"
 #include "platform/input/input.h"
 #include "platform/scene/world.h"
@@ -33,6 +34,7 @@ void GameProbe::AfterFrame(platform::World& world, RunReport& report) {
   current_.gameTime = gm->gameTime;
   current_.kills = gm->killCount;
   if (SpawnManager* sm = SpawnManager::scr) current_.spawned = sm->spawnedCount();
+  RecordDamage();
   current_.enemiesAlivePeak = std::max(current_.enemiesAlivePeak, static_cast<int>(gm->aliveEnemies.size()));
   if (Player* p = Player::scr) {
     current_.playerLevel = p->level + 1;
@@ -45,6 +47,15 @@ void GameProbe::AfterFrame(platform::World& world, RunReport& report) {
     report.levels.push_back(current_);
     inLevel_ = false;
     levelEnded_ = true;
+  }
+}
+
+void GameProbe::RecordDamage() {
+  // A weapon shows up once it has dealt damage; the table is this scene's, so
+  // the tallies start again with every level.
+  for (std::size_t i = 0; i < HitSources::kWeaponCount; ++i) {
+    const auto s = static_cast<HitSources::Source>(i);
+    if (const long dealt = HitSources::Dealt(s)) current_.damageByWeapon[HitSources::Name(s)] = dealt;
   }
 }
 

@@ -29,6 +29,8 @@ class GameProbe {
   void Finish(RunReport& report);  ///< appends an unfinished level, if one is on
 
  private:
+  void RecordDamage();
+
   LevelReport current_;
   bool inLevel_ = false;
   bool levelEnded_ = false;

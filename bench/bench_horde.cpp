@@ -85,6 +85,7 @@ struct HordeScene {
       Physics::IgnoreLayerCollision(10, 10);
       Physics::IgnoreLayerCollision(10, 8);
     }
+    world.CreateObject("HitSources")->AddComponent<HitSources>();
     HitSources::Bind(HitSources::Source::Kunai, &weaponDamage, &weaponCooldown);
     HitSources::Bind(HitSources::Source::Sumo, &weaponDamage, &weaponCooldown);
     HitSources::BindDamageBonus(&damageBonus);
@@ -139,7 +140,7 @@ struct HordeScene {
   // horde from what its pools hold (1,200 in all, ~180 of them dying).
   void Frame() {
     const bool full = static_cast<int>(gm->aliveEnemies.size()) >= kAlive;
-    if (full) gm->aliveEnemies.front()->damageableComponent()->GetDamage(100000, false);
+    if (full) gm->aliveEnemies.front()->damageableComponent()->GetDamage(100000, false, HitSources::Source::Kunai);
     // A steady pickup, as the magnet would do, so the gem pool keeps turning over.
     if (!gm->activeXPList.empty()) gm->activeXPList.front()->Collect();
     Step();

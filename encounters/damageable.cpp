@@ -1,7 +1,6 @@
 #include "encounters/damageable.h"
 
 #include "encounters/enemy.h"
-#include "encounters/hit_sources.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/game_object.h"
 #include "platform/time/time.h"
@@ -36,14 +35,15 @@ void Damageable::Init(Crate* c) {
   type = Types::Crate;
 }
 
-void Damageable::GetDamage(int dmg, bool slow) {
+void Damageable::GetDamage(int dmg, bool slow, HitSources::Source source) {
   switch (type) {
     case Types::Enemy:
-      if (enemy) enemy->GetDamage(dmg, slow);
+      if (enemy) HitSources::Record(source, enemy->GetDamage(dmg, slow));
       break;
     case Types::Boss:
 #ifdef SWARMFALL_HAS_BOSS
-      if (boss) boss->GetDamage(dmg, false, false);  // bosses are never slowed
+      // Bosses are never slowed. Record what the boss took once its GetDamage says so.
+      if (boss) boss->GetDamage(dmg, false, false);
 #endif
       break;
     case Types::Crate:
@@ -63,7 +63,7 @@ void Damageable::SumoChecker() {
   forceFieldTimer += Time::deltaTime();
   if (insideSumo && forceFieldTimer > HitSources::Cooldown(HitSources::Source::Sumo)) {
     forceFieldTimer = 0.0f;
-    GetDamage(HitSources::Damage(HitSources::Source::Sumo), false);
+    GetDamage(HitSources::Damage(HitSources::Source::Sumo), false, HitSources::Source::Sumo);
   }
 }
 
@@ -71,7 +71,7 @@ void Damageable::FlamethrowerChecker() {
   flamethrowerTimer += Time::deltaTime();
   if (insideFlamethrower && flamethrowerTimer > HitSources::Cooldown(HitSources::Source::Flamethrower)) {
     flamethrowerTimer = 0.0f;
-    GetDamage(HitSources::Damage(HitSources::Source::Flamethrower), false);
+    GetDamage(HitSources::Damage(HitSources::Source::Flamethrower), false, HitSources::Source::Flamethrower);
   }
 }
 
@@ -96,7 +96,7 @@ void Damageable::OnTriggerEnter(Collider& other) {
     default:
       break;
   }
-  GetDamage(HitSources::Damage(s), false);
+  GetDamage(HitSources::Damage(s), false, s);
   // Read the target's position before the reactions: a rocket explodes where it struck.
   if (s == HitSources::Source::Missile) HitSources::MissileStruck(*other.gameObject());
   if (s == HitSources::Source::Rocket) HitSources::RocketStruck(*other.gameObject(), tr ? tr->position() : Vector3{});

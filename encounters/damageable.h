@@ -9,6 +9,7 @@
 // GameManager::damageableMask.
 #include <cstdint>
 
+#include "encounters/hit_sources.h"
 #include "platform/scene/component.h"
 
 namespace platform {
@@ -39,8 +40,9 @@ class Damageable : public platform::Component {
   void Init(Enemy* e);
   void Init(Boss* b);
   void Init(Crate* c);
-  // Raw weapon damage; the owner applies the damage module's bonus.
-  void GetDamage(int dmg, bool slow);
+  // Raw weapon damage from `source`; the owner applies the damage module's
+  // bonus, and what the target took is added to the source's tally.
+  void GetDamage(int dmg, bool slow, HitSources::Source source);
   void Die();  ///< leaves both areas, so a pooled enemy comes back outside them
   void SumoChecker();
   void FlamethrowerChecker();

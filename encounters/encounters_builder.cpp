@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "encounters/experience.h"
+#include "encounters/hit_sources.h"
 #include "platform/physics/physics.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/game_object.h"
@@ -89,6 +90,7 @@ void BuildDamageNumbers(World& world, const ContentReader& numbers) {
 }  // namespace
 
 void BuildEncounters(World& world) {
+  world.CreateObject("HitSources")->AddComponent<HitSources>();
   if (GameManager* gm = GameManager::instance) BuildGems(world, *gm, Resources::Load("Encounters/Pools"));
   BuildDamageNumbers(world, Resources::Load("World/DamageNumbers"));
 }

@@ -162,8 +162,8 @@ void Enemy::Attack() {
   if (Player::scr) Player::scr->GetDamage(damage);
 }
 
-void Enemy::GetDamage(int dmg, bool slow) {
-  if (isDead) return;
+int Enemy::GetDamage(int dmg, bool slow) {
+  if (isDead) return 0;
   if (slow) {
     slowDown = true;
     slownDownTimerTarget += 0.25f;
@@ -176,6 +176,7 @@ void Enemy::GetDamage(int dmg, bool slow) {
   if (health <= 0) Die();
   if (hitFlash) hitFlash->Flash();
   SoundManager::PlaySound(isDead ? SoundType::Explosion : SoundType::Hit, isDead ? 0.5f : 0.4f, 1.0f);
+  return total;
 }
 
 void Enemy::Die() {

@@ -77,7 +77,9 @@ class Enemy : public platform::Component {
  public:
   void Init(EnemyTypeClass* typeClass);
   void Activate();
-  void GetDamage(int dmg, bool slow);  ///< only through Damageable::GetDamage
+  // Only through Damageable::GetDamage. Returns the health the hit took
+  // (after the damage bonus); 0 when the enemy was already dead.
+  int GetDamage(int dmg, bool slow);
   void Die();
   void Pause(bool b, bool effectAnimator);
   void Move();

@@ -7,73 +7,85 @@ namespace swarmfall {
 
 namespace {
 
-struct TagName {
-  const char* name;
-  HitSources::Source source;
+constexpr const char* kNames[HitSources::kCount] = {
+    "Cloaker", "Rocket",  "Kunai",   "Saw",     "Missile", "Meteor",  "Boomerang", "Sumo",  "Drill",
+    "Flamethrower", "Sumo2", "Circle1", "Circle2", "Circle3", "Circle4", "Circle5", "Bomb", "Revive",
 };
 
-constexpr TagName kTags[] = {
-    {"Kunai", HitSources::Source::Kunai},       {"Saw", HitSources::Source::Saw},
-    {"Boomerang", HitSources::Source::Boomerang}, {"Drill", HitSources::Source::Drill},
-    {"Sumo2", HitSources::Source::Sumo2},       {"Missile", HitSources::Source::Missile},
-    {"Rocket", HitSources::Source::Rocket},     {"Sumo", HitSources::Source::Sumo},
-    {"Flamethrower", HitSources::Source::Flamethrower},
+// The weapons whose contacts a target routes by the weapon's tag.
+constexpr HitSources::Source kRouted[] = {
+    HitSources::Source::Kunai,   HitSources::Source::Saw,    HitSources::Source::Boomerang,
+    HitSources::Source::Drill,   HitSources::Source::Sumo2,  HitSources::Source::Missile,
+    HitSources::Source::Rocket,  HitSources::Source::Sumo,   HitSources::Source::Flamethrower,
 };
 
+bool Valid(HitSources::Source s) { return static_cast<std::size_t>(s) < HitSources::kCount; }
 std::size_t IndexOf(HitSources::Source s) { return static_cast<std::size_t>(s); }
 
 }  // namespace
 
-void HitSources::Bind(Source s, const int* damage, const float* cooldown) {
-  if (s == Source::Count) return;
-  entries_[IndexOf(s)] = Entry{damage, cooldown};
+HitSources::HitSources() { scr = this; }
+
+void HitSources::OnDestroy() {
+  if (scr == this) scr = nullptr;
 }
 
-void HitSources::BindDamageBonus(const int* percent) { damageBonus_ = percent; }
+void HitSources::Bind(Source s, const int* damage, const float* cooldown) {
+  if (!scr || !Valid(s)) return;
+  scr->entries_[IndexOf(s)].damage = damage;
+  scr->entries_[IndexOf(s)].cooldown = cooldown;
+}
+
+void HitSources::BindDamageBonus(const int* percent) {
+  if (scr) scr->damageBonus_ = percent;
+}
 
 void HitSources::BindReactions(MissileHit missile, RocketHit rocket) {
-  missileHit_ = missile;
-  rocketHit_ = rocket;
-}
-
-void HitSources::Clear() {
-  for (auto& e : entries_) e = Entry{nullptr, nullptr};
-  damageBonus_ = nullptr;
-  missileHit_ = nullptr;
-  rocketHit_ = nullptr;
+  if (!scr) return;
+  scr->missileHit_ = missile;
+  scr->rocketHit_ = rocket;
 }
 
 int HitSources::Damage(Source s) {
-  if (s == Source::Count) return 0;
-  const int* d = entries_[IndexOf(s)].damage;
+  if (!scr || !Valid(s)) return 0;
+  const int* d = scr->entries_[IndexOf(s)].damage;
   return d ? *d : 0;
 }
 
 float HitSources::Cooldown(Source s) {
-  if (s == Source::Count) return 0.0f;
-  const float* c = entries_[IndexOf(s)].cooldown;
+  if (!scr || !Valid(s)) return 0.0f;
+  const float* c = scr->entries_[IndexOf(s)].cooldown;
   return c ? *c : 0.0f;
 }
 
-int HitSources::DamageBonus() { return damageBonus_ ? *damageBonus_ : 0; }
+int HitSources::DamageBonus() { return scr && scr->damageBonus_ ? *scr->damageBonus_ : 0; }
 
 bool HitSources::FromTag(const char* tag, std::size_t length, Source& out) {
-  for (const TagName& t : kTags) {
-    if (std::strlen(t.name) == length && std::memcmp(t.name, tag, length) == 0) {
-      out = t.source;
+  for (Source s : kRouted) {
+    const char* name = kNames[IndexOf(s)];
+    if (std::strlen(name) == length && std::memcmp(name, tag, length) == 0) {
+      out = s;
       return true;
     }
   }
   return false;
 }
 
+const char* HitSources::Name(Source s) { return Valid(s) ? kNames[IndexOf(s)] : ""; }
+
 void HitSources::MissileStruck(platform::GameObject& missile) {
-  if (missileHit_) missileHit_(missile);
+  if (scr && scr->missileHit_) scr->missileHit_(missile, kMissileDeactivateDelay);
 }
 
 void HitSources::RocketStruck(platform::GameObject& rocket, platform::Vector3 where) {
-  if (rocketHit_) rocketHit_(rocket, where);
+  if (scr && scr->rocketHit_) scr->rocketHit_(rocket, where);
 }
+
+void HitSources::Record(Source s, int taken) {
+  if (scr && Valid(s)) scr->entries_[IndexOf(s)].dealt += taken;
+}
+
+long HitSources::Dealt(Source s) { return scr && Valid(s) ? scr->entries_[IndexOf(s)].dealt : 0; }
 
 int HitSources::WithBonus(int dmg, int percent) {
   // The product wraps like the 32-bit integer it is; the division is a float's.

@@ -1,4 +1,8 @@
-// Hit routing by weapon tag, the damage bonus, and the two area ticks.
+// Hit routing by weapon tag, the damage bonus, the two area ticks, and the
+// routing table's life with the game scene.
+#include <cstring>
+
+#include "fixture/session_fixture.h"
 #include "horde_fixture.h"
 
 namespace horde_test {
@@ -30,9 +34,13 @@ struct Stats {
 
 struct Reactions {
   static inline GameObject* missile = nullptr;
+  static inline float missileDelay = -1.0f;
   static inline GameObject* rocket = nullptr;
   static inline Vector3 rocketAt{};
-  static void Missile(GameObject& m) { missile = &m; }
+  static void Missile(GameObject& m, float delay) {
+    missile = &m;
+    missileDelay = delay;
+  }
   static void Rocket(GameObject& r, Vector3 where) {
     rocket = &r;
     rocketAt = where;
@@ -55,6 +63,7 @@ class RoutingTest : public HordeTest {
     HitSources::BindDamageBonus(&bonus);
     HitSources::BindReactions(&Reactions::Missile, &Reactions::Rocket);
     Reactions::missile = Reactions::rocket = nullptr;
+    Reactions::missileDelay = -1.0f;
     enemy = SpawnEnemy({0, 0, 10}, EnemyJson(1000));
     target = enemy->damageableComponent();
   }
@@ -99,10 +108,41 @@ TEST_F(RoutingTest, MissileIsSentBackAndRocketExplodesAtTheTarget) {
   Collider& missile = Weapon("Missile");
   target->OnTriggerEnter(missile);
   EXPECT_EQ(Reactions::missile, missile.gameObject());
+  EXPECT_FLOAT_EQ(Reactions::missileDelay, 2.0f) << "a missile that struck flies on for 2 s";
   Collider& rocket = Weapon("Rocket");
   target->OnTriggerEnter(rocket);
   EXPECT_EQ(Reactions::rocket, rocket.gameObject());
   EXPECT_EQ(Reactions::rocketAt, enemy->tr->position());
+}
+
+TEST_F(RoutingTest, EachHitIsCountedForItsSourceAsTheTargetTookIt) {
+  bonus = 50;
+  target->OnTriggerEnter(Weapon("Drill"));               // 4 + 2
+  target->GetDamage(10, false, HitSources::Source::Meteor);  // 10 + 5
+  target->GetDamage(10, false, HitSources::Source::Meteor);
+  target->GetDamage(3, false, HitSources::Source::Bomb);     // 3 + 1
+  EXPECT_EQ(HitSources::Dealt(HitSources::Source::Drill), 6);
+  EXPECT_EQ(HitSources::Dealt(HitSources::Source::Meteor), 30);
+  EXPECT_EQ(HitSources::Dealt(HitSources::Source::Bomb), 4);
+  EXPECT_EQ(HitSources::Dealt(HitSources::Source::Kunai), 0);
+  EXPECT_EQ(Lost(), 40);
+  enemy->Die();
+  target->GetDamage(10, false, HitSources::Source::Meteor);  // a hit on the dead counts for nothing
+  EXPECT_EQ(HitSources::Dealt(HitSources::Source::Meteor), 30);
+}
+
+TEST(HitSourceNames, FollowTheRosterOrderAndOnlyRoutedTagsMatch) {
+  EXPECT_STREQ(HitSources::Name(HitSources::Source::Cloaker), "Cloaker");
+  EXPECT_STREQ(HitSources::Name(static_cast<HitSources::Source>(2)), "Kunai");
+  EXPECT_STREQ(HitSources::Name(static_cast<HitSources::Source>(15)), "Circle5");
+  EXPECT_EQ(HitSources::kWeaponCount, 16u);
+  HitSources::Source s{};
+  for (const char* tag : {"Kunai", "Saw", "Boomerang", "Drill", "Sumo2", "Missile", "Rocket", "Sumo", "Flamethrower"}) {
+    ASSERT_TRUE(HitSources::FromTag(tag, std::strlen(tag), s)) << tag;
+    EXPECT_STREQ(HitSources::Name(s), tag);
+  }
+  for (const char* tag : {"Meteor", "Cloaker", "Circle1", "Bomb", "Revive"})
+    EXPECT_FALSE(HitSources::FromTag(tag, std::strlen(tag), s)) << tag << " has no routed contact";
 }
 
 TEST_F(RoutingTest, DamageModuleBonusIsAppliedByTheEnemy) {
@@ -176,3 +216,40 @@ TEST_F(RoutingTest, AnEnemyThatDiesInsideTheFieldTakesNoMoreTicks) {
 
 }  // namespace
 }  // namespace horde_test
+
+namespace session_test {
+namespace {
+
+// The roster's statistics live in the game scene; the routing table must not
+// outlive them. A reload builds a fresh, empty table.
+class RoutingReloadTest : public SessionFixture {};
+
+struct BoundStats : platform::Component {
+  int damage = 77;
+  float cooldown = 0.5f;
+};
+
+TEST_F(RoutingReloadTest, TheTableStartsEmptyWithEveryGameScene) {
+  using swarmfall::HitSources;
+  Build();
+  HitSources* first = HitSources::scr;
+  ASSERT_NE(first, nullptr) << "the game scene carries its routing table";
+  auto* stats = world->CreateObject("Roster")->AddComponent<BoundStats>();
+  HitSources::Bind(HitSources::Source::Kunai, &stats->damage, &stats->cooldown);
+  HitSources::BindDamageBonus(&stats->damage);
+  HitSources::Record(HitSources::Source::Kunai, 5);
+  ASSERT_EQ(HitSources::Damage(HitSources::Source::Kunai), 77);
+
+  world->UnloadScene();  // the roster's statistics are freed here
+  EXPECT_EQ(HitSources::scr, nullptr);
+  EXPECT_EQ(HitSources::Damage(HitSources::Source::Kunai), 0);
+  Build();
+  ASSERT_NE(HitSources::scr, nullptr);
+  EXPECT_EQ(HitSources::Damage(HitSources::Source::Kunai), 0);
+  EXPECT_FLOAT_EQ(HitSources::Cooldown(HitSources::Source::Kunai), 0.0f);
+  EXPECT_EQ(HitSources::DamageBonus(), 0);
+  EXPECT_EQ(HitSources::Dealt(HitSources::Source::Kunai), 0) << "tallies are per level";
+}
+
+}  // namespace
+}  // namespace session_test

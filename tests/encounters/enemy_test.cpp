@@ -62,13 +62,13 @@ TEST_F(EnemyTest, StrikesOnTheFirstFrameInReachThenStrictlyAfterEachInterval) {
 TEST_F(EnemyTest, HitsShowTheirNumberAndExactlyZeroHealthKills) {
   Enemy* e = SpawnEnemy({0, 0, 10}, EnemyJson(20));
   const int shownBefore = indicator->index;
-  e->damageableComponent()->GetDamage(5, false);
+  e->damageableComponent()->GetDamage(5, false, HitSources::Source::Kunai);
   EXPECT_EQ(e->currentHealth(), 15);
   EXPECT_EQ(indicator->index, shownBefore + 1);
-  e->damageableComponent()->GetDamage(15, false);
+  e->damageableComponent()->GetDamage(15, false, HitSources::Source::Kunai);
   EXPECT_TRUE(e->dead());
   EXPECT_EQ(e->currentHealth(), 0);
-  e->damageableComponent()->GetDamage(5, false);
+  e->damageableComponent()->GetDamage(5, false, HitSources::Source::Kunai);
   EXPECT_EQ(indicator->index, shownBefore + 2) << "a hit on a dead enemy is ignored";
 }
 
@@ -80,7 +80,7 @@ TEST_F(EnemyTest, DeathDropsTheGemCountsTheKillAndReturnsToThePoolAfterThreeSeco
   EXPECT_EQ(gm->aliveEnemies.size(), 1u);
   const Vector3 where = e->tr->position();
 
-  e->damageableComponent()->GetDamage(50, false);
+  e->damageableComponent()->GetDamage(50, false, HitSources::Source::Kunai);
   EXPECT_EQ(gm->killCount, 1);
   EXPECT_TRUE(gm->aliveEnemies.empty());
   EXPECT_TRUE(pool->activeEnemies.empty());

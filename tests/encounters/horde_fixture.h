@@ -1,6 +1,6 @@
 #pragma once
 // A bare game scene for the horde's tests: physics, navigation over a large
-// flat surface, a running session controller (its own start-up and clock
+// flat surface, the damage-routing table, a running session controller (its own start-up and clock
 // switched off, so tests drive the game time), a player at the origin facing
 // +z, the gem containers and the damage-number pool. Frames are 1/60 s.
 #include <gtest/gtest.h>
@@ -55,7 +55,6 @@ class HordeTest : public ::testing::Test {
   void SetUp() override {
     Time::Reset();
     Random::InitState(7);
-    HitSources::Clear();
     world = std::make_unique<World>();
     world->AddSystem<PhysicsWorld>(world.get());
     world->AddSystem<NavigationSystem>(world.get());
@@ -71,6 +70,7 @@ class HordeTest : public ::testing::Test {
     gm->activeXP = world->CreateObject("ActiveXP")->tr();
     gm->deactiveXP = world->CreateObject("DeactiveXP")->tr();
     gm->experienceTemplate = Experience::Build(*world, nullptr, false);
+    routing = world->CreateObject("HitSources")->AddComponent<HitSources>();
 
     GameObject* playerObject = world->CreateObject("Player");
     playerObject->tag = "Player";
@@ -90,7 +90,6 @@ class HordeTest : public ::testing::Test {
   void TearDown() override {
     world->UnloadScene();
     world.reset();
-    HitSources::Clear();
   }
 
   void Step(int frames = 1) {
@@ -116,6 +115,7 @@ class HordeTest : public ::testing::Test {
   GameManager* gm = nullptr;
   Player* player = nullptr;
   DamageIndicator* indicator = nullptr;
+  HitSources* routing = nullptr;  ///< the scene's damage-routing table
   std::unique_ptr<EnemyTypeClass> pool;
 };
 
