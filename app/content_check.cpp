@@ -6,6 +6,7 @@
 #include "encounters/enemy_factory.h"
 #include "encounters/spawn_manager.h"
 #include "platform/resources/resources.h"
+#include "progression/item_icons.h"
 #include "session/level_layout.h"
 #include "session/level_spawn_manager.h"
 #include "session/session_content.h"
@@ -43,6 +44,8 @@ void CheckAllContent() {
   }
   LevelSpawnManager::scr = live;
   for (const std::string& name : templates) CheckEnemyTemplate(Resources::Load("Prefabs/" + name));
+  // The item icons are checked and registered with the pictures once, before any scene uses them.
+  ItemIcons::LoadOnce();
 }
 
 }  // namespace swarmfall

@@ -11,6 +11,7 @@
 #include "platform/time/time.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_scaler.h"
+#include "platform/ui/sprite_library.h"
 #include "platform/ui/ui_elements.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_system.h"
@@ -106,11 +107,15 @@ float sprite(int id, vec2 p, vec2 hs) {
   if (id == 11) return triangle(vec2(-p.y, p.x) * 1.05);                 // play
   if (id == 12) return min(box(p, vec2(0.75, 0.18), 0.05), box(p, vec2(0.18, 0.75), 0.05));  // plus
   if (id == 13) return min(triangle(p * 1.6 - vec2(0.0, 0.6)) / 1.6, box(p + vec2(0.0, 0.35), vec2(0.18, 0.5), 0.04));  // arrow
+  if (id == 16) {                                                         // arc: the lower half of a ring, round ends
+    if (p.y < 0.0) return abs(length(p) - 0.72) - 0.26;
+    return min(length(p - vec2(0.72, 0.0)), length(p + vec2(0.72, 0.0))) - 0.26;
+  }
   return -1.0;
 }
 
 void main() {
-  if (vP0.x > 0.5) {  // glyph from the atlas
+  if (vP0.x > 0.5 && vP0.x < 1.5) {  // glyph from the atlas
     fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);
     return;
   }
@@ -119,7 +124,7 @@ void main() {
   int id = int(vP1.w + 0.5);
   float a = 1.0;
   vec3 rgb = vColor.rgb;
-  if (id == 0 || id == 3 || id >= 14) {
+  if (id == 0 || id == 3 || id == 14 || id == 15) {
     float r = min(vP0.y, min(hs.x, hs.y));
     float d = box(local, hs, r);
     if (r > 0.0) a = clamp(0.5 - d, 0.0, 1.0);
@@ -127,8 +132,8 @@ void main() {
     if (id == 14) rgb *= mix(0.62, 1.08, clamp(local.y / hs.y * 0.5 + 0.5, 0.0, 1.0));  // gradient
     if (id == 15) a *= clamp(0.5 - (abs(d + 3.0) - 3.0), 0.0, 1.0);                    // frame
   } else {
-    float unit = min(hs.x, hs.y);
-    vec2 p = local / unit;
+    // A picture's layers stretch to their rectangle; plain sprites keep their proportions.
+    vec2 p = vP0.x > 1.5 ? local / hs : local / min(hs.x, hs.y);
     float d = sprite(id, p, hs);
     float w = max(fwidth(d), 1e-4);
     a = clamp(0.5 - d / w, 0.0, 1.0);
@@ -151,7 +156,7 @@ struct SpriteName {
 constexpr SpriteName kSprites[] = {{"circle", 1}, {"ring", 2},   {"soft", 3},     {"glow", 3},     {"heart", 4},
                                    {"star", 5},   {"diamond", 6}, {"gem", 6},     {"triangle", 7}, {"cross", 8},
                                    {"close", 8},  {"check", 9},  {"pause", 10},  {"play", 11},    {"plus", 12},
-                                   {"arrow", 13}, {"gradient", 14}, {"frame", 15}};
+                                   {"arrow", 13}, {"gradient", 14}, {"frame", 15}, {"arc", 16}};
 
 std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -254,6 +259,38 @@ void UiPass::Shape(const Rect& r, Color c, float radius, int sprite, int fillMet
   Quad(r.x, r.y, r.x + r.width, r.y + r.height, -hw, -hh, hw, hh, c, p0, p1);
 }
 
+// A shape turned about its centre: the corners turn, the shape's own
+// coordinates (the quad's uv) do not, so the shader draws it turned.
+void UiPass::TurnedShape(Vector2 centre, Vector2 half, float degrees, Color c, float radius, int sprite) {
+  if (c.a <= 0.002f || half.x <= 0 || half.y <= 0) return;
+  const float a = degrees * Mathf::Deg2Rad, cs = std::cos(a), sn = std::sin(a);
+  const float p0[4] = {2, radius, half.x, half.y}, p1[4] = {0, 1, 0, static_cast<float>(sprite)};
+  Vertex v{};
+  v.color[0] = Byte(c.r), v.color[1] = Byte(c.g), v.color[2] = Byte(c.b), v.color[3] = Byte(c.a);
+  std::copy(p0, p0 + 4, v.p0);
+  std::copy(p1, p1 + 4, v.p1);
+  const float us[4] = {-half.x, half.x, half.x, -half.x}, vs[4] = {-half.y, -half.y, half.y, half.y};
+  for (int k = 0; k < 4; ++k) {
+    v.u = us[k], v.v = vs[k];
+    v.x = centre.x + us[k] * cs - vs[k] * sn;
+    v.y = centre.y + us[k] * sn + vs[k] * cs;
+    vertices_.push_back(v);
+  }
+}
+
+// A registered picture: its layers scaled from the picture's pixels into r.
+void UiPass::DrawPicture(const SpriteDef& def, const Rect& r, Color tint) {
+  if (def.size.x <= 0 || def.size.y <= 0) return;
+  const float sx = r.width / def.size.x, sy = r.height / def.size.y, s = std::min(sx, sy);
+  const Vector2 mid{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+  for (const SpriteLayer& l : def.layers) {
+    const int id = l.shape == "box" ? 0 : SpriteId(l.shape);
+    const Color c{l.color.r * tint.r, l.color.g * tint.g, l.color.b * tint.b, l.color.a * tint.a};
+    TurnedShape({mid.x + l.center.x * sx, mid.y + l.center.y * sy}, l.size * (0.5f * s), l.rotation, c,
+                l.cornerRadius * s, id);
+  }
+}
+
 void UiPass::DrawImage(const Image& img, const Rect& r, float alpha, const Button* button) {
   Color c = img.color;
   if (button && button->pressed && button->interactable)
@@ -263,6 +300,9 @@ void UiPass::DrawImage(const Image& img, const Rect& r, float alpha, const Butto
   int sprite = 0;
   if (!img.sprite.empty()) {
     sprite = SpriteId(img.sprite);
+    if (sprite == 0) {
+      if (const SpriteDef* def = SpriteLibrary::Find(img.sprite)) return DrawPicture(*def, r, c);
+    }
     if (sprite == 0 && std::find(unknownSprites_.begin(), unknownSprites_.end(), img.sprite) == unknownSprites_.end()) {
       unknownSprites_.push_back(img.sprite);
       Log::Info("ui: no picture named '" + img.sprite + "', drawing a plain rectangle");

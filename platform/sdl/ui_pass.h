@@ -7,7 +7,8 @@
 //
 // Sprite names the backend draws (anything else is a plain rectangle):
 //   circle ring soft glow heart star diamond gem triangle arrow cross close
-//   check pause play plus gradient frame
+//   check pause play plus gradient frame arc
+// and every picture of the SpriteLibrary, layer by layer.
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -28,6 +29,7 @@ class Text;
 class Button;
 class InputField;
 class Canvas;
+struct SpriteDef;
 
 class UiPass {
  public:
@@ -47,7 +49,7 @@ class UiPass {
   struct Vertex {
     float x, y, u, v;
     std::uint8_t color[4];
-    float p0[4];  ///< mode (0 shape, 1 glyph), corner radius px, half width px, half height px
+    float p0[4];  ///< mode (0 shape, 1 glyph, 2 stretched shape), corner radius px, half width px, half height px
     float p1[4];  ///< fill method, fill amount, fill from end, sprite id
   };
   struct Line {
@@ -71,6 +73,8 @@ class UiPass {
   void DrawStick(const FloatingStick& stick);
   void Shape(const Rect& r, Color c, float radius, int sprite, int fillMethod = 0, float fillAmount = 1,
              bool fromEnd = false);
+  void TurnedShape(Vector2 centre, Vector2 half, float degrees, Color c, float radius, int sprite);
+  void DrawPicture(const SpriteDef& def, const Rect& r, Color tint);
   void Quad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, Color c, const float* p0,
             const float* p1);
   TextStyle StyleFor(const std::string& font, float px, int outlinePx);

@@ -17,6 +17,7 @@
 #include "platform/sdl/sdl_backend.h"
 #include "platform/time/time.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/sprite_library.h"
 #include "platform/ui/ui_elements.h"
 #include "platform/ui/ui_rect.h"
 
@@ -280,6 +281,35 @@ TEST_F(RenderTest, NamedSpritesAreShapesInsideTheirRectangle) {
   Vector2 upperRight = px(c + Vector2{30, 30}), lowerLeft = px(c + Vector2{-30, -30});
   EXPECT_GT(At(upperRight.x, upperRight.y).r, 150);
   EXPECT_LT(At(lowerLeft.x, lowerLeft.y).r, 100);
+}
+
+// A registered picture: a long box turned a quarter turn lies across its
+// rectangle, a stretched circle fills a wide layer, and the image's colour tints both.
+TEST_F(RenderTest, PicturesDrawTheirLayersTurnedStretchedAndTinted) {
+  SpriteDef def;
+  def.size = {200, 100};
+  def.layers.push_back({"box", Color::white(), {0, 0}, {20, 180}, 90.0f, 0.0f});     // lies along x
+  def.layers.push_back({"circle", Color::Hex(0x00ff00), {60, 30}, {60, 20}, 0.0f, 0.0f});
+  SpriteLibrary::Register("test.picture", def);
+  EXPECT_FLOAT_EQ(SpriteLibrary::Bounds("test.picture").x, 2.0f);
+  EXPECT_FLOAT_EQ(SpriteLibrary::Bounds("test.picture").y, 1.0f);
+  EXPECT_FLOAT_EQ(SpriteLibrary::Bounds("no.such").x, 0.0f);
+  GameObject* canvas = AddCanvas();
+  // Canvas units are half pixels here: the picture covers 200 x 100 pixels around the centre.
+  auto* img = AddUi(canvas, "picture", {0.5f, 0.5f}, {0, 0}, {400, 200})->AddComponent<Image>();
+  img->sprite = "test.picture";
+  img->color = Color{1.0f, 0.5f, 1.0f, 1.0f};
+  Render();
+  SpriteLibrary::Clear();
+  const float cx = 180.0f, cy = 320.0f;
+  Pixel bar = At(cx - 70, cy);
+  EXPECT_GT(bar.r, 200);
+  EXPECT_NEAR(bar.g, 128, 20);   // tinted
+  EXPECT_LT(At(cx, cy + 30).r, 60);  // the turned box is thin across y
+  Pixel blob = At(cx + 60 + 22, cy + 30);  // inside the wide circle, past a round one's edge
+  EXPECT_GT(blob.g, 100);
+  EXPECT_LT(blob.r, 60);
+  EXPECT_LT(At(cx + 60, cy + 30 + 14).g, 60);  // the circle is squashed to 20 high
 }
 
 TEST_F(RenderTest, PressAndDragShowsTheFloatingStickAndReportsItsVector) {

@@ -1,0 +1,36 @@
+#include "platform/ui/sprite_library.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+namespace platform {
+
+std::unordered_map<std::string, SpriteDef, SpriteLibrary::Hash, std::equal_to<>>& SpriteLibrary::pictures() {
+  static std::unordered_map<std::string, SpriteDef, Hash, std::equal_to<>> all;
+  return all;
+}
+
+bool SpriteLibrary::IsShape(std::string_view shape) {
+  static constexpr std::string_view kShapes[] = {"box",   "circle",  "ring",    "soft",  "glow",  "heart", "star",
+                                                 "diamond", "gem",   "triangle", "cross", "close", "check", "pause",
+                                                 "play",  "plus",    "arrow",   "gradient", "frame", "arc"};
+  return std::find(std::begin(kShapes), std::end(kShapes), shape) != std::end(kShapes);
+}
+
+void SpriteLibrary::Register(const std::string& name, SpriteDef def) { pictures()[name] = std::move(def); }
+
+const SpriteDef* SpriteLibrary::Find(std::string_view name) {
+  auto& all = pictures();
+  auto it = all.find(name);
+  return it == all.end() ? nullptr : &it->second;
+}
+
+Vector2 SpriteLibrary::Bounds(std::string_view name) {
+  const SpriteDef* def = Find(name);
+  return def ? def->size / kPixelsPerUnit : Vector2{};
+}
+
+void SpriteLibrary::Clear() { pictures().clear(); }
+
+}  // namespace platform
