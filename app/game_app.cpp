@@ -4,14 +4,8 @@
 #include "session/save_data.h"
 #include "shell/sa.h"
 
-#include "platform/input/input.h"
-#include "platform/navigation/navigation_system.h"
-#include "platform/physics/physics_world.h"
-#include "platform/random/random.h"
-#include "platform/resources/resources.h"
 #include "platform/scene/scene_manager.h"
-#include "platform/storage/storage.h"
-#include "platform/time/time.h"
+#include "platform/setup/engine_setup.h"
 #include "platform/ui/ui_system.h"
 
 using namespace platform;
@@ -19,19 +13,13 @@ using namespace platform;
 namespace swarmfall {
 
 GameApp::GameApp(const Options& options) {
-  Time::Reset();
-  Input::Reset();
-  Random::InitState(options.seed);
-  if (!options.contentDir.empty()) Resources::SetRoot(options.contentDir);
-  if (!options.dataDir.empty()) Storage::SetPersistentDataPath(options.dataDir);
-  // Engine systems, in the order they take part in the frame.
-  // Physics first: its fixed steps report triggers; navigation moves agents after Update.
-  world_.AddSystem<PhysicsWorld>(&world_);
-  world_.AddSystem<NavigationSystem>(&world_);
-  ui_ = &world_.AddSystem<UISystem>();
+  EngineSetup setup;
+  setup.seed = options.seed;
+  setup.contentDir = options.contentDir;
+  setup.dataDir = options.dataDir;
+  setup.Apply(world_);
+  ui_ = world_.GetSystem<UISystem>();
   startLevel_ = options.startLevel;
-  SceneManager::Reset();
-  SceneManager::SetWorld(&world_);
 }
 
 GameApp::~GameApp() { SceneManager::Reset(); }

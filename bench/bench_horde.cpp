@@ -30,6 +30,7 @@
 #include "platform/resources/resources.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
+#include "platform/setup/engine_setup.h"
 #include "platform/time/time.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_rect.h"
@@ -73,13 +74,13 @@ struct HordeScene {
   int damageBonus = 10;
 
   explicit HordeScene(bool engineSystems) {
-    Time::Reset();
-    Random::InitState(3);
-    Resources::SetRoot(SWARMFALL_CONTENT_DIR);
+    EngineSetup setup;
+    setup.seed = 3;
+    setup.contentDir = SWARMFALL_CONTENT_DIR;
+    setup.systems = engineSystems;
+    setup.Apply(world);
     Log::SetMinimum(LogLevel::Warning);  // the player logs its health on every strike
     if (engineSystems) {
-      world.AddSystem<PhysicsWorld>(&world);
-      world.AddSystem<NavigationSystem>(&world);
       world.CreateObject("Ground")->AddComponent<NavSurface>()->Build(Vector3{}, 600.0f, 600.0f);
       Physics::IgnoreLayerCollision(8, 8);
       Physics::IgnoreLayerCollision(10, 10);

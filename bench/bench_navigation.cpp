@@ -19,7 +19,7 @@ namespace {
 
 struct Horde {
   World world;
-  NavigationSystem& nav = world.AddSystem<NavigationSystem>(&world);
+  NavigationSystem& nav = world.AddSystem<NavigationSystem>();
   std::vector<NavAgent*> agents;
   Vector3 target{};
   float t = 0.0f;

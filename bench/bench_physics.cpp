@@ -20,7 +20,7 @@ constexpr float kArea = 120.0f;  ///< side of the square the colliders roam, wor
 
 struct Scene {
   World world;
-  PhysicsWorld& physics = world.AddSystem<PhysicsWorld>(&world);
+  PhysicsWorld& physics = world.AddSystem<PhysicsWorld>();
   std::vector<Transform*> movers;
   std::vector<Vector3> velocity;
 

@@ -14,6 +14,7 @@
 #include "platform/camera/camera.h"
 #include "platform/render/visual.h"
 #include "platform/scene/world.h"
+#include "platform/setup/engine_setup.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_elements.h"
@@ -83,6 +84,7 @@ void BM_HordeFrame(benchmark::State& state) {
     return;
   }
   World world;
+  EngineSetup{}.Apply(world);
   BuildHorde(world);
   world.Step(1.0f / 60.0f);
   double ms = 0, prepare = 0;

@@ -31,20 +31,12 @@ void Apart(std::size_t i, std::size_t j, float& nx, float& nz) {
 
 }  // namespace
 
-NavigationSystem::NavigationSystem(World* world) {
+NavigationSystem::NavigationSystem() {
   agents_.reserve(1024);
   state_.reserve(1024);
   pairs_.reserve(1024 * 8);
-  if (!world) return;
-  for (auto& obj : world->objects()) {
-    if (!obj->activeInHierarchy()) continue;
-    for (auto& comp : obj->components()) {
-      if (!comp->enabled()) continue;
-      if (auto* a = dynamic_cast<NavAgent*>(comp.get()); a && !a->system_) Register(a);
-      if (auto* o = dynamic_cast<NavObstacle*>(comp.get()); o && !o->system_) Register(o);
-      if (auto* s = dynamic_cast<NavSurface*>(comp.get()); s && !s->system_) Register(s);
-    }
-  }
+  // Agents, obstacles and surfaces join as they are enabled; the world is
+  // empty when its systems are added (EngineSetup).
 }
 
 NavigationSystem::~NavigationSystem() {

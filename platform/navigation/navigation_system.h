@@ -33,8 +33,9 @@ class NavSurface;
 
 class NavigationSystem : public WorldSystem {
  public:
-  // Agents, obstacles and surfaces already enabled in `world` join at once.
-  explicit NavigationSystem(World* world = World::current());
+  // Agents, obstacles and surfaces join as they are enabled; add the system
+  // to an empty world (EngineSetup).
+  NavigationSystem();
   ~NavigationSystem() override;
   NavigationSystem(const NavigationSystem&) = delete;
   NavigationSystem& operator=(const NavigationSystem&) = delete;

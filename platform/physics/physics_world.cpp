@@ -33,7 +33,7 @@ Vector3 Max(Vector3 a, Vector3 b) { return {std::max(a.x, b.x), std::max(a.y, b.
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(World* world) : world_(world) {
+PhysicsWorld::PhysicsWorld() {
   std::fill(std::begin(layerCollides_), std::end(layerCollides_), AllLayers);
   proxies_.reserve(1024);
   stamp_.reserve(1024);
@@ -42,12 +42,8 @@ PhysicsWorld::PhysicsWorld(World* world) : world_(world) {
   transient_.reserve(64);
   events_.reserve(256);
   results_.reserve(256);
-  if (!world_) return;
-  for (auto& obj : world_->objects()) {
-    if (!obj->activeInHierarchy()) continue;
-    for (auto& comp : obj->components())
-      if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->enabled() && !c->registered()) Register(c);
-  }
+  // Colliders join as they are enabled (Collider::OnEnable); the world is empty
+  // when its systems are added (EngineSetup), so there is nothing to look for.
 }
 
 PhysicsWorld::~PhysicsWorld() {

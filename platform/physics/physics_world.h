@@ -44,8 +44,8 @@ class PhysicsWorld : public WorldSystem {
  public:
   static constexpr std::uint32_t AllLayers = 0xFFFFFFFFu;
 
-  // Colliders already enabled in `world` join at once.
-  explicit PhysicsWorld(World* world = World::current());
+  // Colliders join as they are enabled; add the system to an empty world (EngineSetup).
+  PhysicsWorld();
   ~PhysicsWorld() override;
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
@@ -119,7 +119,6 @@ class PhysicsWorld : public WorldSystem {
   void ForEachCandidate(Vector3 boundsMin, Vector3 boundsMax, F&& f);
   int Query(const ColliderShape& q, std::uint32_t layerMask, std::vector<Collider*>& out);
 
-  World* world_ = nullptr;
   std::vector<Proxy> proxies_;
   std::vector<std::uint32_t> freeSlots_;
   std::size_t liveCount_ = 0;

@@ -3,10 +3,18 @@
 // enabled Visual from this data alone (instanced by shape), so game code never
 // issues a draw call. The object's transform gives position, rotation and
 // scale; `size` scales the unit shape on top of that.
+//
+// Declaring a look is adding the component and filling its fields:
+//   auto* v = go->AddComponent<Visual>();
+//   v->shape = Shape::Sphere;  v->size = {0.4f, 0.4f, 0.4f};  v->color = {0.95f, 0.79f, 0.3f, 1};
+// The Visual joins the world's VisualRegistry when enabled on an active object
+// and leaves when disabled, hidden or destroyed; a pooled object's look costs
+// nothing while it is hidden.
 #include <cstdint>
 
 #include "platform/math/color.h"
 #include "platform/math/vector3.h"
+#include "platform/render/visual_registry.h"
 #include "platform/scene/component.h"
 
 namespace platform {
@@ -40,6 +48,16 @@ class Visual : public Component {
   int layerOrder = 0;           ///< flat shapes at the same height: higher on top
 
   Color CurrentColor() const { return evolved ? evolvedColor : color; }
+  // Valid while registered (enabled, on an active object, in a world with a registry).
+  VisualHandle handle() const { return handle_; }
+
+  void OnEnable() final;
+  void OnDisable() final;
+
+ private:
+  friend class VisualRegistry;
+  VisualRegistry* registry_ = nullptr;  ///< set while registered
+  VisualHandle handle_{};
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 
 #include "platform/camera/camera.h"
 #include "platform/render/visual.h"
+#include "platform/render/visual_registry.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
 #include "platform/sdl/gl_api.h"
@@ -248,24 +249,6 @@ void WorldPass::BuildNoise() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
 }
 
-// Objects are created before play and kept, so the list of Visuals changes
-// only while a scene is built or unloaded; a cheap fingerprint of the object
-// list tells when to look again.
-void WorldPass::RefreshVisualList(World& world) {
-  std::uint64_t sig = 1469598103934665603ull;
-  for (const auto& o : world.objects()) {
-    sig ^= reinterpret_cast<std::uintptr_t>(o.get()) + o->components().size() * 0x9E3779B97F4A7C15ull;
-    sig *= 1099511628211ull;
-  }
-  sig ^= world.objects().size();
-  if (sig == visualSignature_) return;
-  visualSignature_ = sig;
-  visuals_.clear();
-  for (const auto& o : world.objects())
-    for (const auto& c : o->components())
-      if (auto* v = dynamic_cast<Visual*>(c.get())) visuals_.push_back(v);
-}
-
 void WorldPass::AddInstance(std::uint32_t pass, int layer, Shape shape, const Instance& inst) {
   bool blended = pass != kFlat || inst.color[3] < 0.999f;
   // Opaque shapes go front to back so hidden pixels are rejected before shading.
@@ -278,11 +261,11 @@ void WorldPass::AddInstance(std::uint32_t pass, int layer, Shape shape, const In
   instances_.push_back(inst);
 }
 
-void WorldPass::Gather(long frame) {
-  instances_.clear();
-  items_.clear();
-  for (Visual* v : visuals_) {
-    if (!v->enabled() || !v->gameObject()->activeInHierarchy() || v->alpha <= 0.0f) continue;
+void WorldPass::Gather(const VisualRegistry& visuals, long frame) {
+  if (trails_.size() < visuals.slots().size()) trails_.resize(visuals.slots().size());
+  for (std::uint32_t slot = 0; slot < visuals.slots().size(); ++slot) {
+    const Visual* v = visuals.slots()[slot];
+    if (!v || v->alpha <= 0.0f) continue;
     const Transform* tr = v->transform();
     Quaternion rot = tr->rotation();
     Vector3 scale = Vector3::Scale(tr->lossyScale(), v->size);
@@ -334,8 +317,9 @@ void WorldPass::Gather(long frame) {
       AddInstance(kAdditive, 0, Shape::Quad, halo);
     }
     if (v->effect == VisualEffect::Trail) {
-      Trail& t = trails_[v];
-      if (t.frame != frame - 1) t.tail = pos;
+      Trail& t = trails_[slot];
+      if (t.generation != visuals.generation(slot) || t.frame != frame - 1) t.tail = pos;
+      t.generation = visuals.generation(slot);
       t.frame = frame;
       t.tail = Vector3::Lerp(t.tail, pos, 0.22f);
       Vector3 d = pos - t.tail;
@@ -435,8 +419,9 @@ void WorldPass::DrawBatch(const Batch& b, Stats& stats) {
 void WorldPass::Draw(World& world, Camera& camera, Stats& stats) {
   auto t0 = std::chrono::steady_clock::now();
   eye_ = camera.transform()->position();
-  RefreshVisualList(world);
-  Gather(Time::frameCount());
+  instances_.clear();
+  items_.clear();
+  if (const VisualRegistry* visuals = world.GetSystem<VisualRegistry>()) Gather(*visuals, Time::frameCount());
   SortIntoBatches();
   stats.prepareMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
   Upload();

@@ -1,6 +1,6 @@
 #pragma once
-// Draws every active Visual of a World with one instanced draw per shape and
-// pass. Passes, in order, and why:
+// Draws every registered Visual of a World (its VisualRegistry) with one
+// instanced draw per shape and pass. Passes, in order, and why:
 //   flat      ground tiles and marks (quad, disc, ring) by layerOrder; no depth
 //             writes, so later layers lie on top of earlier ones at one height
 //   shadows   a soft blob under each shape that casts one
@@ -11,7 +11,6 @@
 //   blended   translucent shapes, shields, fire and trails (no depth writes)
 //   additive  glow halos, facing the camera
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/math/vector3.h"
@@ -22,6 +21,7 @@ namespace platform {
 
 class World;
 class Visual;
+class VisualRegistry;
 class Camera;
 
 class WorldPass {
@@ -54,14 +54,14 @@ class WorldPass {
   struct Trail {
     Vector3 tail;
     long frame = -2;
+    std::uint32_t generation = 0;  ///< the registration it belongs to
   };
   struct Batch {
     std::uint32_t key;
     int first, count;
   };
 
-  void RefreshVisualList(World& world);
-  void Gather(long frame);
+  void Gather(const VisualRegistry& visuals, long frame);
   void AddInstance(std::uint32_t pass, int layer, Shape shape, const Instance& inst);
   void SortIntoBatches();
   void Upload();
@@ -79,13 +79,10 @@ class WorldPass {
   unsigned instanceBuffer_ = 0;
   std::size_t instanceCapacity_ = 0;
 
-  // The Visuals of the world, refreshed only when its objects change.
-  std::vector<Visual*> visuals_;
-  std::uint64_t visualSignature_ = 0;
   std::vector<Instance> instances_, sorted_;
   std::vector<Item> items_;
   std::vector<Batch> batches_;
-  std::unordered_map<const Visual*, Trail> trails_;
+  std::vector<Trail> trails_;  ///< by registry slot; a new tenant of the slot starts afresh
 };
 
 }  // namespace platform

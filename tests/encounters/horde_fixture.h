@@ -22,6 +22,7 @@
 #include "platform/resources/resources.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
+#include "platform/setup/engine_setup.h"
 #include "platform/time/time.h"
 #include "session/game_manager.h"
 #include "session/player.h"
@@ -53,11 +54,10 @@ inline std::string EnemyJson(int health = 20, int damage = 5, float attackSpeed 
 class HordeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Time::Reset();
-    Random::InitState(7);
     world = std::make_unique<World>();
-    world->AddSystem<PhysicsWorld>(world.get());
-    world->AddSystem<NavigationSystem>(world.get());
+    EngineSetup setup;
+    setup.seed = 7;
+    setup.Apply(*world);
     GameObject* ground = world->CreateObject("Ground");
     ground->AddComponent<NavSurface>()->Build(Vector3{}, 400.0f, 400.0f);
 

@@ -37,8 +37,6 @@ TEST(LevelRun, AnIdlePlayerIsOverrunAndTheCountsAddUp) {
     o.dataDir = dataDir;
     o.startLevel = 0;
     GameApp app(o);
-    if (!app.world().GetSystem<PhysicsWorld>()) app.world().AddSystem<PhysicsWorld>(&app.world());
-    if (!app.world().GetSystem<NavigationSystem>()) app.world().AddSystem<NavigationSystem>(&app.world());
     SA::SaveData() = SaveData{};
     app.Boot();
     auto frame = [&app] {

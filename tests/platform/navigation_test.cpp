@@ -42,7 +42,7 @@ class NavigationTest : public ::testing::Test {
   static float Flat(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
   World world;
-  NavigationSystem& nav = world.AddSystem<NavigationSystem>(&world);
+  NavigationSystem& nav = world.AddSystem<NavigationSystem>();
   NavSurface* surface = nullptr;
 };
 

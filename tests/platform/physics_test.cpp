@@ -47,7 +47,7 @@ class PhysicsTest : public ::testing::Test {
   }
 
   World world;
-  PhysicsWorld& physics = world.AddSystem<PhysicsWorld>(&world);
+  PhysicsWorld& physics = world.AddSystem<PhysicsWorld>();
   std::vector<Collider*> found;
 };
 

@@ -14,6 +14,7 @@
 #include "platform/input/input.h"
 #include "platform/render/visual.h"
 #include "platform/scene/world.h"
+#include "platform/setup/engine_setup.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/time/time.h"
 #include "platform/ui/canvas.h"
@@ -58,8 +59,7 @@ class RenderTest : public ::testing::Test {
   void SetUp() override {
     if (!skipReason_.empty()) GTEST_SKIP() << "no GL surface here: " << skipReason_;
     ASSERT_TRUE(initError_.empty()) << initError_;
-    Time::Reset();
-    Input::Reset();
+    EngineSetup{}.Apply(world);
   }
 
   // A camera high above the origin looking down at the ground, tilted so

@@ -34,9 +34,6 @@ class HeadlessGameTest : public ::testing::Test {
     o.contentDir = SWARMFALL_CONTENT_DIR;
     o.dataDir = dataDir;
     app = std::make_unique<GameApp>(o);
-    // The engine systems the game scene walks and collides in.
-    if (!app->world().GetSystem<PhysicsWorld>()) app->world().AddSystem<PhysicsWorld>(&app->world());
-    if (!app->world().GetSystem<NavigationSystem>()) app->world().AddSystem<NavigationSystem>(&app->world());
     SA::SaveData() = SaveData{};
     SA::SetIsGame(false);
     app->Boot();

@@ -33,7 +33,7 @@ class TerrainTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Time::Reset();
-    world.AddSystem<NavigationSystem>(&world);
+    world.AddSystem<NavigationSystem>();
     target = world.CreateObject("Player")->tr();
     GameObject* go = world.CreateObject("Terrain", nullptr, false);
     terrain = go->AddComponent<TerrainManager>();
