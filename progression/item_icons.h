@@ -1,7 +1,8 @@
 #pragma once
 // The icons of the weapons and modules: pictures built from the renderer's
 // shapes, read from content ("Progression/ItemIcons") and registered by name
-// ("icon.kunai", "icon.evoKunai", "icon.armor", ...) before the scene is built,
+// as the roster's sprite records name them ("icon_kunai", "icon_kunai_evo",
+// "icon_exp_gain", ...) before the scene is built,
 // so offer cards, slots and the small evolution icons all draw them.
 namespace platform {
 class ContentReader;
