@@ -22,10 +22,13 @@ namespace swarmfall {
 #ifndef SWARMFALL_HAS_WINDOW
 
 bool RunWindow(const RunOptions&, int&) { return false; }
+bool WindowBuilt() { return false; }
 
 #else
 
 using namespace platform;
+
+bool WindowBuilt() { return true; }
 
 bool RunWindow(const RunOptions& o, int& exitCode) {
   const bool shotOnly = !o.screenshot.empty();

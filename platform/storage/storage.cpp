@@ -3,9 +3,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <climits>
 
 #include "platform/log/log.h"
 
@@ -100,5 +103,54 @@ bool Storage::WriteAtomic(const std::string& path, const std::vector<std::uint8_
 }
 
 bool Storage::Remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
+bool Storage::IsDirectory(const std::string& path) {
+  struct stat st{};
+  return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool Storage::CanWriteFile(const std::string& path) {
+  if (path.empty() || path.back() == '/') return false;
+  struct stat st{};
+  if (::stat(path.c_str(), &st) == 0) return !S_ISDIR(st.st_mode) && ::access(path.c_str(), W_OK) == 0;
+  std::size_t slash = path.find_last_of('/');
+  std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  return IsDirectory(dir) && ::access(dir.c_str(), W_OK | X_OK) == 0;
+}
+
+std::string Storage::MakeTemporaryDirectory(const std::string& prefix) {
+  const char* tmp = std::getenv("TMPDIR");
+  std::string base = (tmp && *tmp && IsDirectory(tmp)) ? tmp : "/tmp";
+  while (base.size() > 1 && base.back() == '/') base.pop_back();
+  std::string templ = base + "/" + prefix + "XXXXXX";
+  std::vector<char> buf(templ.begin(), templ.end());
+  buf.push_back('\0');
+  if (!::mkdtemp(buf.data())) return "";
+  return buf.data();
+}
+
+bool Storage::RemoveTree(const std::string& dir) {
+  struct stat st{};
+  if (dir.empty() || ::lstat(dir.c_str(), &st) != 0) return false;
+  if (!S_ISDIR(st.st_mode)) return ::unlink(dir.c_str()) == 0;
+  if (DIR* d = ::opendir(dir.c_str())) {
+    while (dirent* e = ::readdir(d)) {
+      std::string name = e->d_name;
+      if (name == "." || name == "..") continue;
+      RemoveTree(dir + "/" + name);
+    }
+    ::closedir(d);
+  }
+  return ::rmdir(dir.c_str()) == 0;
+}
+
+std::string Storage::ExecutableDirectory() {
+  char buf[PATH_MAX];
+  ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) return "";
+  std::string path(buf, static_cast<std::size_t>(n));
+  std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? "" : path.substr(0, slash == 0 ? 1 : slash);
+}
 
 }  // namespace platform
