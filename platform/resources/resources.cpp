@@ -1,5 +1,6 @@
 #include "platform/resources/resources.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,28 @@ namespace platform {
 namespace {
 std::string g_root = "content";
 Resources::FailHandler g_fail;
+
+// Parses `text`; on a syntax error `where` says "line L, column C" (both from 1)
+// of the byte the parser stopped at, and what it found there.
+bool ParseJson(const std::string& text, Json& out, std::string& where) {
+  try {
+    out = Json::parse(text);
+    return true;
+  } catch (const Json::parse_error& e) {
+    std::size_t stop = e.byte > 0 ? std::min<std::size_t>(e.byte - 1, text.size()) : 0;
+    int line = 1, column = 1;
+    for (std::size_t i = 0; i < stop; ++i) {
+      if (text[i] == '\n') ++line, column = 1;
+      else ++column;
+    }
+    where = "line " + std::to_string(line) + ", column " + std::to_string(column);
+    std::string what = e.what();
+    // The library's reason, without its own prefix and position ("syntax error while parsing ...").
+    std::size_t colon = what.find(": "), last = what.find("; last read");
+    if (colon != std::string::npos) where += " (" + what.substr(colon + 2, last == std::string::npos ? std::string::npos : last - colon - 2) + ")";
+    return false;
+  }
+}
 }  // namespace
 
 void Resources::SetRoot(std::string dir) {
@@ -58,8 +81,9 @@ ContentReader Resources::Load(std::string_view resourcePath) {
     if (!in) Fail(file, "", "an existing content file for \"" + std::string(resourcePath) + "\"");
     std::stringstream ss;
     ss << in.rdbuf();
-    Json parsed = Json::parse(ss.str(), nullptr, false);
-    if (parsed.is_discarded()) Fail(file, "", "valid JSON");
+    Json parsed;
+    std::string where;
+    if (!ParseJson(ss.str(), parsed, where)) Fail(file, where, "valid JSON");
     it = cache().emplace(std::string(resourcePath), Entry{file, std::make_shared<Json>(std::move(parsed))}).first;
   }
   const Entry& e = it->second;
