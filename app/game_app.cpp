@@ -42,6 +42,12 @@ void GameApp::Frame(float dt) {
   if (afterUi_) afterUi_();
   world_.Step(dt);
   SceneManager::ApplyPending();
+  // The game scene's builders have read their content: any field nobody
+  // asked for is a misspelling (or a leftover) and stops the program.
+  if (!contentFieldsChecked_ && SceneManager::activeSceneIndex() == 1) {
+    contentFieldsChecked_ = true;
+    Resources::CheckUnknownFields();
+  }
   ++frames_;
 }
 

@@ -47,6 +47,7 @@ class GameApp {
   long frames_ = 0;
   std::function<void()> afterUi_;
   int startLevel_ = -1;
+  bool contentFieldsChecked_ = false;
 };
 
 // Scene builders (app/boot_scene_builder.cpp, app/game_scene_builder.cpp).

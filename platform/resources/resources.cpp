@@ -84,10 +84,39 @@ ContentReader Resources::Load(std::string_view resourcePath) {
     Json parsed;
     std::string where;
     if (!ParseJson(ss.str(), parsed, where)) Fail(file, where, "valid JSON");
-    it = cache().emplace(std::string(resourcePath), Entry{file, std::make_shared<Json>(std::move(parsed))}).first;
+    it = cache()
+             .emplace(std::string(resourcePath),
+                      Entry{file, std::make_shared<Json>(std::move(parsed)), std::make_shared<ContentReads>()})
+             .first;
   }
   const Entry& e = it->second;
-  return ContentReader(e.json, e.json.get(), e.file, "");
+  return ContentReader(e.json, e.json.get(), e.file, "", e.reads);
+}
+
+void Resources::CheckUnknownFields() {
+  for (const auto& [resource, e] : cache()) {
+    if (!e.reads) continue;
+    for (const auto& [node, path] : e.reads->objects) {
+      if (!node->is_object()) continue;
+      auto asked = e.reads->keys.find(node);
+      for (auto it = node->begin(); it != node->end(); ++it) {
+        bool known = asked != e.reads->keys.end() &&
+                     std::find(asked->second.begin(), asked->second.end(), it.key()) != asked->second.end();
+        if (!known)
+          Fail(e.file, path.empty() ? it.key() : path + "." + it.key(),
+               "a known field: nothing reads \"" + it.key() + "\" (misspelt?)");
+      }
+    }
+  }
+}
+
+void ContentReads::Object(const Json* node, const std::string& path) {
+  if (node->is_object()) objects.emplace(node, path);
+}
+
+void ContentReads::Key(const Json* node, std::string_view key) {
+  std::vector<std::string>& k = keys[node];
+  if (std::find(k.begin(), k.end(), key) == k.end()) k.emplace_back(key);
 }
 
 void Resources::SetFailHandler(FailHandler h) { g_fail = std::move(h); }
@@ -115,11 +144,13 @@ void ContentReader::Fail(std::string_view key, std::string_view expected) const 
 }
 
 bool ContentReader::Has(std::string_view key) const {
+  if (reads_ && node_->is_object()) reads_->Key(node_, key);
   return node_->is_object() && node_->find(key) != node_->end();
 }
 
 const Json& ContentReader::Field(std::string_view key) const {
   if (!node_->is_object()) Fail("", "an object");
+  if (reads_) reads_->Key(node_, key);
   auto it = node_->find(key);
   if (it == node_->end()) Fail(key, "a value (the field is missing)");
   return *it;
@@ -211,18 +242,18 @@ Curve ContentReader::CurveOf(std::string_view key) const {
 ContentReader ContentReader::Object(std::string_view key) const {
   const Json& v = Field(key);
   if (!v.is_object()) Fail(key, "an object");
-  return ContentReader(doc_, &v, file_, FieldPath(key));
+  return ContentReader(doc_, &v, file_, FieldPath(key), reads_);
 }
 
 ContentReader ContentReader::Array(std::string_view key) const {
   const Json& v = Field(key);
   if (!v.is_array()) Fail(key, "a list");
-  return ContentReader(doc_, &v, file_, FieldPath(key));
+  return ContentReader(doc_, &v, file_, FieldPath(key), reads_);
 }
 
 ContentReader ContentReader::At(std::size_t i) const {
   if (!node_->is_array() || i >= node_->size()) Fail("", "a list with an element " + std::to_string(i));
-  return ContentReader(doc_, &(*node_)[i], file_, path_ + "[" + std::to_string(i) + "]");
+  return ContentReader(doc_, &(*node_)[i], file_, path_ + "[" + std::to_string(i) + "]", reads_);
 }
 
 int ContentReader::IntAt(std::size_t i) const {

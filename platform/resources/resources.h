@@ -5,11 +5,17 @@
 //
 // Bad content is a packaging fault, not a game state: it stops the program
 // with one line naming the file, the field and what was expected (exit 2).
+// A syntax error names its line and column. Every key a reader asks about
+// (Has, Int, Object ...) is remembered, so a misspelt field, which no reader
+// asks for, can be named too: CheckUnknownFields, once the game has read its
+// content (the app calls it when the game scene is first built, so read a
+// file's fields while building the scene, not later in play).
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -23,6 +29,15 @@ using Json = nlohmann::json;
 
 class ContentReader;
 
+// What the readers of one file have looked at: the objects opened (with their
+// field path) and the keys asked about in each.
+struct ContentReads {
+  std::map<const Json*, std::string> objects;
+  std::map<const Json*, std::vector<std::string>> keys;
+  void Object(const Json* node, const std::string& path);
+  void Key(const Json* node, std::string_view key);
+};
+
 class Resources {
  public:
   static void SetRoot(std::string dir);
@@ -32,6 +47,9 @@ class Resources {
   // The parsed file (cached); a missing or unparsable file is fatal.
   static ContentReader Load(std::string_view resourcePath);
   static void ClearCache();
+  // Fails on the first key of an object some reader looked into that no reader
+  // has asked about ("file: path.key: expected a known field ...").
+  static void CheckUnknownFields();
 
   // Reports bad content. The default handler prints the line and exits with 2.
   using FailHandler = std::function<void(const std::string& line)>;
@@ -42,6 +60,7 @@ class Resources {
   struct Entry {
     std::string file;
     std::shared_ptr<Json> json;
+    std::shared_ptr<ContentReads> reads;
   };
   static std::map<std::string, Entry, std::less<>>& cache();
 };
@@ -50,8 +69,11 @@ class Resources {
 // accessor checks the type and reports "file: field: expected ..." otherwise.
 class ContentReader {
  public:
-  ContentReader(std::shared_ptr<const Json> doc, const Json* node, std::string file, std::string path)
-      : doc_(std::move(doc)), node_(node), file_(std::move(file)), path_(std::move(path)) {}
+  ContentReader(std::shared_ptr<const Json> doc, const Json* node, std::string file, std::string path,
+                std::shared_ptr<ContentReads> reads = nullptr)
+      : doc_(std::move(doc)), node_(node), file_(std::move(file)), path_(std::move(path)), reads_(std::move(reads)) {
+    if (reads_) reads_->Object(node_, path_);
+  }
 
   const std::string& file() const { return file_; }
   const std::string& path() const { return path_; }
@@ -88,6 +110,7 @@ class ContentReader {
   const Json* node_;
   std::string file_;
   std::string path_;
+  std::shared_ptr<ContentReads> reads_;  ///< none: nothing is remembered
 };
 
 }  // namespace platform

@@ -68,8 +68,35 @@ TEST_F(ContentTest, BadContentNamesFileFieldAndExpectation) {
             std::string::npos);
   EXPECT_NE(FailLine([] { Resources::Load("Levels/Level 9"); }).find("level_9.json: expected an existing content file"),
             std::string::npos);
-  EXPECT_NE(FailLine([] { Resources::Load("Levels/Level 4"); }).find("level_4.json: expected valid JSON"),
-            std::string::npos);
+  std::string syntax = FailLine([] { Resources::Load("Levels/Level 4"); });
+  EXPECT_NE(syntax.find("level_4.json: line 1, column 14 ("), std::string::npos) << syntax;
+  EXPECT_NE(syntax.find("): expected valid JSON"), std::string::npos) << syntax;
+}
+
+TEST_F(ContentTest, SyntaxErrorsNameLineAndColumn) {
+  Write("levels/level_5.json", "{\n  \"finishAt\": 900,\n  \"speed\": 2.5,,\n}\n");
+  std::string line = FailLine([] { Resources::Load("Levels/Level 5"); });
+  EXPECT_NE(line.find("level_5.json: line 3, column 16"), std::string::npos) << line;
+}
+
+// A field no reader asks about is a misspelling: named with its path, once
+// the readers are done. Fields read, asked about (Has) or inside values read
+// whole (curves, colours) are known.
+TEST_F(ContentTest, UnknownFieldsAreNamed) {
+  Write("levels/level_6.json", R"({"finishAt": 900, "spawn": {"windows": [{"lifeStart": 0, "lifeStrat": 5}]},
+                                   "need": [{"t": 0, "v": 1}], "optional": 1})");
+  ContentReader r = Resources::Load("Levels/Level 6");
+  r.Int("finishAt");
+  r.CurveOf("need");
+  r.Has("optional");
+  ContentReader w = r.Object("spawn").Array("windows").At(0);
+  w.Int("lifeStart");
+  EXPECT_EQ(FailLine([] { Resources::CheckUnknownFields(); }),
+            "content error: " + dir_ +
+                "/levels/level_6.json: spawn.windows[0].lifeStrat: expected a known field: nothing reads \"lifeStrat\" "
+                "(misspelt?)");
+  w.Int("lifeStrat", 0);
+  EXPECT_EQ(FailLine([] { Resources::CheckUnknownFields(); }), "");
 }
 
 TEST_F(ContentTest, AtomicWriteReplacesTheWholeFile) {
