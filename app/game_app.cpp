@@ -4,6 +4,7 @@
 #include "session/save_data.h"
 #include "shell/sa.h"
 
+#include "platform/resources/resources.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/setup/engine_setup.h"
 #include "platform/ui/ui_system.h"
