@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/log/log.h"
 #include "platform/time/time.h"
 
 namespace platform {
@@ -13,7 +14,6 @@ World::World() {
   pendingStart_.reserve(1024);
   startScratch_.reserve(1024);
   invokes_.reserve(256);
-  dueScratch_.reserve(256);
   routines_.reserve(256);
   routineOrder_.reserve(256);
   routineScratch_.reserve(256);
@@ -160,14 +160,26 @@ void World::Step(float realDt) {
 
 // ---- delayed calls ---------------------------------------------------------
 
+namespace {
+// The queue is a heap with the earliest call (then the first asked for) on top.
+template <class Entry>
+bool LaterThan(const Entry& a, const Entry& b) {
+  return a.due != b.due ? a.due > b.due : a.order > b.order;
+}
+}  // namespace
+
 void World::AddInvoke(Component* owner, std::string_view name, float delay, std::function<void()> fn) {
   invokes_.push_back({owner, name, Time::time() + (delay < 0.0f ? 0.0f : delay), invokeOrder_++, std::move(fn)});
+  std::push_heap(invokes_.begin(), invokes_.end(), LaterThan<InvokeEntry>);
 }
 
 void World::CancelInvokes(const Component* owner, std::string_view name, bool allNames) {
-  invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(),
-                                [&](const InvokeEntry& e) { return e.owner == owner && (allNames || e.name == name); }),
-                 invokes_.end());
+  if (invokes_.empty()) return;
+  auto gone = std::remove_if(invokes_.begin(), invokes_.end(),
+                             [&](const InvokeEntry& e) { return e.owner == owner && (allNames || e.name == name); });
+  if (gone == invokes_.end()) return;
+  invokes_.erase(gone, invokes_.end());
+  std::make_heap(invokes_.begin(), invokes_.end(), LaterThan<InvokeEntry>);
 }
 
 bool World::HasInvoke(const Component* owner, std::string_view name) const {
@@ -176,26 +188,24 @@ bool World::HasInvoke(const Component* owner, std::string_view name) const {
   return false;
 }
 
+// Due calls are taken one at a time, earliest first, so a call cancelled by
+// an earlier one of the same frame never runs, and one asked for with no delay
+// by a call runs in the same frame. A chain that keeps asking for more is cut
+// at kMaxInvokesPerFrame; the rest waits for the next frame.
 void World::RunInvokes() {
   const float now = Time::time();
-  dueScratch_.clear();
-  for (std::size_t i = 0; i < invokes_.size();) {
-    if (invokes_[i].due <= now) {
-      dueScratch_.push_back(std::move(invokes_[i]));
-      invokes_.erase(invokes_.begin() + static_cast<std::ptrdiff_t>(i));
-    } else {
-      ++i;
+  int ran = 0;
+  while (!invokes_.empty() && invokes_.front().due <= now) {
+    if (++ran > kMaxInvokesPerFrame) {
+      Log::Warning("World: more than " + std::to_string(kMaxInvokesPerFrame) +
+                   " delayed calls in one frame (a call that keeps calling itself?); the rest wait a frame");
+      break;
     }
-  }
-  std::sort(dueScratch_.begin(), dueScratch_.end(), [](const InvokeEntry& a, const InvokeEntry& b) {
-    return a.due != b.due ? a.due < b.due : a.order < b.order;
-  });
-  // A call may cancel a later one of this batch; check it is still wanted.
-  for (std::size_t i = 0; i < dueScratch_.size(); ++i) {
-    InvokeEntry& e = dueScratch_[i];
+    std::pop_heap(invokes_.begin(), invokes_.end(), LaterThan<InvokeEntry>);
+    InvokeEntry e = std::move(invokes_.back());
+    invokes_.pop_back();
     if (e.owner && e.fn) e.fn();
   }
-  dueScratch_.clear();
 }
 
 // ---- routines ----------------------------------------------------------------

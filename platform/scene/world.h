@@ -7,7 +7,9 @@
 //   3. fixed steps  0.02 s each: FixedUpdate, then each system's FixedStep
 //                   (physics: trigger detection, OnTriggerEnter/Exit)
 //   4. Update       every active, enabled, started component
-//   5. timers       due delayed calls, then due routines (in start order)
+//   5. timers       due delayed calls one at a time, earliest first (a call
+//                   cancelled by an earlier one never runs), then due
+//                   routines (in start order)
 //   6. systems      each system's Step (navigation moves its agents)
 //   7. LateUpdate   cameras and followers see the final positions
 //   8. deletions    objects destroyed this frame are freed last
@@ -78,6 +80,8 @@ class World {
   void SendApplicationQuit();
   void SendApplicationPause(bool paused);
 
+  static constexpr int kMaxInvokesPerFrame = 10000;  ///< a longer chain of delayed calls waits a frame
+
   // Component and scheduler plumbing.
   void Register(Component* c);
   // The component went live (started, enabled, active): it takes part in the phases again.
@@ -139,8 +143,7 @@ class World {
   std::vector<Component*> pendingStart_;
   std::vector<Component*> startScratch_;
   std::vector<GameObject*> pendingDestroy_;
-  std::vector<InvokeEntry> invokes_;
-  std::vector<InvokeEntry> dueScratch_;
+  std::vector<InvokeEntry> invokes_;  ///< heap, earliest due (then first asked) on top
   std::uint64_t invokeOrder_ = 0;
   std::vector<std::unique_ptr<RoutineEntry>> routines_;  ///< stable slots
   std::vector<std::size_t> freeRoutineSlots_;

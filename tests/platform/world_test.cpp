@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/log/log.h"
 #include "platform/scene/world.h"
 #include "platform/time/time.h"
 
@@ -83,6 +84,44 @@ TEST_F(WorldTest, DelayedCallsFollowScaledTimeAndSurviveDeactivation) {
   world.Step(1.0f / 60);
   world.Step(1.0f / 60);
   EXPECT_EQ(fired, 1);
+}
+
+TEST_F(WorldTest, DueCallsRunOneAtATimeEarliestFirstSoACancelledOneNeverRuns) {
+  auto* c = world.CreateObject("i")->AddComponent<Waiter>();
+  auto* other = world.CreateObject("j")->AddComponent<Waiter>();
+  std::vector<std::string> ran;
+  // All three fall due within one long frame; the earliest cancels the last.
+  other->Invoke("Late", 0.03f, [&] { ran.push_back("Late"); });
+  c->Invoke("Second", 0.02f, [&] { ran.push_back("Second"); });
+  c->Invoke("First", 0.01f, [&] {
+    ran.push_back("First");
+    other->CancelInvoke("Late");
+    c->Invoke("Now", 0.0f, [&] { ran.push_back("Now"); });  // due at once: this frame, after First
+  });
+  world.Step(0.05f);
+  EXPECT_EQ(ran, (std::vector<std::string>{"First", "Second", "Now"}));
+  EXPECT_FALSE(other->IsInvoking("Late"));
+}
+
+TEST_F(WorldTest, ARunawayChainOfCallsIsCutAndGoesOnNextFrame) {
+  struct Chain : Component {
+    int calls = 0;
+    void Again() {
+      ++calls;
+      Invoke("Again", 0.0f, [this] { Again(); });
+    }
+  };
+  std::vector<std::string> lines;
+  Log::SetSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+  auto* chain = world.CreateObject("chain")->AddComponent<Chain>();
+  chain->Invoke("Again", 0.0f, [chain] { chain->Again(); });
+  world.Step(1.0f / 60);
+  Log::SetSink({});
+  EXPECT_EQ(chain->calls, World::kMaxInvokesPerFrame);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("delayed calls in one frame"), std::string::npos) << lines[0];
+  world.Step(1.0f / 60);
+  EXPECT_EQ(chain->calls, 2 * World::kMaxInvokesPerFrame) << "the frame after carries on";
 }
 
 }  // namespace
