@@ -3,6 +3,7 @@
 #include "encounters/encounters_builder.h"
 #include "session/session_builder.h"
 #include "shell/shell_builder.h"
+#include "weapons/weapons_builder.h"
 #include "world/sound_builder.h"
 
 namespace swarmfall {
@@ -10,6 +11,7 @@ namespace swarmfall {
 void BuildGameScene(platform::World& world) {
   BuildSession(world);     // controller, player, level selection, cameras, HUD, ground
   BuildEncounters(world);  // after the session: fills the controller's gem fields
+  BuildWeapons(world);     // the roster and a manager per weapon, under it
   BuildSoundManager(world);  // the scene's sound player with the synthesised clips
   BuildShellPanels(world);   // menu, level, game, win, lose, settings and dev panels, then the fade
 }

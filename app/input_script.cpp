@@ -19,7 +19,15 @@ const KeyName kKeys[] = {{"Escape", Key::Escape}, {"Back", Key::Back}, {"Space",
                          {"S", Key::S},           {"D", Key::D},       {"Up", Key::Up},
                          {"Down", Key::Down},     {"Left", Key::Left}, {"Right", Key::Right},
                          {"R", Key::R},           {"X", Key::X},       {"C", Key::C},
-                         {"K", Key::K},           {"P", Key::P}};
+                         {"K", Key::K},           {"P", Key::P},
+                         {"Keypad0", Key::Keypad0}, {"Keypad1", Key::Keypad1}, {"Keypad2", Key::Keypad2},
+                         {"Keypad3", Key::Keypad3}, {"Keypad4", Key::Keypad4}, {"Keypad5", Key::Keypad5},
+                         {"Keypad6", Key::Keypad6}, {"Keypad7", Key::Keypad7}, {"Keypad8", Key::Keypad8},
+                         {"Keypad9", Key::Keypad9}, {"KeypadEnter", Key::KeypadEnter},
+                         {"Digit0", Key::Digit0},   {"Digit1", Key::Digit1},   {"Digit2", Key::Digit2},
+                         {"Digit3", Key::Digit3},   {"Digit4", Key::Digit4},   {"Digit5", Key::Digit5},
+                         {"Digit6", Key::Digit6},   {"Digit7", Key::Digit7},   {"Digit8", Key::Digit8},
+                         {"Digit9", Key::Digit9}};
 }  // namespace
 
 bool InputScript::Parse(const std::string& text, std::string& error) {

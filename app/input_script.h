@@ -4,7 +4,8 @@
 //   <seconds> press <x> <y>      pointer down at a screen pixel (y up)
 //   <seconds> release            pointer up
 //   <seconds> tap <x> <y>        press now, release next frame
-//   <seconds> key <Name>         one key press (Escape, Back, Space, Enter, R, X, ...)
+//   <seconds> key <Name>         one key press (Escape, Back, Space, Enter, R, X,
+//                                Keypad0..Keypad9, KeypadEnter, Digit0..Digit9, ...)
 // Seconds count real frame time since the start of the run.
 #include <string>
 #include <vector>

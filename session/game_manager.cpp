@@ -24,6 +24,10 @@
 #include "session/ui_manager.h"
 #include "shell/sa.h"
 #include "encounters/encounter_parts.h"
+#include "encounters/damageable.h"
+#include "progression/module.h"
+#include "weapons/manager.h"
+#include "weapons/weapon_manager.h"
 
 using namespace platform;
 
@@ -44,7 +48,7 @@ void GameManager::Start() { StartRoutine(StartRoutineSteps()); }
 Routine GameManager::StartRoutineSteps() {
   if (LevelSpawnManager::scr) LevelSpawnManager::scr->SpawnLevel();
   co_await NextFrame{};
-  // The weapon roster initialises every weapon and module manager here once it exists.
+  if (WeaponManager::scr) WeaponManager::scr->Init();
   co_await NextFrame{};
   Load();
   co_await NextFrame{};
@@ -53,7 +57,8 @@ Routine GameManager::StartRoutineSteps() {
 
 void GameManager::StartGame() {
   isGameStarted = true;
-  // A fresh run buys the roster's start weapon here once the roster exists.
+  // A restored run already owns its weapons, and has no main weapon.
+  if (WeaponManager* roster = WeaponManager::scr; roster && roster->ownedWeaponList.empty()) roster->Activate();
 }
 
 // ---- 2. the frame -------------------------------------------------------------
@@ -110,7 +115,7 @@ void GameManager::Win() {
 
 void GameManager::WinInvoke() {
   ShowJoystick(false);
-  // The weapon roster's object is switched off here once the roster exists.
+  if (WeaponManager::scr) WeaponManager::scr->gameObject()->SetActive(false);
   isGameStarted = false;
   SA::EndGame(true, 0.0f, false, true);
 }
@@ -139,11 +144,13 @@ void GameManager::Revive() {
 
 void GameManager::Revive_() {
   isGameStarted = true;
-  // The blast around the player strikes enemiesInRange (the roster's box query,
-  // extents 8 x 5 x 16, 500 damage each) here once the roster exists.
-  enemiesInRange.clear();
+  // A blast clears the screen around the player.
+  if (WeaponManager* roster = WeaponManager::scr; roster && Player::scr) {
+    enemiesInRange = roster->CheckAreaRect(Player::scr->tr->position(), Vector3{8, 5, 16});
+    for (Damageable* d : enemiesInRange) d->GetDamage(500, false);
+  }
   if (UIManager::scr) UIManager::scr->BombFlash();
-  // The weapon roster's object is switched back on here once the roster exists.
+  if (WeaponManager::scr) WeaponManager::scr->gameObject()->SetActive(true);
   if (UIManager::scr) UIManager::scr->RevivePanel(false);
   ShowJoystick(true);
   PauseEnemies(false, false);
@@ -247,7 +254,7 @@ void GameManager::Save(bool b) {
     playerXP = Player::scr->xp;
     playerHealth = Player::scr->health;
     time = gameTime;
-    // The roster appends every owned weapon and module here once it exists.
+    if (WeaponManager::scr) WeaponManager::scr->Save();
     char line[64];
     std::snprintf(line, sizeof line, "Weapons: %d Modules: %d", data.weaponDatas.size(), data.moduleDatas.size());
     Log::Info(line);
@@ -274,8 +281,17 @@ void GameManager::Load() {
     player->Init();
     player->GainXP(0.0f);
   }
-  // The saved weapons and then the saved modules are levelled up again here,
-  // entry by entry (level + 1 LevelUp calls each), once the roster exists.
+  // Replayed through the same LevelUp as a choice, so every effect of an item
+  // comes back; the weapons first, so an evolved weapon whose partner module
+  // comes later stops at its top level.
+  if (WeaponManager* roster = WeaponManager::scr) {
+    for (const EquipmentData& e : data.weaponDatas.items)
+      if (Manager* m = roster->ManagerOf(static_cast<WeaponManager::Weapons>(e.index)))
+        for (int i = 0; i <= e.level; ++i) m->LevelUp();
+    for (const EquipmentData& e : data.moduleDatas.items)
+      if (Module* m = roster->ModuleAt(e.index))
+        for (int i = 0; i <= e.level; ++i) m->LevelUp();
+  }
   Log::Info("Data Loaded");
 }
 

@@ -20,6 +20,7 @@
 #include "platform/math/vector3.h"
 #include "platform/routine/routine.h"
 #include "platform/scene/component.h"
+#include "weapons/target_array.h"
 
 namespace platform {
 class Transform;
@@ -80,7 +81,7 @@ class GameManager : public platform::Component {
   bool revived = false;        ///< the one revive of this scene has been offered
 
  private:
-  std::vector<Damageable*> enemiesInRange;  ///< targets struck by the revive blast
+  TargetArray enemiesInRange;  ///< targets struck by the revive blast
   std::function<void()> onReward;           ///< reward callback handed to the ad controller; holds Revive_ once
   bool isCollecting = false;                ///< a collect-all-gems routine runs
   float hapticTime = 0.0f;                  ///< s accumulated by the haptic throttle

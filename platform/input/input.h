@@ -14,7 +14,13 @@
 
 namespace platform {
 
-enum class Key : std::uint8_t { None, Escape, Back, Space, Enter, W, A, S, D, Up, Down, Left, Right, R, X, C, K, P, Count };
+// Keypad0..9 and KeypadEnter are the numeric keypad; Digit0..9 the digits of the top row.
+enum class Key : std::uint8_t {
+  None, Escape, Back, Space, Enter, W, A, S, D, Up, Down, Left, Right, R, X, C, K, P,
+  Keypad0, Keypad1, Keypad2, Keypad3, Keypad4, Keypad5, Keypad6, Keypad7, Keypad8, Keypad9, KeypadEnter,
+  Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
+  Count
+};
 
 class Input {
  public:

@@ -19,8 +19,8 @@ Key KeyFor(SDL_Scancode sc) {
     case SDL_SCANCODE_ESCAPE: return Key::Escape;
     case SDL_SCANCODE_AC_BACK: return Key::Back;
     case SDL_SCANCODE_SPACE: return Key::Space;
-    case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER: return Key::Enter;
+    case SDL_SCANCODE_RETURN: return Key::Enter;
+    case SDL_SCANCODE_KP_ENTER: return Key::KeypadEnter;
     case SDL_SCANCODE_W: return Key::W;
     case SDL_SCANCODE_A: return Key::A;
     case SDL_SCANCODE_S: return Key::S;
@@ -34,8 +34,22 @@ Key KeyFor(SDL_Scancode sc) {
     case SDL_SCANCODE_C: return Key::C;
     case SDL_SCANCODE_K: return Key::K;
     case SDL_SCANCODE_P: return Key::P;
-    default: return Key::None;
+    default: break;
   }
+  // SDL numbers the keypad 1..9 then 0, and the top row 1..9 then 0.
+  if (sc >= SDL_SCANCODE_KP_1 && sc <= SDL_SCANCODE_KP_9)
+    return static_cast<Key>(static_cast<int>(Key::Keypad1) + (sc - SDL_SCANCODE_KP_1));
+  if (sc == SDL_SCANCODE_KP_0) return Key::Keypad0;
+  if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9)
+    return static_cast<Key>(static_cast<int>(Key::Digit1) + (sc - SDL_SCANCODE_1));
+  if (sc == SDL_SCANCODE_0) return Key::Digit0;
+  return Key::None;
+}
+
+// The keypad's Enter also confirms like the main Enter key.
+void SetKeyFromScancode(SDL_Scancode sc, Key k, bool down) {
+  Input::SetKey(k, down);
+  if (sc == SDL_SCANCODE_KP_ENTER) Input::SetKey(Key::Enter, down);
 }
 
 // Direction bits: 0 up, 1 down, 2 left, 3 right.
@@ -273,7 +287,7 @@ void Window::PollEvents() {
         bool down = e.type == SDL_KEYDOWN;
         Key k = KeyFor(e.key.keysym.scancode);
         if (k == Key::None) break;
-        Input::SetKey(k, down);
+        SetKeyFromScancode(e.key.keysym.scancode, k, down);
         std::uint32_t bit = DirectionBit(k);
         keyMask_ = down ? (keyMask_ | bit) : (keyMask_ & ~bit);
         break;

@@ -32,6 +32,20 @@ TEST(InputScriptTest, StickHoldsAFingerAndTapsReleaseNextFrame) {
   EXPECT_TRUE(s.finished());
 }
 
+TEST(InputScriptTest, DeveloperKeysHaveTheirNames) {
+  Input::Reset();
+  InputScript s;
+  std::string err;
+  ASSERT_TRUE(s.Parse("0 key Keypad0\n0 key Keypad9\n0 key KeypadEnter\n0 key Digit0\n0 key Digit7\n", err)) << err;
+  Input::NewFrame();
+  s.Feed(0.0f);
+  for (platform::Key k : {platform::Key::Keypad0, platform::Key::Keypad9, platform::Key::KeypadEnter,
+                          platform::Key::Digit0, platform::Key::Digit7})
+    EXPECT_TRUE(Input::GetKeyDown(k)) << static_cast<int>(k);
+  EXPECT_FALSE(Input::GetKeyDown(platform::Key::Digit1));
+  EXPECT_FALSE(Input::GetKeyDown(platform::Key::Enter)) << "the keypad's Enter is its own key in scripts";
+}
+
 TEST(InputScriptTest, MalformedLinesAreNamed) {
   struct Case {
     const char* text;

@@ -67,11 +67,11 @@ TEST(LevelRun, AnIdlePlayerIsOverrunAndTheCountsAddUp) {
     EXPECT_TRUE(player.isDead) << "an idle player does not survive the first minutes";
     EXPECT_GT(firstHitFrame, 60) << "enemies spawn at a distance and must walk in first";
     EXPECT_GT(director.spawnedCount(), 5);
-    // Nothing kills without weapons: every spawned enemy is alive, and the
-    // pools agree with the session's list.
-    EXPECT_EQ(gm.killCount, 0);
-    EXPECT_EQ(static_cast<int>(gm.aliveEnemies.size()), director.spawnedCount());
-    EXPECT_EQ(director.livingEnemies(), director.spawnedCount());
+    // The start kunai kills some on the way; every spawned enemy is either
+    // counted dead or alive, and the pools agree with the session's list.
+    EXPECT_GT(gm.killCount, 0);
+    EXPECT_EQ(gm.killCount + static_cast<int>(gm.aliveEnemies.size()), director.spawnedCount());
+    EXPECT_EQ(director.livingEnemies(), static_cast<int>(gm.aliveEnemies.size()));
 
     // After the death the world stands: no more spawns, no clock.
     const int spawned = director.spawnedCount();

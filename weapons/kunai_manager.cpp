@@ -1,0 +1,62 @@
+#include "weapons/kunai_manager.h"
+
+#include <algorithm>
+
+#include "encounters/hit_sources.h"
+#include "platform/scene/transform.h"
+#include "platform/time/time.h"
+#include "session/game_manager.h"
+#include "session/player.h"
+#include "weapons/kunai.h"
+#include "weapons/weapon_content.h"
+
+using namespace platform;
+
+namespace swarmfall {
+
+void KunaiManager::Init(WeaponManager::Weapons weapon) {
+  ManagerOf::Init(weapon);
+  HitSources::Bind(HitSources::Source::Kunai, &currentStats.damage, &currentStats.cooldown);
+}
+
+void KunaiManager::Load(const ContentReader& in) {
+  WeaponContent::ReadRows(in, levelStats);
+  int largest = 1;
+  for (const KunaiStats& s : levelStats) largest = std::max(largest, 2 * (s.kunaiCount / 2) + 1);
+  poolCount = WeaponContent::PoolCount(in, largest);
+}
+
+Weapon* KunaiManager::BuildTemplate(World& world) { return Kunai::Build(world, tr); }
+
+void KunaiManager::RefreshStats() {
+  if (level < 0 || level >= static_cast<int>(levelStats.size())) return;
+  currentStats.cooldown = WithAttackSpeed(levelStats[static_cast<std::size_t>(level)].cooldown);
+  ScaleInstances(increasedScale);
+}
+
+void KunaiManager::Update() {
+  GameManager* gm = GameManager::instance;
+  if (!gm || !gm->UpdateCheck(false)) return;
+  t += Time::deltaTime();
+  if (t > currentStats.cooldown && !prefs.empty()) {
+    t = 0.0f;
+    ResetReloadBar();
+    StartRoutine(ThrowRoutine());
+  }
+  ShowReload(t, currentStats.cooldown);
+}
+
+Routine KunaiManager::ThrowRoutine() {
+  throwRot = Vector3::zero();
+  const int n = currentStats.kunaiCount;
+  if (static_cast<int>(prefs.size()) < n) co_return;
+  for (int i = -(n / 2); i <= n / 2; ++i) {
+    const Player* p = Player::scr;
+    throwRot.y = (p && p->tr ? p->tr->eulerAngles().y : 0.0f) + static_cast<float>(i) * -kSpread;
+    if (prefs.empty()) co_return;
+    prefs[0]->Work(currentStats, throwRot);
+    co_await Seconds{kThrowGap};
+  }
+}
+
+}  // namespace swarmfall

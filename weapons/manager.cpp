@@ -1,0 +1,111 @@
+#include "weapons/manager.h"
+
+#include "platform/scene/game_object.h"
+#include "platform/ui/ui_elements.h"
+#include "progression/info.h"
+#include "progression/module.h"
+#include "session/player.h"
+#include "session/save_data.h"
+#include "shell/sa.h"
+#include "weapons/weapon.h"
+
+using namespace platform;
+
+namespace swarmfall {
+
+void Manager::Init(WeaponManager::Weapons weapon) {
+  CreatePool();
+  SetClass();
+  if (info) info->Init(weapon);
+  if (WeaponManager* roster = WeaponManager::scr) index = roster->index++;
+}
+
+void Manager::CreatePool() {
+  if (!pref) return;
+  World& w = *gameObject()->world();
+  prefs.reserve(static_cast<std::size_t>(poolCount));
+  for (int i = 0; i < poolCount; ++i) {
+    insPref = pref->Copy(w, tr);
+    insPref->manager = this;
+    insPref->Init();
+    prefs.push_back(insPref);
+  }
+  allPrefs = prefs;
+}
+
+void Manager::Buy() {
+  bought = true;
+  WeaponManager* roster = WeaponManager::scr;
+  if (roster) roster->managers.push_back(this);
+  if (info) {
+    if (roster) roster->ownedWeaponList.push_back(info);
+    // The equipment slots show the item here (SetSlot) once they exist.
+    info->open = true;
+    info->Refresh(level);
+  }
+  SetClass();
+  gameObject()->SetActive(true);
+}
+
+void Manager::LevelUp() {
+  if (!gameObject()->activeSelf()) {
+    Buy();
+    return;
+  }
+  if (max) {
+    Evolve();
+    return;
+  }
+  ++level;
+  if (info) info->Refresh(level);
+  SetClass();
+  if (level == 4) {
+    max = true;
+    if (info) info->max = true;
+  }
+}
+
+// The record keeps level 4: an evolution is not a level the offers count.
+void Manager::Evolve() {
+  if (!max || evolved || !info || !info->canEvolve) return;
+  ++level;
+  SetClass();
+  evolved = true;
+  info->evolved = true;
+  // The equipment slot switches to the evolved icon here (SetSlot) once the slots exist.
+  for (Weapon* w : allPrefs) w->Evolve();
+}
+
+void Manager::Save() const {
+  if (bought) SA::SaveData().weaponDatas.Add({index, level});
+}
+
+float Manager::WithAttackSpeed(float b) {
+  const WeaponManager* roster = WeaponManager::scr;
+  const int s = roster ? WeaponManager::ModulePercent(roster->attackSpeed) : 0;
+  return b + b * static_cast<float>(s) / -100.0f;
+}
+
+float Manager::WithDuration(float b) {
+  const WeaponManager* roster = WeaponManager::scr;
+  const int d = roster ? WeaponManager::ModulePercent(roster->duration) : 0;
+  return b + b * static_cast<float>(d) / 100.0f;
+}
+
+void Manager::ScaleInstances(Vector3& increasedScale) const {
+  const WeaponManager* roster = WeaponManager::scr;
+  const int r = roster ? WeaponManager::ModulePercent(roster->range) : 0;
+  increasedScale = Vector3::one() + Vector3::one() * static_cast<float>(r) / 100.0f;
+  for (Weapon* w : allPrefs) w->tr->localScale = increasedScale;
+}
+
+void Manager::ResetReloadBar() const {
+  Player* p = Player::scr;
+  if (mainWeapon && p && p->timerBar) p->timerBar->fillAmount = 0.0f;
+}
+
+void Manager::ShowReload(float timer, float cooldown) const {
+  if (mainWeapon && Player::scr) Player::scr->timerTarget = timer / cooldown;
+}
+
+}  // namespace swarmfall

@@ -1,0 +1,99 @@
+#pragma once
+// The base of every weapon manager (KunaiManager, RocketManager, ...). A
+// manager sits under the roster's object, so it moves with the player; it
+// owns the weapon's six rows of statistics and the row in force, its cooldown
+// timer, the pool of instances, the level and evolution state and the item
+// record `info`. Its own object is off until the weapon is bought.
+//
+// Levels: Buy -> 0; each LevelUp +1 up to 4 (`max`); Evolve 4 -> 5 once, and
+// only while `info.canEvolve` (the paired module is owned). Nothing lowers a
+// level during a scene; a restored run replays LevelUp.
+//
+// Statistics in force: SetClass copies row `level` into `currentStats` and so
+// drops any module bonus; RefreshStats (the roster's, after every level-up
+// choice) puts the bonuses back: attack speed shortens the cooldown
+// (c + c * s / -100), range scales every instance by 1 + r / 100, duration
+// lengthens the drill's life. Damage bonuses are the targets' business.
+//
+// A concrete manager derives from ManagerOf<Stats>, which holds the rows.
+#include <vector>
+
+#include "platform/math/vector3.h"
+#include "platform/resources/resources.h"
+#include "platform/scene/component.h"
+#include "weapons/level_stats.h"
+#include "weapons/weapon_manager.h"
+
+namespace platform {
+class Transform;
+}
+
+namespace swarmfall {
+
+class Info;
+class Weapon;
+
+class Manager : public platform::Component {
+ public:
+  platform::Transform* tr = nullptr;  ///< the anchor: idle instances rest here, aim starts here
+  int poolCount = 0;                  ///< instances CreatePool makes (content)
+  Weapon* pref = nullptr;             ///< the instance template (kept hidden)
+  Weapon* insPref = nullptr;          ///< the instance CreatePool made last
+  std::vector<Weapon*> prefs;         ///< idle instances, ready for Work
+  std::vector<Weapon*> allPrefs;      ///< every instance of the pool, idle or busy
+  int level = 0;                      ///< 0 after buying, 4 at the top, 5 evolved
+  int index = 0;                      ///< save index, equal to the weapon's Weapons value
+  bool bought = false;
+  bool mainWeapon = false;            ///< the run's start weapon: drives the reload bar
+  bool max = false;                   ///< level 4 reached
+  bool evolved = false;
+  Info* info = nullptr;               ///< the weapon's item record
+
+  // Once per scene, by the roster, in its fixed order.
+  virtual void Init(WeaponManager::Weapons weapon);
+  void CreatePool();
+  virtual void Buy();
+  virtual void LevelUp();  ///< buys, raises one level, or evolves at the top
+  virtual void Evolve();
+  virtual void RefreshStats() = 0;
+  void Save() const;  ///< bought: appends {index, level} to the save record's weapons
+
+  // Content of the weapon ("Weapons/<Name>"): poolCount, the six rows, own tuning.
+  virtual void Load(const platform::ContentReader& in) = 0;
+  // Builds the hidden template instance `pref` under this manager (before Init).
+  virtual Weapon* BuildTemplate(platform::World& world) = 0;
+  virtual int Damage() const = 0;  ///< currentStats.damage
+
+ protected:
+  virtual void SetClass() = 0;  ///< row `level` -> currentStats
+
+  // Module bonuses as RefreshStats applies them.
+  static float WithAttackSpeed(float b);        ///< b + b * s / -100, single precision
+  static float WithDuration(float b);           ///< b + b * d / 100
+  void ScaleInstances(platform::Vector3& increasedScale) const;  ///< range bonus onto every instance
+
+  // The main weapon's reload bar: emptied when it fires, then filled with the timer.
+  void ResetReloadBar() const;
+  void ShowReload(float timer, float cooldown) const;
+};
+
+// Holds the six rows of one manager kind and the row in force.
+template <class Stats>
+class ManagerOf : public Manager {
+ public:
+  using LevelStats = Stats;
+  static constexpr int kRows = 6;
+
+  std::vector<Stats> levelStats;  ///< rows 0..4 the levels, 5 the evolved weapon
+  Stats currentStats;             ///< the statistics in force; instances point here
+  platform::Vector3 increasedScale{1, 1, 1};  ///< the range bonus scale
+
+  int Damage() const override { return currentStats.damage; }
+
+ protected:
+  void SetClass() override {
+    if (level >= 0 && level < static_cast<int>(levelStats.size())) currentStats = levelStats[static_cast<std::size_t>(level)];
+  }
+};
+
+}  // namespace swarmfall

@@ -1,0 +1,224 @@
+#include "weapons/weapon_content.h"
+
+#include <string>
+
+#include "weapons/weapon_manager.h"
+
+using namespace platform;
+
+namespace swarmfall {
+
+namespace {
+
+// Field checks of one row.
+int Damage(const ContentReader& r, const char* key) {
+  const int v = r.Int(key);
+  if (v < 0) r.Fail(key, "a whole number >= 0");
+  return v;
+}
+
+float Positive(const ContentReader& r, const char* key) {
+  const float v = r.Float(key);
+  if (!(v > 0.0f)) r.Fail(key, "a number > 0");
+  return v;
+}
+
+float NonNegative(const ContentReader& r, const char* key) {
+  const float v = r.Float(key);
+  if (v < 0.0f) r.Fail(key, "a number >= 0");
+  return v;
+}
+
+int Count(const ContentReader& r, const char* key) {
+  const int v = r.Int(key);
+  if (v < 1) r.Fail(key, "a whole number >= 1");
+  return v;
+}
+
+template <class Stats, class Fill>
+void Table(const ContentReader& in, std::vector<Stats>& rows, Fill fill) {
+  const ContentReader table = in.Array("levelStats");
+  if (table.size() != WeaponContent::kRows)
+    in.Fail("levelStats", "six rows: levels 1 to 5, then the evolved weapon");
+  rows.clear();
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const ContentReader r = table.At(i);
+    Stats s;
+    s.n = i + 1 < table.size() ? "Level " + std::to_string(i + 1) : "Evolved Stats";
+    fill(r, s);
+    rows.push_back(s);
+  }
+}
+
+struct WeaponName {
+  const char* name;
+  WeaponManager::Weapons weapon;
+};
+constexpr WeaponName kWeaponNames[] = {
+    {"Cloaker", WeaponManager::Weapons::Cloaker}, {"Rocket", WeaponManager::Weapons::Rocket},
+    {"Kunai", WeaponManager::Weapons::Kunai},     {"Saw", WeaponManager::Weapons::Saw},
+    {"Missile", WeaponManager::Weapons::Missile}, {"Meteor", WeaponManager::Weapons::Meteor},
+    {"Boomerang", WeaponManager::Weapons::Boomerang}, {"Sumo", WeaponManager::Weapons::Sumo},
+    {"Drill", WeaponManager::Weapons::Drill},     {"Flamethrower", WeaponManager::Weapons::Flamethrower},
+    {"Sumo2", WeaponManager::Weapons::Sumo2},     {"Circle1", WeaponManager::Weapons::Circle1},
+    {"Circle2", WeaponManager::Weapons::Circle2}, {"Circle3", WeaponManager::Weapons::Circle3},
+    {"Circle4", WeaponManager::Weapons::Circle4}, {"Circle5", WeaponManager::Weapons::Circle5},
+};
+
+int Whole(const ContentReader& in, const char* key, int lo) {
+  const int v = in.Int(key);
+  if (v < lo) in.Fail(key, "a whole number >= " + std::to_string(lo));
+  return v;
+}
+
+}  // namespace
+
+void WeaponContent::LoadRoster(const ContentReader& in, WeaponManager& roster) {
+  const std::string start = in.String("startWeapon");
+  bool known = false;
+  for (const WeaponName& w : kWeaponNames)
+    if (start == w.name) {
+      roster.startWeapon = w.weapon;
+      known = true;
+    }
+  if (!known) in.Fail("startWeapon", "the name of a weapon (Cloaker, Rocket, Kunai, ... Circle5)");
+  roster.maxWeaponCount = Whole(in, "maxWeaponCount", 1);
+  roster.maxModuleCount = Whole(in, "maxModuleCount", 0);
+  roster.healPerc = Whole(in, "healPerc", 0);
+  roster.circleGap = Positive(in, "circleGap");
+  roster.weaponLayer = in.Int("weaponLayer");
+  if (roster.weaponLayer < 0 || roster.weaponLayer > 31) in.Fail("weaponLayer", "a layer 0..31");
+
+  const ContentReader w = in.Object("weaponSprites");
+  auto& ws = roster.weaponSprites;
+  std::string* const weaponFields[] = {&ws.cloaker, &ws.evoCloaker, &ws.rocket, &ws.evoRocket, &ws.kunai,
+                                       &ws.evoKunai, &ws.saw, &ws.evoSaw, &ws.missile, &ws.evoMissile,
+                                       &ws.meteor, &ws.evoMeteor, &ws.boomerang, &ws.evoBoomerang, &ws.sumo,
+                                       &ws.evoSumo, &ws.drill, &ws.evoDrill, &ws.flamethrower,
+                                       &ws.evoFlamethrower, &ws.sumo2, &ws.evoSumo2};
+  static const char* const kWeaponKeys[] = {
+      "cloaker", "evoCloaker", "rocket", "evoRocket", "kunai", "evoKunai", "saw", "evoSaw",
+      "missile", "evoMissile", "meteor", "evoMeteor", "boomerang", "evoBoomerang", "sumo", "evoSumo",
+      "drill", "evoDrill", "flamethrower", "evoFlamethrower", "sumo2", "evoSumo2"};
+  for (std::size_t i = 0; i < std::size(kWeaponKeys); ++i) *weaponFields[i] = w.String(kWeaponKeys[i]);
+
+  const ContentReader m = in.Object("moduleSprites");
+  auto& ms = roster.moduleSprites;
+  std::string* const moduleFields[] = {&ms.armor, &ms.magnet, &ms.heal, &ms.speed, &ms.expGain,
+                                       &ms.maxHealth, &ms.attackSpeed, &ms.range, &ms.damage, &ms.duration};
+  static const char* const kModuleKeys[] = {"armor", "magnet", "heal", "speed", "expGain",
+                                            "maxHealth", "attackSpeed", "range", "damage", "duration"};
+  for (std::size_t i = 0; i < std::size(kModuleKeys); ++i) *moduleFields[i] = m.String(kModuleKeys[i]);
+}
+
+int WeaponContent::PoolCount(const ContentReader& in, int atLeast) {
+  const int n = in.Int("poolCount");
+  if (n < atLeast) in.Fail("poolCount", "a pool of at least " + std::to_string(atLeast) + " for the largest salvo");
+  return n;
+}
+
+void WeaponContent::ReadRows(const ContentReader& in, std::vector<CloakerStats>& rows) {
+  Table(in, rows, [](const ContentReader& r, CloakerStats& s) {
+    s.damage = Damage(r, "damage");
+    s.cooldown = Positive(r, "cooldown");
+    s.jumpRange = NonNegative(r, "jumpRange");
+    s.hitCount = Count(r, "hitCount");
+  });
+}
+
+void WeaponContent::ReadRows(const ContentReader& in, std::vector<RocketStats>& rows) {
+  Table(in, rows, [](const ContentReader& r, RocketStats& s) {
+    s.damage = Damage(r, "damage");
+    s.cooldown = Positive(r, "cooldown");
+    s.rocketCount = Count(r, "rocketCount");
+  });
+}
+
+void WeaponContent::ReadRows(const ContentReader& in, std::vector<KunaiStats>& rows) {
+  Table(in, rows, [](const ContentReader& r, KunaiStats& s) {
+    s.damage = Damage(r, "damage");
+    s.cooldown = Positive(r, "cooldown");
+    s.lifeTime = NonNegative(r, "lifeTime");
+    s.kunaiCount = Count(r, "kunaiCount");
+  });
+}
+
+void WeaponContent::ReadRows(const ContentReader& in, std::vector<SawStats>& rows) {
+  Table(in, rows, [](const ContentReader& r, SawStats& s) {
+    s.damage = Damage(r, "damage");
+    s.range = Positive(r, "range");
+    s.rotationSpeed = r.Float("rotationSpeed");
+    s.sawCount = Count(r, "sawCount");
+  });
+}
+
+void WeaponContent::ReadRows(const ContentReader& in, std::vector<MissileStats>& rows) {
+  Table(in, rows, [](const ContentReader& r, MissileStats& s) {
+    s.damage = Damage(r, "damage");
+    s.cooldown = Positive(r, "cooldown");
+    s.missileCount = Count(r, "missileCount");
+  });
+}
+
+void WeaponContent::ReadRows(const ContentReader& in, std::vector<MeteorStats>& rows) {
+  Table(in, rows, [](const ContentReader& r, MeteorStats& s) {
+    s.damage = Damage(r, "damage");
+    s.areaDamage = Damage(r, "areaDamage");
+    s.cooldown = Positive(r, "cooldown");
+    s.areaCooldown = Positive(r, "areaCooldown");
+    s.hitRange = Positive(r, "hitRange");
+    s.areaHitRange = Positive(r, "areaHitRange");
+    s.lifeTime = Positive(r, "lifeTime");
+  });
+}
+
+void WeaponContent::ReadRows(const ContentReader& in, std::vector<BoomerangStats>& rows) {
+  Table(in, rows, [](const ContentReader& r, BoomerangStats& s) {
+    s.damage = Damage(r, "damage");
+    s.cooldown = Positive(r, "cooldown");
+    s.boomerangCount = Count(r, "boomerangCount");
+  });
+}
+
+void WeaponContent::ReadRows(const ContentReader& in, std::vector<SumoStats>& rows) {
+  Table(in, rows, [](const ContentReader& r, SumoStats& s) {
+    s.damage = Damage(r, "damage");
+    s.cooldown = Positive(r, "cooldown");
+    s.radius = Positive(r, "radius");
+  });
+}
+
+void WeaponContent::ReadRows(const ContentReader& in, std::vector<DrillStats>& rows) {
+  Table(in, rows, [](const ContentReader& r, DrillStats& s) {
+    s.damage = Damage(r, "damage");
+    s.attackSpeed = Positive(r, "attackSpeed");
+    s.lifeTime = Positive(r, "lifeTime");
+  });
+}
+
+void WeaponContent::ReadRows(const ContentReader& in, std::vector<FlamethrowerStats>& rows) {
+  Table(in, rows, [](const ContentReader& r, FlamethrowerStats& s) {
+    s.damage = Damage(r, "damage");
+    s.cooldown = Positive(r, "cooldown");
+    s.radius = Positive(r, "radius");
+  });
+}
+
+void WeaponContent::ReadRows(const ContentReader& in, std::vector<Sumo2Stats>& rows) {
+  Table(in, rows, [](const ContentReader& r, Sumo2Stats& s) {
+    s.damage = Damage(r, "damage");
+    s.cooldown = Positive(r, "cooldown");
+    s.lifeTime = Positive(r, "lifeTime");
+    s.sumo2Count = Count(r, "sumo2Count");
+  });
+}
+
+void WeaponContent::ReadRows(const ContentReader& in, std::vector<CircleStats>& rows) {
+  Table(in, rows, [](const ContentReader& r, CircleStats& s) {
+    s.damage = Damage(r, "damage");
+    s.rotationSpeed = r.Float("rotationSpeed");
+    s.count = Count(r, "count");
+  });
+}
+
+}  // namespace swarmfall

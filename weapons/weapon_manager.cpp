@@ -1,0 +1,295 @@
+// The weapon roster. Sections:
+//   1. registration and the fixed order of the links
+//   2. Init, Activate, RefreshStats, Save, MakeEvolveable
+//   3. icons and orbits
+//   4. the frame and the developer keys
+//   5. target queries
+#include "weapons/weapon_manager.h"
+
+#include <algorithm>
+
+#include "encounters/damageable.h"
+#include "encounters/experience.h"
+#include "encounters/hit_sources.h"
+#include "platform/input/input.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/random/random.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
+#include "progression/info.h"
+#include "progression/module.h"
+#include "session/game_manager.h"
+#include "session/player.h"
+#include "weapons/manager.h"
+
+using namespace platform;
+
+namespace swarmfall {
+
+namespace {
+
+constexpr std::size_t kQueryReserve = 1024;  ///< colliders a query holds before its lists grow
+
+std::uint32_t DamageableMask() {
+  const GameManager* gm = GameManager::instance;
+  return gm ? gm->damageableMask : 0u;
+}
+
+Damageable* TargetOf(Collider* col) { return col ? col->gameObject()->GetComponent<Damageable>() : nullptr; }
+
+const std::string kNoSprite;
+
+}  // namespace
+
+// ---- 1. registration and order -------------------------------------------------
+
+WeaponManager::WeaponManager() {
+  scr = this;
+  sortedColliderList.reserve(kQueryReserve);
+  sortedDamageableList.reserve(kQueryReserve);
+  c.reserve(kQueryReserve);
+  sortScratch_.reserve(kQueryReserve);
+}
+
+void WeaponManager::OnDestroy() {
+  if (scr != this) return;
+  scr = nullptr;
+  HitSources::Clear();  // the bound statistics die with this scene's managers
+}
+
+std::array<Manager*, WeaponManager::kWeaponCount> WeaponManager::WeaponSlots() const {
+  return {cloakerManager, rocketManager,   kunaiManager,         sawManager,           missileManager,
+          meteorManager,  boomerangManager, sumoManager,         drillManager,         flamethrowerManager,
+          sumo2Manager,   circleWeaponManager1, circleWeaponManager2, circleWeaponManager3, circleWeaponManager4,
+          circleWeaponManager5};
+}
+
+std::array<Module*, WeaponManager::kModuleCount> WeaponManager::ModuleSlots() const {
+  return {armor, heal, speed, magnet, expGain, maxHealth, attackSpeed, range, damage, duration};
+}
+
+Manager* WeaponManager::ManagerOf(Weapons weapon) const {
+  const int i = static_cast<int>(weapon);
+  if (i < 0 || i >= kWeaponCount) return nullptr;
+  return WeaponSlots()[static_cast<std::size_t>(i)];
+}
+
+Module* WeaponManager::ModuleAt(int saveIndex) const {
+  if (saveIndex < 0 || saveIndex >= kModuleCount) return nullptr;
+  return ModuleSlots()[static_cast<std::size_t>(saveIndex)];
+}
+
+int WeaponManager::ModulePercent(const Module* module) { return module ? module->currentStat : 0; }
+
+// ---- 2. roster operations -----------------------------------------------------------
+
+// A link not yet filled still takes its index, so every manager keeps the
+// save index of its place in the order.
+void WeaponManager::Init() {
+  const auto weapons = WeaponSlots();
+  for (int i = 0; i < kWeaponCount; ++i) {
+    if (Manager* m = weapons[static_cast<std::size_t>(i)])
+      m->Init(static_cast<Weapons>(i));
+    else
+      ++index;
+  }
+  index = 0;
+  for (Module* m : ModuleSlots()) {
+    if (m)
+      m->Init();
+    else
+      ++index;
+  }
+  if (Player::scr && Player::scr->tr) transform()->SetPosition(Player::scr->tr->position());
+}
+
+void WeaponManager::Activate() {
+  Manager* m = ManagerOf(startWeapon);
+  if (!m) return;
+  m->Buy();
+  m->mainWeapon = true;
+}
+
+void WeaponManager::RefreshStats() {
+  for (Manager* m : WeaponSlots())
+    if (m) m->RefreshStats();
+}
+
+void WeaponManager::Save() {
+  for (Manager* m : managers) m->Save();
+  for (Module* m : modules) m->Save();
+}
+
+// The saw has no partner module.
+void WeaponManager::MakeEvolveable(Weapons evolves) {
+  if (evolves == Weapons::Saw) return;
+  Manager* m = ManagerOf(evolves);
+  if (m && m->info) m->info->canEvolve = true;
+}
+
+// ---- 3. icons and orbits ----------------------------------------------------------------
+
+const std::string& WeaponManager::GetSprite(Weapons weapon, bool evo) const {
+  const WeaponSprites& s = weaponSprites;
+  switch (weapon) {
+    case Weapons::Cloaker:
+    case Weapons::Circle1: return evo ? s.evoCloaker : s.cloaker;
+    case Weapons::Rocket: return evo ? s.evoRocket : s.rocket;
+    case Weapons::Kunai: return evo ? s.evoKunai : s.kunai;
+    case Weapons::Saw:
+    case Weapons::Circle2: return evo ? s.evoSaw : s.saw;
+    case Weapons::Missile: return evo ? s.evoMissile : s.missile;
+    case Weapons::Meteor: return evo ? s.evoMeteor : s.meteor;
+    case Weapons::Boomerang: return evo ? s.evoBoomerang : s.boomerang;
+    case Weapons::Sumo: return evo ? s.evoSumo : s.sumo;
+    case Weapons::Drill:
+    case Weapons::Circle3: return evo ? s.evoDrill : s.drill;
+    case Weapons::Flamethrower:
+    case Weapons::Circle5: return evo ? s.evoFlamethrower : s.flamethrower;
+    case Weapons::Sumo2:
+    case Weapons::Circle4: return evo ? s.evoSumo2 : s.sumo2;
+  }
+  return kNoSprite;
+}
+
+const std::string& WeaponManager::GetSprite(Modules module) const {
+  const ModuleSprites& s = moduleSprites;
+  switch (module) {
+    case Modules::Armor: return s.armor;
+    case Modules::Heal: return s.heal;
+    case Modules::Speed: return s.speed;
+    case Modules::Magnet: return s.magnet;
+    case Modules::ExpGain: return s.expGain;
+    case Modules::MaxHealth: return s.maxHealth;
+    case Modules::AttackSpeed: return s.attackSpeed;
+    case Modules::Damage: return s.damage;
+    case Modules::Range: return s.range;
+    case Modules::Duration: return s.duration;
+  }
+  return kNoSprite;
+}
+
+WeaponManager::Circle* WeaponManager::GetACircle() {
+  auto circle = std::make_unique<Circle>();
+  circle->gap = circleGap * static_cast<float>(circles.size() + 1);
+  circles.push_back(std::move(circle));
+  return circles.back().get();
+}
+
+// ---- 4. the frame and the developer keys ----------------------------------------------------
+
+void WeaponManager::Update() {
+  GameManager* gm = GameManager::instance;
+  if (!gm || !gm->UpdateCheck(false)) return;
+  if (Player::scr && Player::scr->tr) transform()->SetPosition(Player::scr->tr->position());
+  CheckKeys();
+}
+
+// Keypad 0..9 and keypad Enter buy or raise the weapons Cloaker .. Sumo2 (the
+// circles have no key); the top-row digits the modules; Space pulls in every
+// gem; X scatters 100 gems around the player.
+void WeaponManager::CheckKeys() {
+  static constexpr Key kWeaponKeys[] = {Key::Keypad0, Key::Keypad1, Key::Keypad2, Key::Keypad3,
+                                        Key::Keypad4, Key::Keypad5, Key::Keypad6, Key::Keypad7,
+                                        Key::Keypad8, Key::Keypad9, Key::KeypadEnter};
+  const auto weapons = WeaponSlots();
+  for (std::size_t i = 0; i < std::size(kWeaponKeys); ++i) {
+    if (!Input::GetKeyDown(kWeaponKeys[i]) || !weapons[i]) continue;
+    weapons[i]->LevelUp();
+    RefreshStats();
+  }
+  Module* const moduleKeys[] = {armor, magnet, heal, speed, expGain, maxHealth, attackSpeed, range, damage, duration};
+  for (int d = 0; d < 10; ++d) {
+    const Key key = static_cast<Key>(static_cast<int>(Key::Digit0) + d);
+    if (!Input::GetKeyDown(key) || !moduleKeys[d]) continue;
+    moduleKeys[d]->LevelUp();
+    RefreshStats();
+  }
+  if (Input::GetKeyDown(Key::Space) && GameManager::instance) GameManager::instance->CollectAllXPs();
+  if (Input::GetKeyDown(Key::X)) DropGems(100);
+}
+
+void WeaponManager::DropGems(int count) {
+  GameManager* gm = GameManager::instance;
+  Player* p = Player::scr;
+  if (!gm || !p || !p->tr) return;
+  for (int i = 0; i < count; ++i) {
+    const Vector2 d = Random::insideUnitCircle();
+    Experience* gem = Experience::CreateCopy(*gameObject()->world(), gm->experienceTemplate, nullptr);
+    gem->Init(5.0f, nullptr);
+    gem->Drop();
+    gem->tr->SetPosition(p->tr->position() + Vector3{4.0f * d.x, 0.0f, 4.0f * d.y});
+  }
+}
+
+// ---- 5. target queries ----------------------------------------------------------------------------
+
+// Nearest first by the distance to each collider's own object, compared in
+// single precision; equal distances come in no set order.
+void WeaponManager::SortByDistance(Vector3 pos) {
+  sortScratch_.clear();
+  for (Collider* col : c) sortScratch_.push_back({Vector3::Distance(pos, col->transform()->position()), col});
+  std::sort(sortScratch_.begin(), sortScratch_.end(),
+            [](const std::pair<float, Collider*>& a, const std::pair<float, Collider*>& b) { return a.first < b.first; });
+  sortedColliderList.clear();
+  for (const auto& keyed : sortScratch_) sortedColliderList.push_back(keyed.second);
+}
+
+Damageable* WeaponManager::ClosestTarget(Vector3 pos, float checkDistance, int order) {
+  Physics::OverlapSphere(pos, checkDistance, DamageableMask(), c);
+  if (c.empty()) return nullptr;
+  SortByDistance(pos);
+  const std::size_t k = order >= 0 && static_cast<std::size_t>(order) < sortedColliderList.size()
+                            ? static_cast<std::size_t>(order)
+                            : 0;
+  return TargetOf(sortedColliderList[k]);
+}
+
+std::vector<Damageable*>* WeaponManager::ClosestTargetList(Vector3 pos, float checkDistance) {
+  Physics::OverlapSphere(pos, checkDistance, DamageableMask(), c);
+  if (c.empty()) return nullptr;
+  SortByDistance(pos);
+  sortedDamageableList.clear();
+  for (Collider* col : sortedColliderList) sortedDamageableList.push_back(TargetOf(col));
+  return &sortedDamageableList;
+}
+
+TargetArray WeaponManager::CollectTargets() {
+  if (c.empty()) {
+    targetEnemies = TargetArray();
+    return targetEnemies;
+  }
+  targetEnemies = TargetArray::Make([this](std::vector<Damageable*>& out) {
+    for (Collider* col : c) out.push_back(TargetOf(col));
+  });
+  return targetEnemies;
+}
+
+TargetArray WeaponManager::CheckArea(Vector3 pos, float r) {
+  Physics::OverlapSphere(pos, r, DamageableMask(), c);
+  return CollectTargets();
+}
+
+TargetArray WeaponManager::CheckAreaRect(Vector3 pos, Vector3 extents) {
+  Physics::OverlapBox(pos, extents, DamageableMask(), c);
+  return CollectTargets();
+}
+
+Damageable* WeaponManager::PickRandom() {
+  targetEnemy = nullptr;
+  if (!c.empty()) targetEnemy = TargetOf(c[static_cast<std::size_t>(Random::Range(0, static_cast<int>(c.size())))]);
+  return targetEnemy;
+}
+
+Damageable* WeaponManager::RandomTargetInRange(float r) {
+  Physics::OverlapSphere(transform()->position(), r, DamageableMask(), c);
+  return PickRandom();
+}
+
+Damageable* WeaponManager::RandomTargetInRect(Vector3 pos, Vector3 extents) {
+  Physics::OverlapBox(pos, extents, DamageableMask(), c);
+  return PickRandom();
+}
+
+}  // namespace swarmfall

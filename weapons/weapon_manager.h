@@ -1,0 +1,182 @@
+#pragma once
+// The weapon roster of the game scene: it links all sixteen weapon managers
+// and all ten passive modules, and it alone knows their order.
+//
+// Sections:
+//   1. the two enumerations and the icon records
+//   2. the roster's fields (limits, the 26 links, the owned lists)
+//   3. roster operations: Init, Activate, RefreshStats, Save, MakeEvolveable,
+//      GetSprite, GetACircle, the developer keys
+//   4. target queries for the weapons
+//
+// Order. `Init` initialises the weapon managers in the order of the
+// `Weapons` values (Cloaker 0 .. Sumo2 10, Circle1 .. Circle5 11 .. 15), each
+// taking the roster's running `index` as its save index; then it restarts the
+// count and initialises the modules in the order Armor 0, Heal 1, Speed 2,
+// Magnet 3, ExpGain 4, MaxHealth 5, AttackSpeed 6, Range 7, Damage 8,
+// Duration 9 (note Range/Damage: the save index differs from `Modules`).
+// These indices are what the save file stores, so the order never changes.
+//
+// Where the managers plug in. Each link below is filled by the scene
+// builder (weapons/weapons_builder.cpp), one line per manager:
+//     roster.kunaiManager = BuildManager<KunaiManager>(world, roster, "Kunai");
+//     roster.armor = <the module's builder>(world, roster);   // progression
+// An empty link is skipped by every walk of the roster (Init, RefreshStats,
+// the keys), so the indices stay right whichever managers exist.
+//
+// Queries. Every query is one physics overlap on GameManager::damageableMask
+// and turns each collider into the Damageable on its own object. None of them
+// touches the heap once warm: the sorting queries reuse working lists and the
+// area queries hand out pooled arrays (TargetArray).
+#include <array>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/math/vector3.h"
+#include "platform/scene/component.h"
+#include "weapons/target_array.h"
+
+namespace platform {
+class Collider;
+}
+
+namespace swarmfall {
+
+class Manager;
+class Module;
+class Info;
+class Damageable;
+
+class WeaponManager : public platform::Component {
+ public:
+  // ---- 1. enumerations and icons --------------------------------------------
+  enum class Weapons : int {
+    Cloaker = 0, Rocket = 1, Kunai = 2, Saw = 3, Missile = 4, Meteor = 5, Boomerang = 6, Sumo = 7,
+    Drill = 8, Flamethrower = 9, Sumo2 = 10, Circle1 = 11, Circle2 = 12, Circle3 = 13, Circle4 = 14, Circle5 = 15
+  };
+  enum class Modules : int {
+    Armor = 0, Heal = 1, Speed = 2, Magnet = 3, ExpGain = 4, MaxHealth = 5, AttackSpeed = 6, Damage = 7,
+    Range = 8, Duration = 9
+  };
+  static constexpr int kWeaponCount = 16;
+  static constexpr int kModuleCount = 10;
+
+  // Sprite names of the icons, normal and evolved, one pair per weapon.
+  struct WeaponSprites {
+    std::string cloaker, evoCloaker, rocket, evoRocket, kunai, evoKunai, saw, evoSaw, missile, evoMissile, meteor,
+        evoMeteor, boomerang, evoBoomerang, sumo, evoSumo, drill, evoDrill, flamethrower, evoFlamethrower, sumo2,
+        evoSumo2;
+  };
+  struct ModuleSprites {
+    std::string armor, magnet, heal, speed, expGain, maxHealth, attackSpeed, range, damage, duration;
+  };
+  // The orbit of one orbiting-circle weapon.
+  struct Circle {
+    float gap = 0.0f;  ///< world units from the player
+  };
+
+  // ---- 2. fields --------------------------------------------------------------
+  static inline WeaponManager* scr = nullptr;  ///< the scene's roster; set in the constructor
+
+  Weapons startWeapon = Weapons::Kunai;  ///< what a fresh run starts with
+  int maxWeaponCount = 6;                ///< different weapons the player may own
+  int maxModuleCount = 6;                ///< different modules the player may own
+  int healPerc = 30;                     ///< % of base health the heal offer restores
+  float circleGap = 1.5f;                ///< world units between successive orbit rings
+  int weaponLayer = 12;                  ///< physics layer of every weapon instance (touches only targets)
+
+  Manager* cloakerManager = nullptr;
+  Manager* rocketManager = nullptr;
+  Manager* kunaiManager = nullptr;
+  Manager* sawManager = nullptr;
+  Manager* missileManager = nullptr;
+  Manager* meteorManager = nullptr;
+  Manager* boomerangManager = nullptr;
+  Manager* sumoManager = nullptr;
+  Manager* drillManager = nullptr;
+  Manager* flamethrowerManager = nullptr;
+  Manager* sumo2Manager = nullptr;
+  Manager* circleWeaponManager1 = nullptr;
+  Manager* circleWeaponManager2 = nullptr;
+  Manager* circleWeaponManager3 = nullptr;
+  Manager* circleWeaponManager4 = nullptr;
+  Manager* circleWeaponManager5 = nullptr;
+  std::vector<Manager*> managers;  ///< bought weapon managers, in order of purchase (Buy appends)
+
+  Module* armor = nullptr;
+  Module* heal = nullptr;
+  Module* speed = nullptr;
+  Module* magnet = nullptr;
+  Module* expGain = nullptr;
+  Module* maxHealth = nullptr;
+  Module* attackSpeed = nullptr;
+  Module* range = nullptr;
+  Module* damage = nullptr;
+  Module* duration = nullptr;
+  std::vector<Module*> modules;  ///< bought modules, in order of purchase (Buy appends)
+
+  std::vector<Info*> weaponInfos;      ///< every weapon that can be offered, in scene order
+  std::vector<Info*> moduleInfos;      ///< every module that can be offered
+  std::vector<Info*> ownedWeaponList;  ///< owned weapons' records, in order of purchase
+  std::vector<Info*> ownedModuleList;  ///< owned modules' records, in order of purchase
+  WeaponSprites weaponSprites;
+  ModuleSprites moduleSprites;
+  std::vector<std::unique_ptr<Circle>> circles;  ///< one orbit per bought circle weapon, in order of purchase
+  int index = 0;  ///< running save index handed out by Init
+
+ private:
+  std::vector<platform::Collider*> sortedColliderList;  ///< working list of the sorting queries
+  std::vector<Damageable*> sortedDamageableList;        ///< ClosestTargetList's shared result
+  std::vector<platform::Collider*> c;                   ///< colliders of the last overlap query
+  TargetArray targetEnemies;                            ///< result of the last area query
+  Damageable* targetEnemy = nullptr;                    ///< result of the last random pick
+  std::vector<std::pair<float, platform::Collider*>> sortScratch_;  ///< distance and collider, for sorting
+
+ public:
+  WeaponManager();
+
+  // ---- 3. roster operations ---------------------------------------------------
+  void Init();
+  void Activate();  ///< fresh run: buys `startWeapon` and makes it the main weapon
+  void RefreshStats();
+  void Save();
+  void MakeEvolveable(Weapons evolves);
+  const std::string& GetSprite(Weapons weapon, bool evo) const;  ///< empty: no sprite
+  const std::string& GetSprite(Modules module) const;
+  Circle* GetACircle();
+  void CheckKeys();
+
+  // The manager of a weapon (null for a value outside 0..15 or an empty link),
+  // and the module of a save index 0..9.
+  Manager* ManagerOf(Weapons weapon) const;
+  Module* ModuleAt(int saveIndex) const;
+  // The `currentStat` of a module in force (0 while it is not owned or not built).
+  static int ModulePercent(const Module* module);
+
+  // ---- 4. target queries ----------------------------------------------------------
+  // Rank `order` by distance (0 = nearest; the nearest when order >= count); null: none.
+  Damageable* ClosestTarget(platform::Vector3 pos, float checkDistance, int order);
+  // The shared list, refilled nearest first; null (list unchanged) when nothing is found.
+  // Every caller gets the same list object: a caller holding it sees the next call's result.
+  std::vector<Damageable*>* ClosestTargetList(platform::Vector3 pos, float checkDistance);
+  // Everything in the sphere / box, in the query's order; empty when nothing is found.
+  TargetArray CheckArea(platform::Vector3 pos, float range);
+  TargetArray CheckAreaRect(platform::Vector3 pos, platform::Vector3 extents);
+  Damageable* RandomTargetInRange(float r);  ///< around the roster (the player)
+  Damageable* RandomTargetInRect(platform::Vector3 pos, platform::Vector3 extents);
+
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  std::array<Manager*, kWeaponCount> WeaponSlots() const;
+  std::array<Module*, kModuleCount> ModuleSlots() const;  ///< in save-index order
+  void SortByDistance(platform::Vector3 pos);
+  TargetArray CollectTargets();
+  Damageable* PickRandom();
+  void DropGems(int count);
+};
+
+}  // namespace swarmfall

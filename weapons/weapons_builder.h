@@ -1,0 +1,40 @@
+#pragma once
+// Scene-1 objects of the weapons: the roster and, under it (so they move
+// with the player), one manager per weapon with its hidden template and its
+// pool. Content: "Weapons/Roster" and one "Weapons/<Name>" per weapon.
+//
+// A weapon joins the game with one line in BuildWeapons (weapons_builder.cpp):
+//     roster.kunaiManager = BuildManager<KunaiManager>(world, roster, "Kunai");
+// and the modules the same way into the roster's module links (armor, heal,
+// ...), whose builder lives with the modules.
+#include <string>
+
+#include "platform/resources/resources.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
+#include "progression/info.h"
+#include "weapons/manager.h"
+#include "weapons/weapon_manager.h"
+
+namespace swarmfall {
+
+WeaponManager* BuildWeapons(platform::World& world);
+
+// A manager of kind T named "<name>Manager" under the roster, switched off
+// (it is switched on when bought), with its item record, its tuning from
+// "Weapons/<name>" and its template instance. Its pool is made by Init.
+template <class T>
+T* BuildManager(platform::World& world, WeaponManager& roster, const char* name) {
+  platform::GameObject* go = world.CreateObject(std::string(name) + "Manager", roster.transform(), false);
+  go->layer = roster.weaponLayer;
+  T* m = go->template AddComponent<T>();
+  m->tr = go->tr();
+  m->info = go->template AddComponent<Info>();
+  m->info->itemName = name;
+  roster.weaponInfos.push_back(m->info);
+  m->Load(platform::Resources::Load(std::string("Weapons/") + name));
+  m->pref = m->BuildTemplate(world);
+  return m;
+}
+
+}  // namespace swarmfall
