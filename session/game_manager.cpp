@@ -147,7 +147,7 @@ void GameManager::Revive_() {
   // A blast clears the screen around the player.
   if (WeaponManager* roster = WeaponManager::scr; roster && Player::scr) {
     enemiesInRange = roster->CheckAreaRect(Player::scr->tr->position(), Vector3{8, 5, 16});
-    for (Damageable* d : enemiesInRange) d->GetDamage(500, false);
+    for (Damageable* d : enemiesInRange) d->GetDamage(500, false, HitSources::Source::Revive);
   }
   if (UIManager::scr) UIManager::scr->BombFlash();
   if (WeaponManager::scr) WeaponManager::scr->gameObject()->SetActive(true);

@@ -10,7 +10,6 @@
 
 #include "encounters/damageable.h"
 #include "encounters/experience.h"
-#include "encounters/hit_sources.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
@@ -53,9 +52,7 @@ WeaponManager::WeaponManager() {
 }
 
 void WeaponManager::OnDestroy() {
-  if (scr != this) return;
-  scr = nullptr;
-  HitSources::Clear();  // the bound statistics die with this scene's managers
+  if (scr == this) scr = nullptr;
 }
 
 std::array<Manager*, WeaponManager::kWeaponCount> WeaponManager::WeaponSlots() const {
