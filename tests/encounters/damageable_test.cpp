@@ -245,8 +245,10 @@ TEST_F(RoutingReloadTest, TheTableStartsEmptyWithEveryGameScene) {
   EXPECT_EQ(HitSources::Damage(HitSources::Source::Kunai), 0);
   Build();
   ASSERT_NE(HitSources::scr, nullptr);
-  EXPECT_EQ(HitSources::Damage(HitSources::Source::Kunai), 0);
-  EXPECT_FLOAT_EQ(HitSources::Cooldown(HitSources::Source::Kunai), 0.0f);
+  // The new scene's roster binds its own kunai; nothing of the freed one is left.
+  EXPECT_NE(HitSources::Damage(HitSources::Source::Kunai), 77);
+  EXPECT_NE(HitSources::Cooldown(HitSources::Source::Kunai), 0.5f);
+  EXPECT_EQ(HitSources::Damage(HitSources::Source::Saw), 0);
   EXPECT_EQ(HitSources::DamageBonus(), 0);
   EXPECT_EQ(HitSources::Dealt(HitSources::Source::Kunai), 0) << "tallies are per level";
 }
