@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/resources/resources.h"
 #include "session/game_manager.h"
@@ -33,15 +34,19 @@ class SessionContentTest : public ::testing::Test {
     std::filesystem::remove_all(root);
   }
   void Write(const std::string& rel, const std::string& text) { std::ofstream(root / rel) << text; }
-  void LoadLevels(const std::string& text) {
+  // The loaders fill components that are scene-wide; these live on the
+  // stack, so their static registrations are cleared again afterwards.
+  void LoadLevels(const std::string& text, LevelSpawnManager* into = nullptr) {
     Write("session/levels.json", text);
     LevelSpawnManager m;
-    SessionContent::LoadLevels(Resources::Load("Session/Levels"), m);
+    SessionContent::LoadLevels(Resources::Load("Session/Levels"), into ? *into : m);
+    LevelSpawnManager::scr = nullptr;
   }
-  void LoadCurves(const std::string& text) {
+  void LoadCurves(const std::string& text, GameManager* into = nullptr) {
     Write("session/game_manager.json", text);
     GameManager gm;
-    SessionContent::LoadGameManager(Resources::Load("Session/GameManager"), gm);
+    SessionContent::LoadGameManager(Resources::Load("Session/GameManager"), into ? *into : gm);
+    GameManager::instance = nullptr;
   }
   std::filesystem::path root;
 };
@@ -49,8 +54,23 @@ class SessionContentTest : public ::testing::Test {
 const char* kCurves = R"("xPCurve1": [[0, 5], [10, 50]], "xPCurve2": [[0, 4]], "xPCurve3": [[0, 8]], "damageableLayers": [8], "groundLayers": [9])";
 
 TEST_F(SessionContentTest, GoodContentLoads) {
-  LoadLevels(R"({"levelCount": 3, "tutorialLevels": [1]})");
-  LoadCurves(std::string("{\"currentCurve\": \"Curve2\", ") + kCurves + "}");
+  LevelSpawnManager levels;
+  LoadLevels(R"({"levelCount": 3, "tutorialLevels": [1, 3], "openThis": true, "openThisLevel": "Levels/Level 2"})",
+             &levels);
+  EXPECT_EQ(levels.levelCount, 3);
+  EXPECT_EQ(levels.tutorialLevels, (std::vector<int>{1, 3}));
+  EXPECT_TRUE(levels.openThis);
+  EXPECT_EQ(levels.openThisLevel, "Levels/Level 2");
+
+  GameManager gm;
+  LoadCurves(std::string("{\"currentCurve\": \"Curve2\", ") + kCurves + "}", &gm);
+  EXPECT_EQ(gm.currentCurve, GameManager::Curves::Curve2);
+  EXPECT_EQ(gm.GetXPCurve(), &gm.xPCurve2);
+  EXPECT_FLOAT_EQ(gm.xPCurve1.Evaluate(0), 5.0f);
+  EXPECT_FLOAT_EQ(gm.xPCurve1.Evaluate(10), 50.0f);
+  EXPECT_FLOAT_EQ(gm.xPCurve3.Evaluate(3), 8.0f);
+  EXPECT_EQ(gm.damageableMask, 1u << 8);
+  EXPECT_EQ(gm.groundMask, 1u << 9);
 }
 
 TEST_F(SessionContentTest, LevelSelectionFaultsNameFileFieldAndExpectation) {

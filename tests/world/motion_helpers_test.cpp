@@ -55,6 +55,24 @@ TEST(AnimationPopdownTest, ShrinksInAQuarterSecondAndHidesOnlyWhenAsked) {
   world.UnloadScene();
 }
 
+TEST(StaySameTest, StaysWhereItStartedAndFollowsOnlyTheParentsMoves) {
+  World world;
+  GameObject* parent = world.CreateObject("Parent");
+  parent->tr()->SetPosition({5, 0, 0});
+  GameObject* child = world.CreateObject("Child", parent->tr());
+  child->tr()->SetPosition({5, 0, 1});
+  child->AddComponent<StaySame>();
+  world.Step(1.0f / 60.0f);
+  EXPECT_EQ(child->tr()->position(), (Vector3{5, 0, 1})) << "no jump at start";
+  parent->tr()->SetEulerAngles({0, 90, 0});  // a turn would swing it to (6, 0, 0)
+  parent->tr()->SetPosition({7, 0, -2});
+  world.Step(1.0f / 60.0f);
+  const Vector3 p = child->tr()->position();
+  EXPECT_NEAR(p.x, 7.0f, 1e-4f);
+  EXPECT_NEAR(p.z, -1.0f, 1e-4f);
+  world.UnloadScene();
+}
+
 TEST(StaySameTest, KeepsItsWorldRotationUnderATurningParent) {
   World world;
   GameObject* parent = world.CreateObject("Parent");
