@@ -1,6 +1,7 @@
 #include "shell/sa.h"
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "platform/device/device.h"
@@ -204,25 +205,54 @@ void SA::Hide::LoadSaveData() {
 }
 
 namespace {
-void AskPrivacyPolicy() {
-  const SettingsData::ReleaseSettings& r = g_settings.releaseSettings;
-  Device::ShowAlert(r.privacyPolicyTitle, r.privacyPolicyDescription, {"OK", "Privacy Policy"}, [](int choice) {
-    if (choice == 0) {
+
+constexpr int kNoAnswerYet = -100;
+
+// Asks until "OK", one dialog at a time and never from inside the last
+// answer: "Privacy Policy" opens the address and asks again, a dismissed
+// dialog (Escape, the close box) asks again. The ways out besides "OK": no
+// dialog can be shown on this device, or kMaxPrivacyAsks asks went
+// unanswered; either way the loading goes on and the next start asks again.
+Routine PrivacyPolicyLoop() {
+  for (int ask = 1;; ++ask) {
+    auto answer = std::make_shared<int>(kNoAnswerYet);
+    const SettingsData::ReleaseSettings& r = g_settings.releaseSettings;
+    Device::ShowAlert(r.privacyPolicyTitle, r.privacyPolicyDescription, {"OK", "Privacy Policy"},
+                      [answer](int choice) { *answer = choice; });
+    while (*answer == kNoAnswerYet) co_await NextFrame{};
+    if (*answer == 0) {
       g_saveData.privacyPolicyAccepted = true;
       SA::Save();
-      LoadScript::AddLoadOperation(false, "Privacy Policy");
-      return;
+      break;
     }
-    if (choice == 1) Device::OpenURL(g_settings.releaseSettings.privacyPolicyURL);
-    AskPrivacyPolicy();  // dismissed without accepting: ask again
-  });
+    if (*answer == Device::kAlertUnavailable) {
+      Log::Warning("SA: Privacy policy dialog cannot be shown; asking again at the next start");
+      break;
+    }
+    if (*answer == 1) Device::OpenURL(g_settings.releaseSettings.privacyPolicyURL);
+    if (ask >= SA::Hide::kMaxPrivacyAsks) {
+      Log::Warning("SA: Privacy policy not accepted after " + std::to_string(ask) + " asks; asking again at the next start");
+      break;
+    }
+    co_await NextFrame{};  // the window gets a frame between two dialogs
+  }
+  LoadScript::AddLoadOperation(false, "Privacy Policy");
 }
+
 }  // namespace
 
 void SA::Hide::PrivacyPolicy() {
-  if (g_saveData.privacyPolicyAccepted) return;
+  if (g_saveData.privacyPolicyAccepted || privacyPolicyAsking) return;
+  if (!instance) {
+    Log::Warning("SA: Privacy policy gate needs the shell's bootstrap");
+    return;
+  }
+  privacyPolicyAsking = true;
   LoadScript::AddLoadOperation(true, "Privacy Policy");
-  AskPrivacyPolicy();
+  instance->StartRoutine([]() -> Routine {
+    co_await PrivacyPolicyLoop();
+    privacyPolicyAsking = false;
+  }());
 }
 
 void SA::Hide::SetFrameRate() {
@@ -257,6 +287,7 @@ void SA::Hide::Reset() {
   g_saveData = swarmfall::SaveData{};
   g_savePath.clear();
   debugIndex = 0;
+  privacyPolicyAsking = false;
   isGame_ = false;
   instance = nullptr;
   Init = nullptr;

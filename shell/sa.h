@@ -63,11 +63,14 @@ class SA : public platform::Component {
     static void LoadTextSettings();
     static void LoadSaveData();
     static void SetFrameRate();
-    // The privacy-policy gate. No start-up step runs it; when run and the
-    // policy is not yet accepted it holds the loading scene ("Privacy Policy")
-    // behind a dialog until "OK" is chosen ("Privacy Policy" opens the address
-    // and asks again).
+    // The privacy-policy gate: when the policy is not yet accepted it holds the
+    // loading scene ("Privacy Policy") behind a dialog until "OK" is chosen.
+    // "Privacy Policy" opens the address and asks again, so does dismissing the
+    // dialog; it gives up (unaccepted, asked again next start) when no dialog
+    // can be shown or after kMaxPrivacyAsks asks. One gate runs at a time.
     static void PrivacyPolicy();
+    static constexpr int kMaxPrivacyAsks = 10;
+    static inline bool privacyPolicyAsking = false;  ///< a gate is running
 
     // Developer log lines: silent in release builds.
     static void Log(std::string_view message, const platform::GameObject* context = nullptr);

@@ -14,13 +14,18 @@ class DeviceBackend {
   virtual ~DeviceBackend() = default;
   virtual void Vibrate(int milliseconds, float amplitude) {}
   virtual void OpenURL(const std::string& url) {}
-  // Shows a dialog; `onChoice` gets the index of the button used.
+  // Shows a dialog; `onChoice` gets the index of the button used, or
+  // Device::kAlertDismissed (closed without a button: Escape, the close box)
+  // or Device::kAlertUnavailable (no dialog can be shown here).
   virtual void ShowAlert(const std::string& title, const std::string& message,
                          const std::vector<std::string>& buttons, std::function<void(int)> onChoice) {}
 };
 
 class Device {
  public:
+  static constexpr int kAlertDismissed = -1;
+  static constexpr int kAlertUnavailable = -2;
+
   static void SetBackend(std::shared_ptr<DeviceBackend> b) { backend_ = std::move(b); }
   static void Vibrate(int milliseconds, float amplitude);
   static bool IsNetworkReachable() { return networkReachable_; }

@@ -28,7 +28,7 @@ void SdlDevice::ShowAlert(const std::string& title, const std::string& message,
     b.buttonid = static_cast<int>(i);
     b.text = buttons[i].c_str();
     if (i == 0) b.flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
-    if (i + 1 == buttons.size()) b.flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+    // No Escape button: Escape and the close box report a dismissal, not a choice.
     data.push_back(b);
   }
   SDL_MessageBoxData box{};
@@ -37,12 +37,12 @@ void SdlDevice::ShowAlert(const std::string& title, const std::string& message,
   box.message = message.c_str();
   box.numbuttons = static_cast<int>(data.size());
   box.buttons = data.data();
-  int chosen = -1;
+  int chosen = Device::kAlertDismissed;
   if (SDL_ShowMessageBox(&box, &chosen) != 0) {
     Log::Warning("device: no message box (" + std::string(SDL_GetError()) + "): " + title);
-    chosen = buttons.empty() ? -1 : static_cast<int>(buttons.size()) - 1;
+    chosen = Device::kAlertUnavailable;
   }
-  if (chosen < 0 && !buttons.empty()) chosen = static_cast<int>(buttons.size()) - 1;
+  if (chosen < 0 && chosen != Device::kAlertUnavailable) chosen = Device::kAlertDismissed;
   if (onChoice) onChoice(chosen);
 }
 

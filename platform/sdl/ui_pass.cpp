@@ -291,7 +291,7 @@ void UiPass::DrawPicture(const SpriteDef& def, const Rect& r, Color tint) {
   }
 }
 
-void UiPass::DrawImage(const Image& img, const Rect& r, float alpha, const Button* button) {
+void UiPass::DrawImage(const Image& img, const Rect& r, float alpha, const Button* button, float shapeScale) {
   Color c = img.color;
   if (button && button->pressed && button->interactable)
     c = {c.r * button->pressedTint.r, c.g * button->pressedTint.g, c.b * button->pressedTint.b,
@@ -311,7 +311,7 @@ void UiPass::DrawImage(const Image& img, const Rect& r, float alpha, const Butto
   int method = static_cast<int>(img.fillMethod);
   float amount = method == 0 ? 1.0f : Mathf::Clamp01(img.fillAmount);
   if (method != 0 && amount <= 0.0f) return;
-  Shape(r, c, img.cornerRadius * currentScale_, sprite, method, amount, img.fillFromEnd);
+  Shape(r, c, img.cornerRadius * currentScale_ * shapeScale, sprite, method, amount, img.fillFromEnd);
 }
 
 UiPass::TextStyle UiPass::StyleFor(const std::string& font, float px, int outlinePx) {
@@ -503,12 +503,15 @@ void UiPass::Walk(Transform* t, float scale, float alpha, bool root) {
   if (auto* g = o->GetComponent<CanvasGroup>(); g && g->enabled()) alpha *= g->alpha;
   if (alpha <= 0.002f) return;
   if (auto* ur = o->GetComponent<UIRect>()) {
-    Rect cr = ur->CanvasRect();
+    // Drawn at its own and its parents' scale (a popping card takes its texts along).
+    Vector2 drawn;
+    Rect cr = ur->CanvasRect(&drawn);
     Rect r{cr.x * scale, cr.y * scale, cr.width * scale, cr.height * scale};
+    float shapeScale = std::min(std::fabs(drawn.x), std::fabs(drawn.y));
     auto* img = o->GetComponent<Image>();
-    if (img && img->enabled()) DrawImage(*img, r, alpha, o->GetComponent<Button>());
+    if (img && img->enabled()) DrawImage(*img, r, alpha, o->GetComponent<Button>(), shapeScale);
     auto* text = o->GetComponent<Text>();
-    if (text && text->enabled()) DrawText(*text, r, alpha, scale * std::fabs(t->localScale.y));
+    if (text && text->enabled()) DrawText(*text, r, alpha, scale * std::fabs(drawn.y));
     if (auto* field = o->GetComponent<InputField>(); field && field->enabled() && !text)
       DrawInputField(*field, r, alpha, scale);
   }

@@ -67,7 +67,7 @@ class UiPass {
   };
 
   void Walk(Transform* t, float scale, float alpha, bool root);
-  void DrawImage(const Image& img, const Rect& r, float alpha, const Button* button);
+  void DrawImage(const Image& img, const Rect& r, float alpha, const Button* button, float shapeScale);
   void DrawText(Text& text, const Rect& r, float alpha, float pixelsPerUnit);
   void DrawInputField(const InputField& field, const Rect& r, float alpha, float scale);
   void DrawStick(const FloatingStick& stick);

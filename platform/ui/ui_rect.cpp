@@ -11,12 +11,13 @@ Canvas* UIRect::canvas() const {
   return nullptr;
 }
 
-Rect UIRect::CanvasRect() const {
+void UIRect::Resolve(Rect& layout, Mapping& toCanvas) const {
   Rect parent;
+  Mapping parentMap;
   Transform* p = transform()->parent();
   UIRect* pr = p ? p->gameObject()->GetComponent<UIRect>() : nullptr;
   if (pr) {
-    parent = pr->CanvasRect();
+    pr->Resolve(parent, parentMap);
   } else if (Canvas* c = canvas()) {
     Vector2 s = c->size();
     parent = {0, 0, s.x, s.y};
@@ -27,9 +28,37 @@ Rect UIRect::CanvasRect() const {
   // The pivot sits at the anchor rectangle's pivot point plus anchoredPosition.
   float px = ax0 + (ax1 - ax0) * pivot.x + anchoredPosition.x;
   float py = ay0 + (ay1 - ay0) * pivot.y + anchoredPosition.y;
+  layout = {px - w * pivot.x, py - h * pivot.y, w, h};
+  // Own scale about the pivot, then the parent's mapping.
   Vector3 s = transform()->localScale;
-  float sw = w * s.x, sh = h * s.y;
-  return {px - sw * pivot.x, py - sh * pivot.y, sw, sh};
+  toCanvas.scale = {parentMap.scale.x * s.x, parentMap.scale.y * s.y};
+  toCanvas.offset = {parentMap.offset.x + parentMap.scale.x * px * (1.0f - s.x),
+                     parentMap.offset.y + parentMap.scale.y * py * (1.0f - s.y)};
+}
+
+Rect UIRect::LayoutRect() const {
+  Rect layout;
+  Mapping m;
+  Resolve(layout, m);
+  return layout;
+}
+
+Rect UIRect::CanvasRect(Vector2* drawnScale) const {
+  Rect layout;
+  Mapping m;
+  Resolve(layout, m);
+  if (drawnScale) *drawnScale = m.scale;
+  float x0 = m.offset.x + m.scale.x * layout.x, x1 = x0 + m.scale.x * layout.width;
+  float y0 = m.offset.y + m.scale.y * layout.y, y1 = y0 + m.scale.y * layout.height;
+  // A mirrored (negative) scale still gives a rectangle with a positive size.
+  return {x0 < x1 ? x0 : x1, y0 < y1 ? y0 : y1, x0 < x1 ? x1 - x0 : x0 - x1, y0 < y1 ? y1 - y0 : y0 - y1};
+}
+
+Vector2 UIRect::CanvasScale() const {
+  Rect layout;
+  Mapping m;
+  Resolve(layout, m);
+  return m.scale;
 }
 
 void UIRect::Stretch(float inset) {

@@ -10,6 +10,7 @@
 #include "platform/device/device.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/storage/storage.h"
 #include "platform/time/time.h"
 #include "session/game_manager.h"
 #include "session/save_data.h"
@@ -206,6 +207,16 @@ TEST_F(GameFlowTest, EventLogLinesAreNumberedAndPlainLogsAreSilentInRelease) {
 namespace shell_test {
 
 namespace {
+// Whether the gate's hold on the loading scene is open: opened and not closed since.
+bool GateHolds(const std::vector<std::string>& lines) {
+  int held = 0;
+  for (const std::string& l : lines) {
+    if (l.rfind("SA: Load operation Privacy Policy opened", 0) == 0) ++held;
+    if (l.rfind("SA: Load operation Privacy Policy closed", 0) == 0) --held;
+  }
+  return held > 0;
+}
+
 // Answers the dialog with the listed choices in turn, keeping what it was shown.
 struct Dialog : DeviceBackend {
   std::vector<int> answers;
@@ -225,20 +236,53 @@ TEST_F(GameFlowTest, PrivacyGateHoldsLoadingUntilAcceptedAndSavesTheAnswer) {
   WriteSettings(R"({"releaseSettings": {"privacyPolicyTitle": "Privacy", "privacyPolicyURL": "https://x.example/p"}})");
   Boot();
   auto dialog = std::make_shared<Dialog>();
-  dialog->answers = {1, -1, 0};  // read the policy, dismiss, then accept
+  dialog->answers = {1, Device::kAlertDismissed, 0};  // read the policy, dismiss, then accept
   Device::SetBackend(dialog);
-  const int open = LoadScript::_loadOperation;
   SA::Hide::PrivacyPolicy();
+  EXPECT_TRUE(GateHolds(lines)) << "the loading scene is held";
+  Step(5);
   EXPECT_EQ(dialog->titles.size(), 3u);
   EXPECT_EQ(dialog->titles[0], "Privacy:OK/Privacy Policy");
-  EXPECT_EQ(dialog->urls, std::vector<std::string>{"https://x.example/p"});
+  EXPECT_EQ(dialog->urls, std::vector<std::string>{"https://x.example/p"}) << "only the button opens the address";
   EXPECT_TRUE(SA::SaveData().privacyPolicyAccepted);
-  EXPECT_EQ(LoadScript::_loadOperation, open) << "opened and closed again";
+  EXPECT_FALSE(GateHolds(lines)) << "opened and closed again";
   SaveData onDisk;
   ASSERT_TRUE(SaveFile::Read(SavePath(), onDisk));
   EXPECT_TRUE(onDisk.privacyPolicyAccepted);
   SA::Hide::PrivacyPolicy();
+  Step(2);
   EXPECT_EQ(dialog->titles.size(), 3u) << "accepted once, never asked again";
+  Device::SetBackend(nullptr);
+}
+
+// The gate is a loop, not a call to itself: a dialog that keeps answering
+// its last button (or cannot be shown at all) ends the gate, unaccepted and
+// unsaved, and lets the loading go on.
+TEST_F(GameFlowTest, PrivacyGateHasAWayOut) {
+  struct Case {
+    std::vector<int> answers;
+    std::size_t asks, urls;
+  } cases[] = {
+      {std::vector<int>(40, 1), SA::Hide::kMaxPrivacyAsks, SA::Hide::kMaxPrivacyAsks},
+      {std::vector<int>(40, Device::kAlertDismissed), SA::Hide::kMaxPrivacyAsks, 0},
+      {{Device::kAlertUnavailable}, 1, 0},
+  };
+  WriteSettings(R"({"releaseSettings": {"privacyPolicyURL": "https://x.example/p"}})");
+  Boot();
+  for (const Case& c : cases) {
+    auto dialog = std::make_shared<Dialog>();
+    dialog->answers = c.answers;
+    Device::SetBackend(dialog);
+    SA::Hide::PrivacyPolicy();
+    if (SA::Hide::privacyPolicyAsking) SA::Hide::PrivacyPolicy();  // no second gate while one asks
+    Step(SA::Hide::kMaxPrivacyAsks + 5);
+    EXPECT_EQ(dialog->titles.size(), c.asks);
+    EXPECT_EQ(dialog->urls.size(), c.urls);
+    EXPECT_FALSE(GateHolds(lines)) << "the loading is let go";
+    EXPECT_FALSE(SA::SaveData().privacyPolicyAccepted);
+    EXPECT_FALSE(SA::Hide::privacyPolicyAsking);
+  }
+  EXPECT_FALSE(Storage::Exists(SavePath())) << "nothing accepted, nothing written";
   Device::SetBackend(nullptr);
 }
 
