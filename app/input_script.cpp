@@ -1,7 +1,8 @@
 #include "app/input_script.h"
 
-#include <fstream>
 #include <sstream>
+
+#include "platform/storage/storage.h"
 
 namespace swarmfall {
 
@@ -82,20 +83,23 @@ bool InputScript::Parse(const std::string& text, std::string& error) {
       error = "line " + std::to_string(lineNo) + ": bad arguments for '" + verb + "'";
       return false;
     }
+    if (std::string junk; ls >> junk) {
+      error = "line " + std::to_string(lineNo) + ": unexpected '" + junk + "' after the '" + verb + "' command";
+      return false;
+    }
     commands_.push_back(c);
   }
   return true;
 }
 
 bool InputScript::LoadFile(const std::string& path, std::string& error) {
-  std::ifstream f(path);
-  if (!f) {
-    error = "cannot read " + path;
+  // A regular file of bounded size: a device or a pipe never ends.
+  std::vector<std::uint8_t> bytes;
+  if (!platform::Storage::ReadAll(path, bytes, kMaxFileBytes, &error)) {
+    error = "input script: " + error;
     return false;
   }
-  std::stringstream ss;
-  ss << f.rdbuf();
-  if (!Parse(ss.str(), error)) {
+  if (!Parse(std::string(bytes.begin(), bytes.end()), error)) {
     error = path + ": " + error;
     return false;
   }

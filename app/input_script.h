@@ -7,6 +7,7 @@
 //   <seconds> key <Name>         one key press (Escape, Back, Space, Enter, R, X,
 //                                Keypad0..Keypad9, KeypadEnter, Digit0..Digit9, ...)
 // Seconds count real frame time since the start of the run.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ class InputScript {
     platform::Vector2 v{};
     platform::Key key = platform::Key::None;
   };
+
+  static constexpr std::size_t kMaxFileBytes = 4u << 20;  ///< hours of scripted play
 
   // False with `error` set ("line 3: ...") when the text is malformed.
   bool Parse(const std::string& text, std::string& error);

@@ -170,6 +170,7 @@ int RunGame(const RunOptions& o, FrameHooks& hooks) {
   probe.Finish(report);
   app.Quit();
   report.saveFileJson = SaveFileJson();
+  report.saveErrors = SA::saveErrors;
 
   report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   report.frameMedianMs = Percentile(frameMs, 0.5);

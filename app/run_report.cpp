@@ -1,11 +1,17 @@
 #include "app/run_report.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 namespace swarmfall {
 
 namespace {
-double Round3(double v) { return static_cast<double>(static_cast<long long>(v * 1000.0 + (v >= 0 ? 0.5 : -0.5))) / 1000.0; }
+// Figures too large for the rounding (or not finite) go out as they are.
+double Round3(double v) {
+  if (!(std::fabs(v) < 1e12)) return v;
+  return static_cast<double>(static_cast<long long>(v * 1000.0 + (v >= 0 ? 0.5 : -0.5))) / 1000.0;
+}
 
 nlohmann::ordered_json Items(const std::vector<ItemReport>& items, bool weapons) {
   nlohmann::ordered_json a = nlohmann::ordered_json::array();
@@ -49,6 +55,7 @@ std::string RunReport::ToJson() const {
     lv.push_back(o);
   }
   j["levels"] = lv;
+  j["saveErrors"] = saveErrors;
   j["saveFile"] = saveFileJson.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json::parse(saveFileJson);
   if (hasRender) {
     j["render"] = {{"medianMs", Round3(renderMedianMs)}, {"p99Ms", Round3(renderP99Ms)}, {"drawCalls", drawCalls},

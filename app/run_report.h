@@ -39,6 +39,7 @@ struct RunReport {
   std::vector<LevelReport> levels;
   // The save file as read back from disk after the run (empty: none).
   std::string saveFileJson;
+  int saveErrors = 0;  ///< writes of the save file that failed during the run
   // Window runs and screenshots add drawing figures.
   bool hasRender = false;
   double renderMedianMs = 0, renderP99Ms = 0;

@@ -20,6 +20,11 @@ namespace swarmfall {
 
 namespace {
 
+// Pools are built before play: a size far above any level's need is a typo
+// that would take the machine's memory, not a design.
+constexpr int kMaxGemPool = 20000;
+constexpr int kMaxDamageNumbers = 1000;
+
 int FirstLayer(std::uint32_t mask, int fallback) {
   for (int i = 0; i < 32; ++i)
     if ((mask >> i) & 1u) return i;
@@ -35,10 +40,8 @@ void SeparateLayers(int damageableLayer, int gemLayer) {
 }
 
 void BuildGems(World& world, GameManager& gm, const ContentReader& pools) {
-  const int poolSize = pools.Int("gemPool");
-  if (poolSize < 0) pools.Fail("gemPool", "a pool size >= 0");
-  const int gemLayer = pools.Int("gemLayer");
-  if (gemLayer < 0 || gemLayer > 31) pools.Fail("gemLayer", "a layer 0..31");
+  const int poolSize = pools.IntIn("gemPool", 0, kMaxGemPool);
+  const int gemLayer = pools.IntIn("gemLayer", 0, 31);
   const float radius = pools.Float("gemPickupRadius");
   if (!(radius > 0.0f)) pools.Fail("gemPickupRadius", "units > 0");
 
@@ -67,8 +70,7 @@ void BuildDamageNumbers(World& world, const ContentReader& numbers) {
   canvas->sortOrder = 1;  // over the world, under the HUD panels
   go->AddComponent<UIRect>()->Stretch();
   auto* indicator = go->AddComponent<DamageIndicator>();
-  const int count = numbers.Int("count");
-  if (count < 1) numbers.Fail("count", "a pool size >= 1");
+  const int count = numbers.IntIn("count", 1, kMaxDamageNumbers);
   indicator->count = static_cast<std::uint32_t>(count);
   indicator->speed = numbers.Float("speed");
   if (!(indicator->speed > 0.0f)) numbers.Fail("speed", "curve time per second > 0");

@@ -22,6 +22,9 @@ namespace swarmfall {
 namespace {
 
 constexpr int kDefaultDamageableLayer = 8;
+// Bounded so that sums and percentages of them stay within 32 bits.
+constexpr int kMaxEnemyHealth = 10000000;
+constexpr int kMaxEnemyDamage = 1000000;
 
 struct ShapeName {
   const char* name;
@@ -64,8 +67,8 @@ void CheckEnemyTemplate(const ContentReader& prefab) {
   bool known = false;
   for (int i = 0; i < Enemy::kTypeCount; ++i) known = known || type == Enemy::TypeName(static_cast<Enemy::Types>(i));
   if (!known) prefab.Fail("type", "one of Enemy1 .. Enemy5");
-  if (prefab.Int("baseHealth") <= 0) prefab.Fail("baseHealth", "a whole number > 0");
-  if (prefab.Int("damage") < 0) prefab.Fail("damage", "a whole number >= 0");
+  prefab.IntIn("baseHealth", 1, kMaxEnemyHealth);
+  prefab.IntIn("damage", 0, kMaxEnemyDamage);
   RequirePositive(prefab, "attackSpeed");
   RequireNonNegative(prefab, "xpValue");
   RequirePositive(prefab, "moveSpeed");

@@ -22,6 +22,11 @@ namespace swarmfall {
 
 namespace {
 
+// Pools are built before play; times are game seconds of one level.
+constexpr int kMaxEnemyPool = 5000;
+constexpr int kMaxCratePool = 500;
+constexpr int kMaxLevelSeconds = 86400;
+
 // A random bearing in the ground plane (zero when the draw lands on the centre).
 Vector2 RandomBearing() {
   const Vector2 u = Random::insideUnitCircle();
@@ -68,8 +73,7 @@ EnemyTypeClass ReadEnemyType(const ContentReader& e) {
   if (!ParseEnemyType(e.String("type"), entry.type)) e.Fail("type", "one of Enemy1 .. Enemy5");
   entry.n = Enemy::TypeName(entry.type);
   entry.prefName = entry.n;
-  entry.max = e.Int("max");
-  if (entry.max < 0) e.Fail("max", "a pool size >= 0");
+  entry.max = e.IntIn("max", 0, kMaxEnemyPool);
   const ContentReader windows = e.Array("lifeTimes");
   for (std::size_t i = 0; i < windows.size(); ++i) entry.lifeTimes.push_back(ReadWindow(windows.At(i)));
   return entry;
@@ -127,20 +131,17 @@ void SpawnManager::OnDestroy() {
 }
 
 void SpawnManager::Configure(const ContentReader& spawn) {
-  finishAt = spawn.Int("finishAt", 900);
-  if (finishAt <= 0) spawn.Fail("finishAt", "whole seconds > 0");
+  finishAt = spawn.IntIn("finishAt", 1, kMaxLevelSeconds, 900);
   if (spawn.Has("crateTimeCurve")) crateTimeCurve = spawn.CurveOf("crateTimeCurve");
-  crateClass.max = spawn.Int("crateMax", 0);
-  if (crateClass.max < 0) spawn.Fail("crateMax", "a pool size >= 0");
+  crateClass.max = spawn.IntIn("crateMax", 0, kMaxCratePool, 0);
   enemiesInComing.clear();
   if (spawn.Has("warnings")) {
     const ContentReader list = spawn.Array("warnings");
     for (std::size_t i = 0; i < list.size(); ++i) {
       const ContentReader w = list.At(i);
       EnemiesInComing warning;
-      warning.time = w.Int("time");
+      warning.time = w.IntIn("time", 0, kMaxLevelSeconds);
       warning.txt = w.String("txt");
-      if (warning.time < 0) w.Fail("time", "a game time >= 0");
       enemiesInComing.push_back(std::move(warning));
     }
   }

@@ -108,7 +108,8 @@ void GameManager::Pause(bool b) {
 // The clock goes on between the finish and the end panel, so Win is reached
 // every frame until then; the end is scheduled and the run cleared only once.
 void GameManager::Win() {
-  if (IsInvoking("WinInvoke")) return;
+  if (levelEnded) return;
+  levelEnded = true;
   Invoke("WinInvoke", 2.0f, [this] { WinInvoke(); });
   Save(true);
 }
@@ -121,6 +122,9 @@ void GameManager::WinInvoke() {
 }
 
 void GameManager::Lose(float delay) {
+  // A death in the 2 s before the win panel does not take the win away, and
+  // a run lost for good ends only once.
+  if (levelEnded) return;
   ShowJoystick(false);
   if (!revived) {
     // First death: offer the revive; the world stands, enemies idle in place.
@@ -129,6 +133,7 @@ void GameManager::Lose(float delay) {
   } else {
     if (UIManager::scr) UIManager::scr->RevivePanel(false);
     PauseEnemies(true, false);
+    levelEnded = true;
     SA::EndGame(false, delay, false, true);
     Save(true);
     isGameStarted = false;
@@ -297,12 +302,21 @@ void GameManager::Load() {
 
 // ---- 6. application quit and background ---------------------------------------------
 
+// Only a run in progress is written. Quitting in the 2 s between the finish
+// and the win panel completes the win at once, so the level counts.
 void GameManager::OnApplicationQuit() {
+  if (levelEnded) {
+    if (IsInvoking("WinInvoke")) {
+      CancelInvoke("WinInvoke");
+      WinInvoke();
+    }
+    return;
+  }
   if (isGameStarted) Save(false);
 }
 
 void GameManager::OnApplicationPause(bool paused) {
-  if (isGameStarted) Save(false);
+  if (isGameStarted && !levelEnded) Save(false);
 }
 
 }  // namespace swarmfall

@@ -10,7 +10,8 @@
 //   running         | true          | false | false       | true               | true
 //   paused          | true          | true  |  -          | false              | false
 //   revive offered  | true          | false | true        | false              | true
-//   lost / ended    | false         |  -    |  -          | false              | false
+//   won (ending)    | true          | false | false       | true               | true   (levelEnded)
+//   lost / ended    | false         |  -    |  -          | false              | false  (levelEnded)
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -79,6 +80,10 @@ class GameManager : public platform::Component {
   bool isGameStarted = false;  ///< the run is in progress
   bool pause = false;          ///< level-up offers or a chest hold the run
   bool revived = false;        ///< the one revive of this scene has been offered
+  // The level is decided: won (from the finish on, through the 2 s to the
+  // win panel) or lost for good. From then on the run is never written back
+  // (the cleared record stays), no pause opens and no death changes the end.
+  bool levelEnded = false;
 
  private:
   TargetArray enemiesInRange;  ///< targets struck by the revive blast

@@ -37,6 +37,12 @@ bool IsArrayTag(std::uint8_t t) {
   return t == kBinaryArray || t == kArraySinglePrimitive || t == kArraySingleObject || t == kArraySingleString;
 }
 
+// What the reader's own containers cost beyond their contents: a string, a
+// map node, an object slot (the object vector may hold twice what it uses),
+// each with the allocator's rounding.
+constexpr std::size_t kStringCost = sizeof(std::string) + 32;
+constexpr std::size_t kNodeCost = 64;
+
 }  // namespace
 
 // ---- bytes -------------------------------------------------------------------
@@ -79,7 +85,7 @@ bool NrbfReader::LengthPrefixed(std::string& s) {
     if (!(b & 0x80)) break;
     if (k == 4) return Fail("string length out of range");
   }
-  if (!Need(n)) return false;
+  if (!Need(n) || !Charge(kStringCost + n)) return false;
   s.assign(reinterpret_cast<const char*>(data_ + pos_), n);
   pos_ += n;
   return true;
@@ -87,10 +93,28 @@ bool NrbfReader::LengthPrefixed(std::string& s) {
 
 // ---- the stream ----------------------------------------------------------------
 
+void NrbfReader::Clear() {
+  data_ = nullptr;
+  size_ = pos_ = 0;
+  depth_ = 0;
+  valueBudget_ = held_ = heldLimit_ = 0;
+  rootId_ = 0;
+  error_.clear();
+  objects_.clear();
+  objects_.shrink_to_fit();
+  byId_.clear();
+  metadata_.clear();
+  libraries_.clear();
+  texts_.clear();
+  texts_.shrink_to_fit();
+  arrayClasses_.clear();
+}
+
 bool NrbfReader::Read(const std::uint8_t* data, std::size_t size) {
-  *this = NrbfReader{};
+  Clear();
   data_ = data;
   size_ = size;
+  heldLimit_ = MemoryLimit(size);
   std::uint8_t tag;
   std::int32_t headerId, major, minor;
   if (!U8(tag)) return false;
@@ -125,12 +149,14 @@ bool NrbfReader::LibraryRecord() {
   std::int32_t id;
   std::string name;
   if (!I32(id) || !LengthPrefixed(name)) return false;
+  if (!Charge(kNodeCost)) return false;
   if (!libraries_.emplace(id, std::move(name)).second) return Fail("library id used twice");
   return true;
 }
 
 bool NrbfReader::Register(Object obj) {
   if (obj.id == 0) return Fail("object id 0");
+  if (!Charge(2 * sizeof(Object) + kNodeCost)) return false;
   if (!byId_.emplace(obj.id, objects_.size()).second) return Fail("object id used twice");
   objects_.push_back(std::move(obj));
   return true;
@@ -139,6 +165,12 @@ bool NrbfReader::Register(Object obj) {
 bool NrbfReader::Reserve(std::size_t values) {
   if (values > kMaxValues - valueBudget_) return Fail("too many values");
   valueBudget_ += values;
+  return Charge(values * sizeof(Value) + 32);
+}
+
+bool NrbfReader::Charge(std::size_t bytes) {
+  if (bytes > heldLimit_ - held_) return Fail("the stream asks for more memory than its size allows");
+  held_ += bytes;
   return true;
 }
 
@@ -161,6 +193,7 @@ bool NrbfReader::AdditionalInfo(std::uint8_t binaryType, std::uint8_t& primitive
 }
 
 bool NrbfReader::MemberTypes(Metadata& m, int count) {
+  if (!Charge(2 * static_cast<std::size_t>(count) + 64)) return false;
   m.binaryTypes.resize(static_cast<std::size_t>(count));
   m.primitives.assign(static_cast<std::size_t>(count), 0);
   for (auto& t : m.binaryTypes)
@@ -188,6 +221,7 @@ bool NrbfReader::ClassRecord(std::uint8_t tag, std::int32_t& id) {
     std::int32_t count;
     if (!I32(obj.id) || !LengthPrefixed(m.className) || !I32(count)) return false;
     if (count < 0 || static_cast<std::size_t>(count) > size_ - pos_) return Fail("bad member count");
+    if (!Charge(sizeof(Metadata) + kNodeCost + static_cast<std::size_t>(count) * sizeof(std::string))) return false;
     m.memberNames.resize(static_cast<std::size_t>(count));
     for (auto& n : m.memberNames)
       if (!LengthPrefixed(n)) return false;
@@ -204,7 +238,7 @@ bool NrbfReader::ClassRecord(std::uint8_t tag, std::int32_t& id) {
   obj.kind = Object::ClassObject;
   obj.className = meta->className;
   obj.libraryId = meta->libraryId;
-  obj.memberNames = meta->memberNames;
+  obj.memberNames = &meta->memberNames;
   if (!ClassValues(obj, *meta)) return false;
   id = obj.id;
   --depth_;
@@ -238,7 +272,7 @@ bool NrbfReader::Primitive(std::uint8_t type, Value& out) {
     std::uint8_t lead = data_[pos_];
     std::size_t len = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
     if (len == 0) return Fail("bad character");
-    if (!Need(len)) return false;
+    if (!Need(len) || !Charge(kStringCost + len)) return false;
     texts_.emplace_back(reinterpret_cast<const char*>(data_ + pos_), len);
     pos_ += len;
     out.kind = Value::Text;
@@ -369,7 +403,9 @@ bool NrbfReader::ArrayRecord(std::uint8_t tag, std::int32_t& id) {
       if (!I32(lowerBound)) return false;
     }
     if (!U8(binaryType)) return false;
-    if (!AdditionalInfo(binaryType, primitive, obj.className, obj.libraryId)) return false;
+    std::string elementClass;
+    if (!AdditionalInfo(binaryType, primitive, elementClass, obj.libraryId)) return false;
+    if (!elementClass.empty()) obj.className = arrayClasses_.emplace_back(std::move(elementClass));
   } else {
     std::int32_t len;
     if (!I32(obj.id) || !I32(len)) return false;
@@ -427,8 +463,10 @@ const NrbfReader::Object* NrbfReader::Get(std::int32_t id) const {
 }
 
 const NrbfReader::Value* NrbfReader::Member(const Object& obj, std::string_view name) const {
-  for (std::size_t k = 0; k < obj.memberNames.size() && k < obj.values.size(); ++k)
-    if (obj.memberNames[k] == name) return &obj.values[k];
+  if (!obj.memberNames) return nullptr;
+  const std::vector<std::string>& names = *obj.memberNames;
+  for (std::size_t k = 0; k < names.size() && k < obj.values.size(); ++k)
+    if (names[k] == name) return &obj.values[k];
   return nullptr;
 }
 

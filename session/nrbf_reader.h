@@ -7,10 +7,14 @@
 // fails the whole read; the caller then treats the file as missing.
 //
 // Limits (a save file is tiny; these only stop hostile input from eating
-// memory or stack): at most kMaxValues member and element values in all and
-// kMaxDepth records nested inside one another.
+// memory or stack): what a stream makes the reader hold grows with the
+// stream's own size (MemoryLimit: 64 bytes per byte read, plus 64 KiB), at
+// most kMaxValues member and element values in all, and kMaxDepth records
+// nested inside one another. Class records that reuse earlier metadata share
+// its names instead of copying them.
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,6 +26,7 @@ class NrbfReader {
  public:
   static constexpr std::size_t kMaxValues = 1u << 18;
   static constexpr int kMaxDepth = 64;
+  static constexpr std::size_t MemoryLimit(std::size_t streamBytes) { return 64 * streamBytes + 65536; }
 
   // One member or array element.
   struct Value {
@@ -31,15 +36,20 @@ class NrbfReader {
     std::int32_t ref = 0; ///< Ref: id of the object it refers to
   };
 
+  // Names point into the reader: an object lives as long as the reader that read it.
   struct Object {
     enum Kind : std::uint8_t { ClassObject, Array, String } kind = ClassObject;
     std::int32_t id = 0;
-    std::string className;          ///< class; for arrays the element class (if any)
+    std::string_view className;     ///< class; for arrays the element class (if any)
     std::int32_t libraryId = 0;     ///< 0: a system class
-    std::vector<std::string> memberNames;  ///< class members, in stream order
+    const std::vector<std::string>* memberNames = nullptr;  ///< class members, in stream order
     std::vector<Value> values;      ///< member values or array elements
     std::string text;               ///< String objects
   };
+
+  NrbfReader() = default;
+  NrbfReader(const NrbfReader&) = delete;
+  NrbfReader& operator=(const NrbfReader&) = delete;
 
   // Parses the whole stream; false (with error()) on any fault.
   bool Read(const std::uint8_t* data, std::size_t size);
@@ -81,12 +91,15 @@ class NrbfReader {
   bool Elements(Object& obj, std::size_t count, std::uint8_t binaryType, std::uint8_t primitive);
   bool Register(Object obj);
   bool Reserve(std::size_t values);
+  bool Charge(std::size_t bytes);  ///< counts memory about to be held against the stream's limit
+  void Clear();
   bool ResolveAll();
 
   const std::uint8_t* data_ = nullptr;
   std::size_t size_ = 0, pos_ = 0;
   int depth_ = 0;
   std::size_t valueBudget_ = 0;
+  std::size_t held_ = 0, heldLimit_ = 0;  ///< bytes charged so far, and the stream's allowance
   std::int32_t rootId_ = 0;
   std::string error_;
   std::vector<Object> objects_;
@@ -94,6 +107,7 @@ class NrbfReader {
   std::unordered_map<std::int32_t, Metadata> metadata_;  ///< by the id of the record that carried it
   std::unordered_map<std::int32_t, std::string> libraries_;
   std::vector<std::string> texts_;
+  std::deque<std::string> arrayClasses_;  ///< element class names of arrays (stable addresses)
 };
 
 }  // namespace swarmfall

@@ -10,7 +10,8 @@ namespace swarmfall {
 
 void PauseMenu::Open() {
   GameManager* gm = GameManager::instance;
-  if (paused_ || !gm || !gm->UpdateCheck(false)) return;  // nothing running, or held by an offer
+  // Nothing running, held by an offer, or the level already decided (the win panel is on its way).
+  if (paused_ || !gm || !gm->UpdateCheck(false) || gm->levelEnded) return;
   paused_ = true;
   gm->Pause(true);
   if (panel) panel->SetActive(true);

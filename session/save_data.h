@@ -2,6 +2,7 @@
 // The one persistent record of the game: the level reached, the privacy
 // policy flag and the run in progress. Kept in memory by the shell (SA) and
 // written whole to the save file.
+#include <string>
 #include <vector>
 
 namespace swarmfall {
@@ -39,7 +40,21 @@ class SaveData {
   EquipmentList weaponDatas;  ///< owned weapons in order of purchase
   EquipmentList moduleDatas;  ///< owned modules in order of purchase
 
+  // What a save file may hold; anything else is damage or tampering. Generous
+  // for play (a level a minute for two years, a whole day in one level) and
+  // far from overflowing the sums made with them.
+  static constexpr int kMaxLevel = 1000000;
+  static constexpr int kMaxPlayerLevel = 10000;
+  static constexpr int kMaxHealth = 1000000;
+  static constexpr int kMaxItemLevel = 64;
+  static constexpr float kMaxPlayerXP = 1e9f;
+  static constexpr float kMaxGameTime = 86400.0f;  ///< s
+
   void ClearRun();  ///< level 0, no experience, health 100, time 0, no items
+  // Puts every field outside its range (or not a finite number) back to the
+  // value of a new record and drops items with an impossible level. Returns
+  // what it changed, e.g. "level -3, gameTime nan" (empty: all was well).
+  std::string Sanitize();
 };
 
 }  // namespace swarmfall

@@ -200,14 +200,14 @@ bool SaveFile::Decode(const std::vector<std::uint8_t>& bytes, SaveData& out, std
   return true;
 }
 
-bool SaveFile::Write(const std::string& path, const SaveData& data) {
-  return Storage::WriteAtomic(path, Encode(data));
+bool SaveFile::Write(const std::string& path, const SaveData& data, std::string* error) {
+  return Storage::WriteAtomic(path, Encode(data), error);
 }
 
 bool SaveFile::Read(const std::string& path, SaveData& out, std::string* error) {
   std::vector<std::uint8_t> bytes;
   if (!Storage::Exists(path)) return Fail(error, "no file");
-  if (!Storage::ReadAll(path, bytes)) return Fail(error, "cannot read the file");
+  if (!Storage::ReadAll(path, bytes, kMaxFileBytes, error)) return false;
   return Decode(bytes, out, error);
 }
 

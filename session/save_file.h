@@ -10,6 +10,7 @@
 //
 // Entries sit inline in their arrays with negative ids (they are values, not
 // objects); the first carries the EquipmentData metadata, the others reuse it.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -28,9 +29,12 @@ class SaveFile {
   // false (and `out` untouched) for anything else. `error` says why.
   static bool Decode(const std::vector<std::uint8_t>& bytes, SaveData& out, std::string* error = nullptr);
 
+  // A save holds a few hundred bytes; a file far larger is not one of ours.
+  static constexpr std::size_t kMaxFileBytes = 64 * 1024;
+
   // Replaces the file as a whole: written beside it, flushed, then renamed
-  // over it, so a crash mid-write keeps the previous save.
-  static bool Write(const std::string& path, const SaveData& data);
+  // over it, so a crash mid-write keeps the previous save. `error` says why not.
+  static bool Write(const std::string& path, const SaveData& data, std::string* error = nullptr);
   // False when the file is missing or unreadable (`out` untouched then).
   static bool Read(const std::string& path, SaveData& out, std::string* error = nullptr);
 };

@@ -83,8 +83,8 @@ void SessionContent::LoadPlayer(const ContentReader& in, Player& player) {
 }
 
 void SessionContent::LoadLevels(const ContentReader& in, LevelSpawnManager& levels) {
-  levels.levelCount = in.Int("levelCount");
-  if (levels.levelCount < 1) in.Fail("levelCount", "at least 1 layout");
+  constexpr int kMaxLayouts = 1000;  // each one a file checked at start-up
+  levels.levelCount = in.IntIn("levelCount", 1, kMaxLayouts);
   ContentReader tutorials = in.Array("tutorialLevels");
   levels.tutorialLevels.clear();
   for (std::size_t i = 0; i < tutorials.size(); ++i) {

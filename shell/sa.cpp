@@ -91,9 +91,14 @@ void SA::ReloadScene(int sceneIndex) {
 
 void SA::LoadScene(int sceneIndex) { SceneManager::LoadScene(sceneIndex); }
 
+// A failed write leaves the game running on the record in memory; the count
+// lets the window show a notice and the headless report give the number.
 void SA::Save() {
   if (!g_settings.loadSettings.loadSaveData) return;
-  if (!SaveFile::Write(Hide::savePath(), g_saveData)) Log::Error("SA: Save file could not be written: " + Hide::savePath());
+  std::string error;
+  if (SaveFile::Write(Hide::savePath(), g_saveData, &error)) return;
+  ++saveErrors;
+  Log::Error("SA: Progress could not be saved (" + error + ")");
 }
 
 void SA::PlayHaptic(HapticTypes haptic) { Vibration::Haptic(haptic); }
@@ -193,15 +198,21 @@ void SA::Hide::LoadSaveData() {
     g_saveData = swarmfall::SaveData{};
     return;
   }
-  // An unreadable file counts as missing; the next write replaces it.
+  // An unreadable file counts as missing. It is moved aside, not overwritten
+  // by the next write, so the progress in it can still be rescued by hand.
   swarmfall::SaveData read;
   std::string error;
   if (SaveFile::Read(path, read, &error)) {
+    const std::string fixed = read.Sanitize();
+    if (!fixed.empty()) Log::Error("SA: Save file values out of range, using defaults for " + fixed);
     g_saveData = std::move(read);
-  } else {
-    g_saveData = swarmfall::SaveData{};
-    Log::Warning("SA: Save file unreadable, starting fresh (" + error + ")");
+    return;
   }
+  g_saveData = swarmfall::SaveData{};
+  const std::string aside = path + ".bad";
+  const bool kept = Storage::Rename(path, aside);
+  Log::Error("SA: Save file unreadable (" + error + "), starting fresh; " +
+             (kept ? "the file is kept as " + aside : "it could not be moved aside"));
 }
 
 namespace {
@@ -288,6 +299,7 @@ void SA::Hide::Reset() {
   g_savePath.clear();
   debugIndex = 0;
   privacyPolicyAsking = false;
+  saveErrors = 0;
   isGame_ = false;
   instance = nullptr;
   Init = nullptr;

@@ -30,6 +30,7 @@ class SA : public platform::Component {
   static inline Initialize* Init = nullptr;       ///< the persistent bootstrap component
   static SettingsData& Settings();                ///< a new SettingsData until the bootstrap loads it
   static swarmfall::SaveData& SaveData();         ///< the record in memory, from start-up to exit
+  static inline int saveErrors = 0;               ///< writes of the save file that failed in this process
   static bool IsGame() { return isGame_; }
   static void SetIsGame(bool v) { isGame_ = v; }
   static swarmfall::TextSettingsData* TextSettingsData();

@@ -23,6 +23,7 @@
 #include "shell/panel_safe_area.h"
 #include "shell/panel_type_holder.h"
 #include "shell/sa.h"
+#include "shell/save_notice.h"
 #include "shell/text_script.h"
 #include "shell/vibration.h"
 
@@ -43,6 +44,7 @@ constexpr Color kGrey = Color::Hex(0x5B5675);
 constexpr Color kSoft = Color::Hex(0xCFC8F0);
 constexpr int kLoadingOrder = 50;  ///< above the game's canvases
 constexpr int kPanelOrder = 5;     ///< above the HUD
+constexpr int kNoticeOrder = 90;   ///< above the panels, under the fade
 constexpr int kFadeOrder = 100;    ///< above everything
 
 // ---- building blocks -------------------------------------------------------------
@@ -241,6 +243,21 @@ void BuildDev(World& world, Transform* canvas, PanelManager* pm, ShellPanels& ou
   BuildDevPanelContent(world, SafeArea(world, out.dev), [pm] { pm->MenuPanel(); });
 }
 
+// A dark pill at the top of the play field, clear of the level number.
+void BuildSaveNotice(World& world) {
+  Canvas* canvas = MakeCanvas(world, "NoticeCanvas", kNoticeOrder);
+  GameObject* root = FullScreen(world, canvas->transform(), "SaveNotice");
+  auto* notice = root->AddComponent<SaveNotice>();
+  Transform* area = SafeArea(world, root);
+  GameObject* card = Element(world, area, "SaveNoticeCard", {0.5f, 1.0f}, {0, -250}, {560, 96}, false);
+  Fill(card, kOrange, 48.0f);  // the rim
+  GameObject* inner = FullScreen(world, card->tr(), "Inner");
+  inner->GetComponent<UIRect>()->Stretch(5.0f);
+  Fill(inner, kNight, 43.0f);
+  Label(FullScreen(world, inner->tr(), "Label"), SaveNotice::kText, 34.0f, kOrange, TextType::t2);
+  notice->card = card;
+}
+
 }  // namespace
 
 ShellBoot BuildShellBoot(World& world) {
@@ -270,6 +287,7 @@ ShellPanels BuildShellPanels(World& world) {
   BuildEnd(world, canvas, false, out.manager, out);
   BuildSettings(world, canvas, out.manager, out);
   BuildDev(world, canvas, out.manager, out);
+  BuildSaveNotice(world);
   out.fade = Fade(world);
   return out;
 }

@@ -46,10 +46,10 @@ GameObject* BuildLook(World& world, Transform* parent, const char* name, float s
 }  // namespace
 
 void GroundBuilder::Load(const ContentReader& in, TerrainManager& terrain) {
-  terrain.chuncksCountX = in.Int("chuncksCountX");
-  if (terrain.chuncksCountX < 1) in.Fail("chuncksCountX", "at least 1 tile");
-  terrain.chuncksCountZ = in.Int("chuncksCountZ");
-  if (terrain.chuncksCountZ < 1) in.Fail("chuncksCountZ", "at least 1 tile");
+  // Every tile is built before play, each of a few dozen objects.
+  constexpr int kMaxTilesPerSide = 32;
+  terrain.chuncksCountX = in.IntIn("chuncksCountX", 1, kMaxTilesPerSide);
+  terrain.chuncksCountZ = in.IntIn("chuncksCountZ", 1, kMaxTilesPerSide);
   terrain.chunckSize = in.Float("chunckSize");
   if (!(terrain.chunckSize > 0.0f)) in.Fail("chunckSize", "a tile size above 0");
 }

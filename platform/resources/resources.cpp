@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -156,18 +159,38 @@ const Json& ContentReader::Field(std::string_view key) const {
   return *it;
 }
 
+// `key` is the field as the error line names it (for list elements, "[i]" on the list's path).
+int ContentReader::WholeNumber(const Json& v, std::string_view key, int lo, int hi) const {
+  const bool full = lo == std::numeric_limits<int>::min() && hi == std::numeric_limits<int>::max();
+  const std::string range = full ? std::string("a whole number that fits 32 bits")
+                                 : "a whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
+  if (!v.is_number_integer()) Fail(key, full ? "a whole number" : range);
+  // Compared before any narrowing: 4294967297 is out of range, not 1.
+  if (v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(hi)) Fail(key, range);
+  const std::int64_t n = v.get<std::int64_t>();
+  if (n < lo || n > hi) Fail(key, range);
+  return static_cast<int>(n);
+}
+
+float ContentReader::Number(const Json& v, std::string_view key) const {
+  if (!v.is_number()) Fail(key, "a number");
+  const double d = v.get<double>();
+  if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max())))
+    Fail(key, "a number within the range of a float");
+  return static_cast<float>(d);
+}
+
 int ContentReader::Int(std::string_view key) const {
-  const Json& v = Field(key);
-  if (!v.is_number_integer()) Fail(key, "a whole number");
-  return v.get<int>();
+  return WholeNumber(Field(key), key, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
 int ContentReader::Int(std::string_view key, int fallback) const { return Has(key) ? Int(key) : fallback; }
 
-float ContentReader::Float(std::string_view key) const {
-  const Json& v = Field(key);
-  if (!v.is_number()) Fail(key, "a number");
-  return v.get<float>();
+int ContentReader::IntIn(std::string_view key, int lo, int hi) const { return WholeNumber(Field(key), key, lo, hi); }
+int ContentReader::IntIn(std::string_view key, int lo, int hi, int fallback) const {
+  return Has(key) ? IntIn(key, lo, hi) : fallback;
 }
+
+float ContentReader::Float(std::string_view key) const { return Number(Field(key), key); }
 float ContentReader::Float(std::string_view key, float fallback) const { return Has(key) ? Float(key) : fallback; }
 
 bool ContentReader::Bool(std::string_view key) const {
@@ -190,7 +213,7 @@ Vector3 ContentReader::Vec3(std::string_view key) const {
   const Json& v = Field(key);
   if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number())
     Fail(key, "[x, y, z]");
-  return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+  return {Number(v[0], key), Number(v[1], key), Number(v[2], key)};
 }
 
 Color ContentReader::Colour(std::string_view key) const {
@@ -208,7 +231,7 @@ Color ContentReader::Colour(std::string_view key) const {
     float c[4] = {1, 1, 1, 1};
     for (std::size_t i = 0; i < v.size(); ++i) {
       if (!v[i].is_number()) Fail(key, "colour channels as numbers 0..1");
-      c[i] = v[i].get<float>();
+      c[i] = Number(v[i], key);
     }
     return {c[0], c[1], c[2], c[3]};
   }
@@ -223,11 +246,12 @@ Curve ContentReader::CurveOf(std::string_view key) const {
   float last = -1e30f;
   for (const Json& k : v) {
     if (k.is_array() && k.size() == 2 && k[0].is_number() && k[1].is_number()) {
-      points.emplace_back(k[0].get<float>(), k[1].get<float>());
+      points.emplace_back(Number(k[0], key), Number(k[1], key));
       if (points.back().first < last) Fail(key, "curve keys in increasing time order");
       last = points.back().first;
     } else if (k.is_object() && k.contains("t") && k.contains("v") && k["t"].is_number() && k["v"].is_number()) {
-      Keyframe kf{k["t"].get<float>(), k["v"].get<float>(), k.value("in", 0.0f), k.value("out", 0.0f)};
+      auto tangent = [&](const char* name) { return k.contains(name) ? Number(k[name], key) : 0.0f; };
+      Keyframe kf{Number(k["t"], key), Number(k["v"], key), tangent("in"), tangent("out")};
       if (kf.time < last) Fail(key, "curve keys in increasing time order");
       last = kf.time;
       keys.push_back(kf);
@@ -257,15 +281,13 @@ ContentReader ContentReader::At(std::size_t i) const {
 }
 
 int ContentReader::IntAt(std::size_t i) const {
-  const Json& v = At(i).json();
-  if (!v.is_number_integer()) Resources::Fail(file_, path_ + "[" + std::to_string(i) + "]", "a whole number");
-  return v.get<int>();
+  const ContentReader element = At(i);
+  return element.WholeNumber(element.json(), "", std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
 
 float ContentReader::FloatAt(std::size_t i) const {
-  const Json& v = At(i).json();
-  if (!v.is_number()) Resources::Fail(file_, path_ + "[" + std::to_string(i) + "]", "a number");
-  return v.get<float>();
+  const ContentReader element = At(i);
+  return element.Number(element.json(), "");
 }
 
 }  // namespace platform

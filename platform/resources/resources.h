@@ -80,8 +80,13 @@ class ContentReader {
   const Json& json() const { return *node_; }
   bool Has(std::string_view key) const;
 
+  // Whole numbers are range-checked, never wrapped: Int takes what fits an
+  // int, IntIn only lo..hi (every count and size has a sane upper bound).
   int Int(std::string_view key) const;
   int Int(std::string_view key, int fallback) const;
+  int IntIn(std::string_view key, int lo, int hi) const;
+  int IntIn(std::string_view key, int lo, int hi, int fallback) const;
+  // A number that fits a float (finite).
   float Float(std::string_view key) const;
   float Float(std::string_view key, float fallback) const;
   bool Bool(std::string_view key) const;
@@ -104,6 +109,8 @@ class ContentReader {
 
  private:
   const Json& Field(std::string_view key) const;
+  int WholeNumber(const Json& v, std::string_view key, int lo, int hi) const;
+  float Number(const Json& v, std::string_view key) const;
   std::string FieldPath(std::string_view key) const;
 
   std::shared_ptr<const Json> doc_;

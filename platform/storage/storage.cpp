@@ -1,8 +1,9 @@
 #include "platform/storage/storage.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,13 +11,12 @@
 
 #include <climits>
 
-#include "platform/log/log.h"
-
 namespace platform {
 
 namespace {
 std::string g_app = "swarmfall";
 std::string g_dir;
+Storage::WriteHook g_writeHook;
 }  // namespace
 
 void Storage::SetApplicationName(std::string name) { g_app = std::move(name); }
@@ -54,53 +54,117 @@ bool Storage::Exists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool Storage::ReadAll(const std::string& path, std::vector<std::uint8_t>& out) {
-  out.clear();
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
-  std::uint8_t buf[4096];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
-  bool ok = !std::ferror(f);
-  std::fclose(f);
-  return ok;
+namespace {
+
+bool Failed(std::string* error, const std::string& why) {
+  if (error) *error = why;
+  return false;
 }
 
-bool Storage::WriteAtomic(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  std::string tmp = path + ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  if (fd < 0) {
-    Log::Error("storage: cannot create " + tmp);
-    return false;
-  }
+std::string Reason(const std::string& what) { return what + ": " + std::strerror(errno); }
+
+void Stage(Storage::WriteStage stage) {
+  if (g_writeHook) g_writeHook(stage);
+}
+
+bool WriteAll(int fd, const std::uint8_t* data, std::size_t n) {
   std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
+  while (done < n) {
+    ssize_t w = ::write(fd, data + done, n - done);
     if (w < 0) {
       if (errno == EINTR) continue;
-      ::close(fd);
-      ::unlink(tmp.c_str());
-      Log::Error("storage: cannot write " + tmp);
       return false;
     }
     done += static_cast<std::size_t>(w);
   }
-  bool ok = ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (!ok || ::rename(tmp.c_str(), path.c_str()) != 0) {
-    ::unlink(tmp.c_str());
-    Log::Error("storage: cannot replace " + path);
-    return false;
+  return true;
+}
+
+}  // namespace
+
+void Storage::SetWriteHook(WriteHook hook) { g_writeHook = std::move(hook); }
+
+bool Storage::ReadAll(const std::string& path, std::vector<std::uint8_t>& out, std::size_t maxBytes,
+                      std::string* error) {
+  out.clear();
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return Failed(error, Reason("cannot open " + path));
+  struct stat st{};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return Failed(error, path + " is not a regular file");
   }
+  if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
+    ::close(fd);
+    return Failed(error, path + " is larger than " + std::to_string(maxBytes) + " bytes");
+  }
+  // The size read is what decides, in case the file grows under us.
+  out.resize(static_cast<std::size_t>(st.st_size) + 1);
+  std::size_t got = 0;
+  while (got < out.size()) {
+    ssize_t r = ::read(fd, out.data() + got, out.size() - got);
+    if (r < 0 && errno == EINTR) continue;
+    if (r < 0) {
+      ::close(fd);
+      out.clear();
+      return Failed(error, Reason("cannot read " + path));
+    }
+    if (r == 0) break;
+    got += static_cast<std::size_t>(r);
+    if (got > maxBytes) {
+      ::close(fd);
+      out.clear();
+      return Failed(error, path + " is larger than " + std::to_string(maxBytes) + " bytes");
+    }
+    if (got == out.size()) out.resize(std::min(out.size() * 2, maxBytes + 1));
+  }
+  ::close(fd);
+  out.resize(got);
+  return true;
+}
+
+bool Storage::WriteAtomic(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string* error) {
+  std::string tmp = path + ".tmp-XXXXXX";
+  int fd = ::mkstemp(tmp.data());
+  if (fd < 0) return Failed(error, Reason("cannot create a file beside " + path));
+  Stage(WriteStage::Opened);
+  const std::size_t half = bytes.size() / 2;
+  bool ok = WriteAll(fd, bytes.data(), half);
+  if (ok) Stage(WriteStage::HalfWritten);
+  ok = ok && WriteAll(fd, bytes.data() + half, bytes.size() - half);
+  if (!ok) {
+    std::string why = Reason("cannot write " + tmp);
+    ::close(fd);
+    ::unlink(tmp.c_str());
+    return Failed(error, why);
+  }
+  Stage(WriteStage::Written);
+  ok = ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (!ok) {
+    std::string why = Reason("cannot flush " + tmp);
+    ::unlink(tmp.c_str());
+    return Failed(error, why);
+  }
+  Stage(WriteStage::Flushed);
+  if (::rename(tmp.c_str(), path.c_str()) != 0) {
+    std::string why = Reason("cannot replace " + path);
+    ::unlink(tmp.c_str());
+    return Failed(error, why);
+  }
+  Stage(WriteStage::Renamed);
   // Make the rename itself durable.
-  std::string dir = path.substr(0, path.find_last_of('/'));
-  int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
+  const std::size_t slash = path.find_last_of('/');
+  const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
   if (dfd >= 0) {
     ::fsync(dfd);
     ::close(dfd);
   }
   return true;
 }
+
+bool Storage::Rename(const std::string& from, const std::string& to) { return ::rename(from.c_str(), to.c_str()) == 0; }
 
 bool Storage::Remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 

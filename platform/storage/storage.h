@@ -1,6 +1,8 @@
 #pragma once
 // The application's private data directory and safe file access inside it.
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,16 +11,31 @@ namespace platform {
 
 class Storage {
  public:
+  // The moments of an atomic write, in order; a fault hook sees each one.
+  enum class WriteStage {
+    Opened,       ///< the temporary file exists, empty
+    HalfWritten,  ///< half of the bytes are in the temporary file
+    Written,      ///< all bytes written, not yet flushed to disk
+    Flushed,      ///< flushed and closed, not yet renamed over the old file
+    Renamed,      ///< the new file is in place
+  };
+  using WriteHook = std::function<void(WriteStage)>;
+
   // The directory is $XDG_DATA_HOME/<app> (or ~/.local/share/<app>) unless set.
   static void SetPersistentDataPath(std::string dir);
   static const std::string& persistentDataPath();
   static void SetApplicationName(std::string name);
 
-  static bool Exists(const std::string& path);
-  static bool ReadAll(const std::string& path, std::vector<std::uint8_t>& out);
-  // Writes to a temporary file beside `path`, flushes it to disk and renames it
-  // over the old one, so a crash mid-write never leaves a half-written file.
-  static bool WriteAtomic(const std::string& path, const std::vector<std::uint8_t>& bytes);
+  static bool Exists(const std::string& path);  ///< a regular file
+  // Reads a regular file of at most `maxBytes`; false (with `error`) otherwise.
+  static bool ReadAll(const std::string& path, std::vector<std::uint8_t>& out, std::size_t maxBytes = 64u << 20,
+                      std::string* error = nullptr);
+  // Writes to a temporary file of its own beside `path` (a unique name, so two
+  // processes saving at once never write into each other's file), flushes it
+  // to disk and renames it over the old one: a crash at any moment leaves the
+  // old file or the new one, whole. False (with `error`) when it cannot.
+  static bool WriteAtomic(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string* error = nullptr);
+  static bool Rename(const std::string& from, const std::string& to);  ///< replaces `to`
   static bool Remove(const std::string& path);
   static bool EnsureDirectory(const std::string& dir);
 
@@ -33,6 +50,9 @@ class Storage {
   static bool RemoveTree(const std::string& dir);
   // The folder holding the running program; empty when the system does not say.
   static std::string ExecutableDirectory();
+
+  // Tests kill or fail a write at a chosen moment. Empty: none.
+  static void SetWriteHook(WriteHook hook);
 };
 
 }  // namespace platform

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "app/input_script.h"
 #include "platform/input/input.h"
 
@@ -56,6 +62,11 @@ TEST(InputScriptTest, MalformedLinesAreNamed) {
       {"\nsoon stick 1 0", "line 2: expected a time in seconds"},
       {"0 stick 1", "line 1: bad arguments for 'stick'"},
       {"0 key Banana", "line 1: bad arguments for 'key'"},
+      {"0 stick 1 0\n0.5 stick 1 0 junk", "line 2: unexpected 'junk' after the 'stick' command"},
+      {"0 release now", "line 1: unexpected 'now' after the 'release' command"},
+      {"0 tap 1 2 3", "line 1: unexpected '3' after the 'tap' command"},
+      {"0 key Escape Escape", "line 1: unexpected 'Escape' after the 'key' command"},
+      {"0 stick 1 0x10", "line 1: unexpected 'x10' after the 'stick' command"},
   };
   for (const Case& c : cases) {
     InputScript s;
@@ -63,6 +74,30 @@ TEST(InputScriptTest, MalformedLinesAreNamed) {
     EXPECT_FALSE(s.Parse(c.text, err)) << c.text;
     EXPECT_EQ(err, c.error);
   }
+}
+
+// Devices and pipes pass an existence check but never end; only a regular
+// file of bounded size is read.
+TEST(InputScriptTest, OnlyBoundedRegularFilesAreRead) {
+  const std::string dir = ::testing::TempDir() + "input_script_test_" + std::to_string(::getpid());
+  std::filesystem::create_directories(dir);
+  const std::string big = dir + "/big.txt";
+  std::ofstream(big) << std::string(InputScript::kMaxFileBytes + 1, '#');
+  const std::string good = dir + "/good.txt";
+  std::ofstream(good) << "0 stick 1 0\n";
+  const std::pair<std::string, const char*> refused[] = {
+      {"/dev/zero", "not a regular file"}, {dir, "not a regular file"}, {big, "is larger than"}};
+  for (const auto& [path, says] : refused) {
+    InputScript s;
+    std::string err;
+    EXPECT_FALSE(s.LoadFile(path, err)) << path;
+    EXPECT_NE(err.find(says), std::string::npos) << path << ": " << err;
+  }
+  InputScript s;
+  std::string err;
+  EXPECT_TRUE(s.LoadFile(good, err)) << err;
+  EXPECT_EQ(s.commands().size(), 1u);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -99,6 +99,34 @@ TEST_F(ContentTest, UnknownFieldsAreNamed) {
   EXPECT_EQ(FailLine([] { Resources::CheckUnknownFields(); }), "");
 }
 
+// Numbers never wrap or overflow into something else: one line names the
+// file, the field and the range.
+TEST_F(ContentTest, NumbersAreRangeCheckedNeverWrapped) {
+  Write("levels/level_3.json", R"({"pool": 4294967297, "low": -2147483649, "count": 2000000000, "small": 3,
+                                   "far": 1e39, "list": [1, 9999999999], "at": [0, 0, 1e300],
+                                   "curve": [{"t": 0, "v": 1, "in": "steep"}]})");
+  ContentReader r = Resources::Load("Levels/Level 3");
+  const std::string file = "content error: " + dir_ + "/levels/level_3.json: ";
+  struct Case {
+    std::function<void()> read;
+    std::string line;
+  };
+  const Case cases[] = {
+      {[&] { r.Int("pool"); }, "pool: expected a whole number that fits 32 bits"},
+      {[&] { r.Int("low"); }, "low: expected a whole number that fits 32 bits"},
+      {[&] { r.IntIn("count", 0, 5000); }, "count: expected a whole number from 0 to 5000"},
+      {[&] { r.IntIn("small", 4, 10); }, "small: expected a whole number from 4 to 10"},
+      {[&] { r.IntIn("far", 0, 10); }, "far: expected a whole number from 0 to 10"},
+      {[&] { r.Float("far"); }, "far: expected a number within the range of a float"},
+      {[&] { r.Array("list").IntAt(1); }, "list[1]: expected a whole number that fits 32 bits"},
+      {[&] { r.Vec3("at"); }, "at: expected a number within the range of a float"},
+      {[&] { r.CurveOf("curve"); }, "curve: expected a number"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FailLine(c.read), file + c.line);
+  EXPECT_EQ(r.IntIn("small", 0, 3), 3);
+  EXPECT_EQ(r.IntIn("missing", 0, 3, 2), 2);
+}
+
 TEST_F(ContentTest, AtomicWriteReplacesTheWholeFile) {
   std::string path = dir_ + "/save.data";
   ASSERT_TRUE(Storage::WriteAtomic(path, {1, 2, 3, 4, 5}));
@@ -106,7 +134,6 @@ TEST_F(ContentTest, AtomicWriteReplacesTheWholeFile) {
   std::vector<std::uint8_t> back;
   ASSERT_TRUE(Storage::ReadAll(path, back));
   EXPECT_EQ(back, std::vector<std::uint8_t>{9});
-  EXPECT_FALSE(Storage::Exists(path + ".tmp"));
   EXPECT_FALSE(Storage::WriteAtomic(dir_ + "/no/such/dir/file", {1}));
 }
 

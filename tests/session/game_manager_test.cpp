@@ -7,12 +7,15 @@
 #include "encounters/spawn_manager.h"
 #include "fixture/session_fixture.h"
 #include "platform/camera/virtual_camera.h"
+#include "platform/input/input.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/scene/game_object.h"
 #include "session/game_manager.h"
 #include "session/joystick.h"
+#include "session/pause_menu.h"
 #include "session/player.h"
 #include "session/save_data.h"
+#include "session/save_file.h"
 #include "session/session_probe.h"
 #include "session/ui_manager.h"
 #include "shell/sa.h"
@@ -138,6 +141,60 @@ TEST_F(GameManagerTest, WinsAtFinishPlusTwoAndEndsTwoSecondsLater) {
   // The clock runs on until the end, 2 s after the win.
   EXPECT_NEAR(gm().gameTime - wonAt, 2.0f, 2 * kFrame);
   EXPECT_FALSE(JoystickShown());
+}
+
+// Between the finish and the win panel (2 s) the level is won: going to the
+// background writes nothing over the cleared run, no pause card opens, a
+// death offers no revive, and the win panel opens alone.
+TEST_F(GameManagerTest, TheTwoSecondsBeforeTheWinPanelKeepTheWin) {
+  BuildAndStart();
+  const int finishAt = SpawnManager::scr->finishAt;
+  gm().gameTime = static_cast<float>(finishAt) + 1.9f;
+  player().level = 5;
+  Step(10);
+  ASSERT_TRUE(gm().IsInvoking("WinInvoke"));
+  PauseMenu& pause = *world->Find("PauseMenu")->GetComponent<PauseMenu>();
+
+  world->SendApplicationPause(true);
+  world->SendApplicationPause(false);
+  EXPECT_EQ(SA::SaveData().playerLevel, 0) << "the finished run is not written back";
+  EXPECT_FLOAT_EQ(SA::SaveData().gameTime, 0.0f);
+  EXPECT_FALSE(pause.paused()) << "going to the background opens no pause card";
+  Input::NewFrame();
+  Input::SetKey(Key::Escape, true);
+  world->Step(kFrame);
+  Input::SetKey(Key::Escape, false);
+  EXPECT_FALSE(pause.paused()) << "Escape opens no pause card";
+
+  player().GetDamage(100000);
+  EXPECT_FALSE(RevivePanelShown()) << "a death after the finish offers no revive";
+  EXPECT_FALSE(scene.ui->reviveCountdownRunning());
+
+  StepSeconds(2.1f);
+  EXPECT_FALSE(gm().isGameStarted);
+  ASSERT_NE(world->Find("WinPanel"), nullptr);
+  EXPECT_EQ(world->Find("LosePanel"), nullptr);
+  EXPECT_FALSE(RevivePanelShown());
+  gm().OnApplicationQuit();
+  SaveData onDisk;
+  ASSERT_TRUE(SaveFile::Read(SA::Hide::savePath(), onDisk));
+  EXPECT_EQ(onDisk.level, 1);
+  EXPECT_EQ(onDisk.playerLevel, 0) << "the next level starts a fresh run";
+  EXPECT_FLOAT_EQ(onDisk.gameTime, 0.0f);
+}
+
+TEST_F(GameManagerTest, QuittingBeforeTheWinPanelStillCountsTheWin) {
+  BuildAndStart();
+  gm().gameTime = static_cast<float>(SpawnManager::scr->finishAt) + 2.0f;
+  player().level = 5;
+  Step();
+  ASSERT_TRUE(gm().IsInvoking("WinInvoke"));
+  world->SendApplicationQuit();
+  SaveData onDisk;
+  ASSERT_TRUE(SaveFile::Read(SA::Hide::savePath(), onDisk));
+  EXPECT_EQ(onDisk.level, 1);
+  EXPECT_EQ(onDisk.playerLevel, 0);
+  EXPECT_FLOAT_EQ(onDisk.gameTime, 0.0f);
 }
 
 TEST_F(GameManagerTest, BossTimeStopsTheClock) {

@@ -4,6 +4,8 @@
 // refuses malformed ones without touching the record.
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <cstring>
 #include <functional>
 #include <string>
@@ -240,4 +242,74 @@ TEST(NrbfReaderTest, HostileShapesFailWithoutExhaustingMemoryOrStack) {
   h.End();
   EXPECT_FALSE(r.Read(huge.data(), huge.size()));
   EXPECT_NE(r.error().find("too many"), std::string::npos) << r.error();
+}
+
+namespace {
+
+// Hostile streams that reuse what they carry: one record's long names or many
+// tiny records, each costing the stream a few bytes.
+Bytes LongNamesReused(bool longClassName) {
+  Bytes out;
+  W w(out);
+  w.Header(2);
+  w.Library(5, kLib);
+  const std::string big(20000, 'n');
+  const W::MemberType member[] = {{longClassName ? std::string_view("m") : std::string_view(big), W::Primitive,
+                                   W::Boolean, {}, 0}};
+  w.ClassWithTypes(2, longClassName ? std::string_view(big) : std::string_view("C"), member, 1, 5);
+  w.WriteBool(true);
+  for (int k = 3; k < 3000; ++k) {
+    w.ClassRef(k, 2);
+    w.WriteBool(true);
+  }
+  w.End();
+  return out;
+}
+
+Bytes ManyTinyRecords(bool chars) {
+  Bytes out;
+  W w(out);
+  w.Header(1);
+  if (chars) {
+    // One array of 60,000 one-byte characters.
+    w.WriteByte(W::ArraySinglePrimitive);
+    w.WriteInt32(1);
+    w.WriteInt32(60000);
+    w.WriteByte(W::Char);
+    for (int k = 0; k < 60000; ++k) w.WriteByte('a');
+  } else {
+    // Empty strings and arrays of null runs, a few bytes each.
+    for (int k = 1; k < 8000; ++k) {
+      w.WriteByte(W::ArraySingleObject);
+      w.WriteInt32(k);
+      w.WriteInt32(30);
+      w.WriteByte(W::ObjectNullMultiple256);
+      w.WriteByte(30);
+    }
+  }
+  w.End();
+  return out;
+}
+
+}  // namespace
+
+TEST(NrbfReaderTest, MemoryHeldIsBoundedByTheStreamsOwnSize) {
+  struct Case {
+    const char* what;
+    Bytes bytes;
+  };
+  const Case cases[] = {
+      {"a long member name reused by every record", LongNamesReused(false)},
+      {"a long class name reused by every record", LongNamesReused(true)},
+      {"many arrays of null runs", ManyTinyRecords(false)},
+      {"a long array of characters", ManyTinyRecords(true)},
+  };
+  for (const Case& c : cases) {
+    const std::size_t before = mallinfo2().uordblks;
+    NrbfReader r;
+    r.Read(c.bytes.data(), c.bytes.size());
+    const std::size_t held = mallinfo2().uordblks - before;  // what the reader keeps after the read
+    EXPECT_LE(held, NrbfReader::MemoryLimit(c.bytes.size())) << c.what << ": " << c.bytes.size() << " bytes";
+  }
+  EXPECT_LE(NrbfReader::MemoryLimit(1000), 1000u * 64 + 65536) << "a save of a few hundred bytes costs little";
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -293,6 +294,7 @@ TEST(SaveFileTest, DamagedStreamsAreRejected) {
 
 TEST(SaveFileTest, FileRoundTripReplacesTheWholeFile) {
   std::string dir = ::testing::TempDir() + "/save_file_test";
+  std::filesystem::remove_all(dir);
   platform::Storage::EnsureDirectory(dir);
   std::string path = dir + "/save.data";
   platform::Storage::Remove(path);
@@ -303,5 +305,7 @@ TEST(SaveFileTest, FileRoundTripReplacesTheWholeFile) {
   SaveData back;
   ASSERT_TRUE(SaveFile::Read(path, back));
   ExpectSame(back, KunaiArmor());
-  EXPECT_FALSE(platform::Storage::Exists(path + ".tmp")) << "no temporary file left behind";
+  int files = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) files += e.path().filename() != "save.data";
+  EXPECT_EQ(files, 0) << "no temporary file left behind";
 }

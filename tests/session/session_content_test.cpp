@@ -76,7 +76,7 @@ TEST_F(SessionContentTest, GoodContentLoads) {
 TEST_F(SessionContentTest, LevelSelectionFaultsNameFileFieldAndExpectation) {
   struct Case { const char* json; const char* line; };
   const Case cases[] = {
-      {R"({"levelCount": 0, "tutorialLevels": []})", "levels.json: levelCount: expected at least 1 layout"},
+      {R"({"levelCount": 0, "tutorialLevels": []})", "levels.json: levelCount: expected a whole number from 1 to 1000"},
       {R"({"levelCount": 3, "tutorialLevels": [4]})", "levels.json: tutorialLevels\\[0\\]: expected a layout number 1..3"},
       {R"({"levelCount": 3, "tutorialLevels": [1, 2, 3]})", "levels.json: tutorialLevels: expected fewer tutorial levels than levelCount"},
       {R"({"levelCount": 3, "tutorialLevels": [1, 1]})", "levels.json: tutorialLevels\\[1\\]: expected a layout not listed before"},

@@ -4,6 +4,10 @@
 // second bootstrap behave.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -250,6 +254,95 @@ TEST_F(BootstrapTest, SaveRecordAtStartUp) {
     } else {
       EXPECT_TRUE(readable && back.level == 9) << c.what;
     }
+  }
+}
+
+// A file the reader cannot take is moved aside whole, never overwritten, and
+// the error line names where it went.
+TEST_F(BootstrapTest, UnreadableSaveIsKeptBesideAndSaidOnce) {
+  WriteSettings("{}");
+  Storage::EnsureDirectory(dataDir);
+  SaveData saved;
+  saved.level = 7;
+  std::vector<std::uint8_t> bytes = SaveFile::Encode(saved);
+  bytes.resize(bytes.size() - 1);  // no end record
+  ASSERT_TRUE(Storage::WriteAtomic(SavePath(), bytes));
+  std::vector<LogLevel> levels;
+  Log::SetSink([&](LogLevel level, std::string_view line) {
+    lines.emplace_back(line);
+    levels.push_back(level);
+  });
+  Boot();
+  EXPECT_EQ(SA::SaveData().level, 0);
+  std::vector<std::uint8_t> aside;
+  ASSERT_TRUE(Storage::ReadAll(SavePath() + ".bad", aside)) << "the damaged file is kept beside the save";
+  EXPECT_EQ(aside, bytes);
+  int said = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].find("Save file unreadable") == std::string::npos) continue;
+    ++said;
+    EXPECT_NE(lines[i].find(SavePath() + ".bad"), std::string::npos) << lines[i];
+    EXPECT_EQ(levels[i], LogLevel::Error) << "shown on the default log";
+  }
+  EXPECT_EQ(said, 1);
+  SA::Save();
+  ASSERT_TRUE(Storage::ReadAll(SavePath() + ".bad", aside));
+  EXPECT_EQ(aside, bytes) << "the next write leaves the kept file alone";
+}
+
+// A save that decodes is not yet trusted: each value out of its range (or not
+// a finite number) takes the new record's value, with one line saying which.
+TEST_F(BootstrapTest, SaveValuesOutOfRangeTakeTheirDefaults) {
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  const int big = std::numeric_limits<int>::max();
+  struct Case {
+    const char* what;
+    void (*spoil)(SaveData&, float, float, int);
+    const char* named;  ///< the field the line names; empty: nothing to say
+  };
+  const Case cases[] = {
+      {"all in range", [](SaveData&, float, float, int) {}, ""},
+      {"game time NaN", [](SaveData& d, float n, float, int) { d.gameTime = n; }, "gameTime"},
+      {"game time far below 0", [](SaveData& d, float, float, int) { d.gameTime = -1e9f; }, "gameTime"},
+      {"game time infinite", [](SaveData& d, float, float i, int) { d.gameTime = i; }, "gameTime"},
+      {"negative level", [](SaveData& d, float, float, int) { d.level = -1; }, "level"},
+      {"level at the top of int", [](SaveData& d, float, float, int b) { d.level = b; }, "level"},
+      {"player level at the top of int", [](SaveData& d, float, float, int b) { d.playerLevel = b; }, "playerLevel"},
+      {"experience NaN", [](SaveData& d, float n, float, int) { d.playerXP = n; }, "playerXP"},
+      {"negative health", [](SaveData& d, float, float, int) { d.playerHealth = -5; }, "playerHealth"},
+      {"an item two billion levels up", [](SaveData& d, float, float, int b) { d.weaponDatas.items[0].level = b; },
+       "weaponDatas[0].level"},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    WriteSettings("{}");
+    Storage::EnsureDirectory(dataDir);
+    SaveData saved;
+    saved.level = 3;
+    saved.playerLevel = 4;
+    saved.playerXP = 2.5f;
+    saved.playerHealth = 90;
+    saved.gameTime = 120.0f;
+    saved.weaponDatas.Add({2, 1});
+    c.spoil(saved, nan, inf, big);
+    ASSERT_TRUE(Storage::WriteAtomic(SavePath(), SaveFile::Encode(saved)));
+    Boot();
+    const SaveData& d = SA::SaveData();
+    const std::string field = c.named;
+    EXPECT_EQ(d.level, field == "level" ? 0 : 3) << c.what;
+    EXPECT_EQ(d.playerLevel, field == "playerLevel" ? 0 : 4) << c.what;
+    EXPECT_FLOAT_EQ(d.playerXP, field == "playerXP" ? 0.0f : 2.5f) << c.what;
+    EXPECT_EQ(d.playerHealth, field == "playerHealth" ? 100 : 90) << c.what;
+    EXPECT_FLOAT_EQ(d.gameTime, field == "gameTime" ? 0.0f : 120.0f) << c.what;
+    EXPECT_EQ(d.weaponDatas.size(), field == "weaponDatas[0].level" ? 0 : 1) << c.what;
+    int said = 0;
+    for (const std::string& line : lines) {
+      if (line.find("out of range") == std::string::npos) continue;
+      ++said;
+      EXPECT_NE(line.find(field), std::string::npos) << c.what << ": " << line;
+    }
+    EXPECT_EQ(said, field.empty() ? 0 : 1) << c.what;
   }
 }
 

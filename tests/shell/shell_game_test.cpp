@@ -24,6 +24,7 @@
 #include "shell/fade_script.h"
 #include "shell/panel_manager.h"
 #include "shell/sa.h"
+#include "shell/save_notice.h"
 #include "shell/settings_data.h"
 #include "shell/text_script.h"
 
@@ -114,6 +115,32 @@ TEST_F(ShellGameTest, BootMenuStartWinAndOnToTheNextLevel) {
   EXPECT_FALSE(GameManager::instance->isGameStarted) << "a fresh session waits for the start control";
   EXPECT_EQ(Find("LevelNumberText")->GetComponent<Text>()->text, "LEVEL 2");
   EXPECT_FALSE(SA::IsGame());
+}
+
+// A save that cannot be written (here the save's place is taken by a folder)
+// leaves the run going, says so in one log line and shows a notice for a few
+// seconds, also while the pause card is up.
+TEST_F(ShellGameTest, ASaveThatCannotBeWrittenShowsANotice) {
+  app->Boot();
+  ASSERT_TRUE(Until([&] { return MenuReady(); }, 4.0f));
+  std::filesystem::create_directories(dataDir + "/save.data/taken");
+  Tap("btn_start");
+  ASSERT_TRUE(GameManager::instance->isGameStarted);
+  lines.clear();
+  app->SendToBackground(true);  // writes the run and opens the pause card
+  EXPECT_EQ(SA::saveErrors, 1);
+  int said = 0;
+  for (const std::string& l : lines) said += l.rfind("SA: Progress could not be saved (", 0) == 0;
+  EXPECT_EQ(said, 1);
+  Frame();
+  GameObject* card = Find("SaveNoticeCard");
+  ASSERT_NE(card, nullptr) << "the notice is on screen";
+  EXPECT_EQ(card->GetComponentInChildren<Text>()->text, SaveNotice::kText);
+  EXPECT_TRUE(GameManager::instance->isGameStarted) << "the run goes on";
+  Until([] { return false; }, SaveNotice::kShowSeconds - 0.5f);
+  EXPECT_NE(Find("SaveNoticeCard"), nullptr);
+  Until([] { return false; }, 0.6f);
+  EXPECT_EQ(Find("SaveNoticeCard"), nullptr) << "and goes after a few seconds";
 }
 
 }  // namespace

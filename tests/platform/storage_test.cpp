@@ -1,0 +1,109 @@
+// The data folder's files: atomic writes that two processes can make at once,
+// and reads that take only bounded regular files.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/storage/storage.h"
+
+using namespace platform;
+
+namespace {
+
+class StorageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = ::testing::TempDir() + "storage_test_" + std::to_string(::getpid());
+    std::filesystem::remove_all(dir_);
+    Storage::EnsureDirectory(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::vector<std::string> Files() const {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+    return names;
+  }
+  std::string dir_;
+};
+
+// Two copies of the game saving into one folder: every write lands, and a
+// reader in between only ever sees one writer's file, whole.
+TEST_F(StorageTest, TwoWritersAtOnceNeverLoseOrMixASave) {
+  const std::string path = dir_ + "/save.data";
+  const std::vector<std::uint8_t> a(3000, 'a'), b(5000, 'b');
+  ASSERT_TRUE(Storage::WriteAtomic(path, a));
+  std::atomic<int> failures{0}, torn{0};
+  std::atomic<bool> writing{true};
+  auto writer = [&](const std::vector<std::uint8_t>& bytes) {
+    for (int i = 0; i < 150; ++i)
+      if (!Storage::WriteAtomic(path, bytes)) ++failures;
+  };
+  std::thread reader([&] {
+    std::vector<std::uint8_t> seen;
+    while (writing) {
+      if (!Storage::ReadAll(path, seen)) continue;
+      if (seen != a && seen != b) ++torn;
+    }
+  });
+  std::thread w1(writer, std::cref(a)), w2(writer, std::cref(b));
+  w1.join();
+  w2.join();
+  writing = false;
+  reader.join();
+  EXPECT_EQ(failures, 0) << "saves lost to the other writer";
+  EXPECT_EQ(torn, 0);
+  EXPECT_EQ(Files(), std::vector<std::string>{"save.data"}) << "no temporary file left behind";
+}
+
+TEST_F(StorageTest, AtomicWriteSaysWhyItCannot) {
+  std::string error;
+  EXPECT_FALSE(Storage::WriteAtomic(dir_ + "/no/such/dir/file", {1}, &error));
+  EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
+  if (::geteuid() != 0) {  // root writes anywhere
+    ASSERT_EQ(::chmod(dir_.c_str(), 0500), 0);
+    error.clear();
+    EXPECT_FALSE(Storage::WriteAtomic(dir_ + "/save.data", {1}, &error));
+    EXPECT_NE(error.find("Permission denied"), std::string::npos) << error;
+    ::chmod(dir_.c_str(), 0700);
+  }
+}
+
+// Devices, pipes and folders pass a plain existence check; none is read, and
+// a regular file is read only up to its limit.
+TEST_F(StorageTest, ReadsOnlyRegularFilesUpToALimit) {
+  const std::string fifo = dir_ + "/pipe";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string big = dir_ + "/big";
+  ASSERT_TRUE(Storage::WriteAtomic(big, std::vector<std::uint8_t>(5000, 'x')));
+  struct Case {
+    std::string path;
+    std::size_t limit;
+    const char* says;
+  };
+  const Case refused[] = {
+      {"/dev/zero", 1 << 20, "not a regular file"},
+      {fifo, 1 << 20, "not a regular file"},
+      {dir_, 1 << 20, "not a regular file"},
+      {big, 4999, "larger than 4999 bytes"},
+      {dir_ + "/missing", 1 << 20, "No such file"},
+  };
+  for (const Case& c : refused) {
+    std::vector<std::uint8_t> out{1};
+    std::string error;
+    EXPECT_FALSE(Storage::ReadAll(c.path, out, c.limit, &error)) << c.path;
+    EXPECT_NE(error.find(c.says), std::string::npos) << c.path << ": " << error;
+    EXPECT_TRUE(out.empty()) << c.path;
+  }
+  std::vector<std::uint8_t> out;
+  EXPECT_TRUE(Storage::ReadAll(big, out, 5000));
+  EXPECT_EQ(out.size(), 5000u);
+}
+
+}  // namespace
