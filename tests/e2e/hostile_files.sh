@@ -44,10 +44,12 @@ grep -qF "kept as $work/bad/save.data.bad" "$work/err" || fail "the damaged save
 [ "$(cat "$work/bad/save.data.bad")" = "not a save" ] || fail "the damaged save is not kept"
 passed=$((passed + 1))
 
-# A save that cannot be written: the run goes on, stderr says so, the report counts it.
-mkdir -p "$work/full/save.data/taken"
-"$game" --headless --autopilot --max-seconds 20 --data-dir "$work/full" --report "$work/full.json" 2>"$work/err"
+# A save that cannot be written (a full disk: no file may grow past 0 bytes):
+# the run goes on, stderr says so, the report (on a pipe) counts it.
+mkdir -p "$work/full"
+(trap '' XFSZ; ulimit -f 0; exec "$game" --headless --autopilot --max-seconds 20 --data-dir "$work/full") 2>&1 |
+  cat >"$work/err"
 grep -qF "SA: Progress could not be saved" "$work/err" || fail "no line for the failed save"
-grep -qE '"saveErrors": [1-9]' "$work/full.json" || fail "the report counts no failed save"
+grep -qE '"saveErrors": [1-9]' "$work/err" || fail "the report counts no failed save"
 passed=$((passed + 1))
 echo "e2e: $passed passed, 0 failed"
