@@ -4,6 +4,9 @@
 
 #include "encounters/hit_sources.h"
 #include "encounters/spawn_manager.h"
+#include "progression/info.h"
+#include "weapons/manager.h"
+#include "weapons/weapon_manager.h"
 #include "platform/input/input.h"
 #include "platform/scene/world.h"
 #include "platform/time/time.h"
@@ -35,6 +38,7 @@ void GameProbe::AfterFrame(platform::World& world, RunReport& report) {
   current_.kills = gm->killCount;
   if (SpawnManager* sm = SpawnManager::scr) current_.spawned = sm->spawnedCount();
   RecordDamage();
+  RecordWeapons();
   current_.enemiesAlivePeak = std::max(current_.enemiesAlivePeak, static_cast<int>(gm->aliveEnemies.size()));
   if (Player* p = Player::scr) {
     current_.playerLevel = p->level + 1;
@@ -56,6 +60,20 @@ void GameProbe::RecordDamage() {
   for (std::size_t i = 0; i < HitSources::kWeaponCount; ++i) {
     const auto s = static_cast<HitSources::Source>(i);
     if (const long dealt = HitSources::Dealt(s)) current_.damageByWeapon[HitSources::Name(s)] = dealt;
+  }
+}
+
+// The owned weapons in order of purchase, at the level the player sees (1..5).
+void GameProbe::RecordWeapons() {
+  const WeaponManager* roster = WeaponManager::scr;
+  if (!roster) return;
+  current_.weapons.resize(roster->managers.size());
+  for (std::size_t i = 0; i < roster->managers.size(); ++i) {
+    const Manager* m = roster->managers[i];
+    ItemReport& item = current_.weapons[i];
+    if (m->info) item.name = m->info->itemName;
+    item.level = (m->info ? m->info->level : m->level) + 1;
+    item.evolved = m->evolved;
   }
 }
 

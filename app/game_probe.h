@@ -30,6 +30,7 @@ class GameProbe {
 
  private:
   void RecordDamage();
+  void RecordWeapons();
 
   LevelReport current_;
   bool inLevel_ = false;

@@ -2,7 +2,14 @@
 
 #include "platform/physics/physics.h"
 #include "session/game_manager.h"
+#include "encounters/hit_sources.h"
+#include "weapons/boomerang_manager.h"
+#include "weapons/drill_manager.h"
 #include "weapons/kunai_manager.h"
+#include "weapons/missile.h"
+#include "weapons/missile_manager.h"
+#include "weapons/rocket.h"
+#include "weapons/rocket_manager.h"
 #include "weapons/weapon_content.h"
 
 using namespace platform;
@@ -29,7 +36,13 @@ WeaponManager* BuildWeapons(World& world) {
   KeepWeaponsToTargets(roster->weaponLayer);
 
   // One line per weapon, in any order: the roster's Init walks them in save order.
+  roster->rocketManager = BuildManager<RocketManager>(world, *roster, "Rocket");
   roster->kunaiManager = BuildManager<KunaiManager>(world, *roster, "Kunai");
+  roster->missileManager = BuildManager<MissileManager>(world, *roster, "Missile");
+  roster->boomerangManager = BuildManager<BoomerangManager>(world, *roster, "Boomerang");
+  roster->drillManager = BuildManager<DrillManager>(world, *roster, "Drill");
+  // What a struck missile and rocket do, as the targets' routing asks.
+  HitSources::BindReactions(&Missile::Struck, &Rocket::Struck);
 
   go->SetActive(true);
   return roster;

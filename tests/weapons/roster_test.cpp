@@ -66,8 +66,10 @@ TEST_F(WeaponsTest, AFreshRunBuysTheStartKunaiAsTheMainWeapon) {
   EXPECT_TRUE(k.info->open);
   EXPECT_EQ(k.info->infoLvl, 1) << "an owned item offers its next block";
   // The reload bar follows the main weapon's timer.
+  Kunai(r).currentStats.cooldown = 2.0f;
+  Kunai(r).t = 0.0f;
   StepSeconds(0.5f);
-  EXPECT_NEAR(scene.player->timerTarget, 0.5f / Kunai(r).currentStats.cooldown, 0.05f);
+  EXPECT_NEAR(scene.player->timerTarget, 0.25f, 0.02f);
 }
 
 TEST_F(WeaponsTest, LevelsRiseToFourThenEvolveOnlyWithThePartner) {

@@ -17,6 +17,7 @@
 #include "session/game_manager.h"
 #include "session/player.h"
 #include "shell/sa.h"
+#include "weapons/kunai_manager.h"
 #include "weapons/manager.h"
 #include "weapons/weapon.h"
 #include "weapons/weapon_manager.h"
@@ -30,11 +31,14 @@ using session_test::kFrame;
 class WeaponsTest : public session_test::SessionFixture {
  protected:
   // A running game, the director switched off, the player at the origin facing +z.
+  // The start kunai holds its fire.
   void StartRun() {
     Build();
     if (SpawnManager::scr) SpawnManager::scr->SetEnabled(false);
     SA::SetIsGame(true);
     scene.gameManager->StartGame();
+    // The start kunai holds its fire, so only the weapon under test hits.
+    static_cast<KunaiManager*>(roster().kunaiManager)->currentStats.cooldown = 1000.0f;
     Step();
   }
 

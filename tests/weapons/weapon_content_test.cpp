@@ -1,0 +1,73 @@
+// Every weapon's table in content: six rows that read, with a pool that
+// covers the salvo; bad rows are named.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/resources/resources.h"
+#include "weapons/weapon_content.h"
+
+namespace {
+
+using namespace platform;
+using namespace swarmfall;
+
+template <class Stats>
+void Reads(const char* name) {
+  std::vector<Stats> rows;
+  const ContentReader in = Resources::Load(std::string("Weapons/") + name);
+  WeaponContent::ReadRows(in, rows);
+  ASSERT_EQ(rows.size(), 6u) << name;
+  EXPECT_EQ(rows[0].n, "Level 1");
+  EXPECT_EQ(rows[5].n, "Evolved Stats");
+  EXPECT_GT(rows[5].damage, rows[4].damage) << name << ": the evolution is a jump";
+  for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_GE(rows[i].damage, rows[i - 1].damage) << name << " row " << i;
+  EXPECT_GE(WeaponContent::PoolCount(in, 1), 1) << name;
+}
+
+TEST(WeaponContentTest, EverySixteenTablesRead) {
+  Resources::SetRoot(SWARMFALL_CONTENT_DIR);
+  Reads<CloakerStats>("Cloaker");
+  Reads<RocketStats>("Rocket");
+  Reads<KunaiStats>("Kunai");
+  Reads<SawStats>("Saw");
+  Reads<MissileStats>("Missile");
+  Reads<MeteorStats>("Meteor");
+  Reads<BoomerangStats>("Boomerang");
+  Reads<SumoStats>("Sumo");
+  Reads<DrillStats>("Drill");
+  Reads<FlamethrowerStats>("Flamethrower");
+  Reads<Sumo2Stats>("Sumo2");
+  for (const char* circle : {"Circle1", "Circle2", "Circle3", "Circle4", "Circle5"}) Reads<CircleStats>(circle);
+}
+
+TEST(WeaponContentTest, ABadTableIsNamed) {
+  struct Case {
+    const char* json;
+    const char* expected;
+  } cases[] = {
+      {R"({"poolCount": 4, "levelStats": []})", "six rows"},
+      {R"({"poolCount": 4, "levelStats": [{"damage": -1, "cooldown": 1, "rocketCount": 1}, {}, {}, {}, {}, {}]})",
+       "levelStats[0].damage"},
+      {R"({"poolCount": 4, "levelStats": [{"damage": 1, "cooldown": 0, "rocketCount": 1}, {}, {}, {}, {}, {}]})",
+       "a number > 0"},
+  };
+  for (const Case& c : cases) {
+    std::string failure;
+    Resources::SetFailHandler([&failure](const std::string& line) {
+      failure = line;
+      throw std::runtime_error(line);
+    });
+    auto doc = std::make_shared<Json>(Json::parse(c.json));
+    std::vector<RocketStats> rows;
+    try {
+      WeaponContent::ReadRows(ContentReader(doc, doc.get(), "rocket.json", ""), rows);
+    } catch (const std::runtime_error&) {
+    }
+    Resources::SetFailHandler({});
+    EXPECT_NE(failure.find(c.expected), std::string::npos) << failure;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+#include "weapons/boomerang_manager.h"
+
+#include <algorithm>
+
+#include "encounters/damageable.h"
+#include "encounters/hit_sources.h"
+#include "platform/math/quaternion.h"
+#include "platform/scene/transform.h"
+#include "platform/time/time.h"
+#include "session/game_manager.h"
+#include "weapons/boomerang.h"
+#include "weapons/weapon_content.h"
+
+using namespace platform;
+
+namespace swarmfall {
+
+void BoomerangManager::Init(WeaponManager::Weapons weapon) {
+  ManagerOf::Init(weapon);
+  HitSources::Bind(HitSources::Source::Boomerang, &currentStats.damage, &currentStats.cooldown);
+}
+
+void BoomerangManager::Load(const ContentReader& in) {
+  WeaponContent::ReadRows(in, levelStats);
+  waitTimeBeforeReturn = in.Float("waitTimeBeforeReturn");
+  if (waitTimeBeforeReturn < 0.0f) in.Fail("waitTimeBeforeReturn", "a number of seconds >= 0");
+  int largest = 1;
+  for (const BoomerangStats& s : levelStats) largest = std::max(largest, s.boomerangCount);
+  poolCount = WeaponContent::PoolCount(in, largest);
+}
+
+Weapon* BoomerangManager::BuildTemplate(World& world) { return Boomerang::Build(world, tr); }
+
+void BoomerangManager::RefreshStats() {
+  if (level < 0 || level >= static_cast<int>(levelStats.size())) return;
+  currentStats.cooldown = WithAttackSpeed(levelStats[static_cast<std::size_t>(level)].cooldown);
+  ScaleInstances(increasedScale);
+}
+
+void BoomerangManager::Update() {
+  GameManager* gm = GameManager::instance;
+  if (!gm || !gm->UpdateCheck(false)) return;
+  throwTimer += Time::deltaTime();
+  if (throwTimer > currentStats.cooldown) {
+    throwTimer = 0.0f;
+    ResetReloadBar();
+    Throw();
+  }
+  ShowReload(throwTimer, currentStats.cooldown);
+}
+
+void BoomerangManager::Throw() {
+  const int n = currentStats.boomerangCount;
+  if (n < 1 || static_cast<int>(prefs.size()) < n) return;
+  target = WeaponManager::scr ? WeaponManager::scr->ClosestTarget(tr->position(), kSearchRadius, 0) : nullptr;
+  y = 0.0f;
+  if (target && target->tr) {
+    const Vector3 d = (target->tr->position() - tr->position()).normalized();
+    if (d.sqrMagnitude() > 0.0f) y = Quaternion::LookRotation(d).eulerAngles().y;
+  }
+  for (int k = 0; k < n; ++k) {
+    throwRot.y = 360.0f / static_cast<float>(n) * static_cast<float>(k) + y;
+    prefs[0]->Work(throwRot, currentStats);
+  }
+}
+
+}  // namespace swarmfall

@@ -1,0 +1,124 @@
+#include "weapons/drill.h"
+
+#include "platform/camera/camera.h"
+#include "platform/physics/sphere_collider.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
+#include "platform/time/time.h"
+#include "session/game_manager.h"
+#include "weapons/weapon_look.h"
+
+using namespace platform;
+
+namespace swarmfall {
+
+void Drill::Init() {
+  cam = Camera::main();
+  gameObject()->SetActive(false);
+}
+
+void Drill::Work(Vector3 _dir, const DrillStats& _stats) {
+  LeaveForWorld();
+  tr->SetRotation(_dir.sqrMagnitude() > 0.0f ? Quaternion::LookRotation(_dir) : Quaternion::identity());
+  stats = &_stats;
+  isThrowed = true;
+  LeavePool();
+}
+
+// A drill whose life ran out goes home and moves no further.
+void Drill::Update() {
+  GameManager* gm = GameManager::instance;
+  if (!isThrowed || !gm || !gm->UpdateCheck(true)) return;
+  const float dt = Time::deltaTime();
+  timer += dt;
+  if (timer > stats->lifeTime) {
+    Deactivate();
+    return;
+  }
+  tr->Translate(tr->forward() * kSpeed * dt);
+  // The bit turns about its heading on its body, above the pivot.
+  normal->tr()->Rotate(Vector3{0, 0, kSpin * dt});
+  evolved->tr()->Rotate(Vector3{0, 0, kSpin * dt});
+  reclectTimer += dt;
+  if (reclectTimer > kBounceRest) CheckEdges();
+}
+
+// Both tests use the same projection, so a corner turns both axes at once.
+void Drill::CheckEdges() {
+  if (!cam) cam = Camera::main();
+  if (!cam) return;
+  screenPos = cam->WorldToScreenPoint(tr->position());
+  const float width = cam->pixelSize.x, height = cam->pixelSize.y;
+  if (screenPos.x <= 0.0f) Bounce(true);
+  if (screenPos.x >= width) Bounce(true);
+  if (screenPos.y <= 0.0f) Bounce(false);
+  if (screenPos.y > height) Bounce(false);
+}
+
+void Drill::Bounce(bool across) {
+  reclectTimer = 0.0f;
+  reflect = tr->forward();
+  if (across)
+    reflect.x = -reflect.x;
+  else
+    reflect.z = -reflect.z;
+  tr->SetRotation(Quaternion::LookRotation(reflect));
+}
+
+void Drill::Deactivate() {
+  ComeHome();
+  tr->localPosition = Vector3::zero();
+  tr->localRotation = Quaternion::identity();
+  pivot->localRotation = Quaternion::identity();
+  isThrowed = false;
+  reclectTimer = 0.0f;
+  timer = 0.0f;
+  pivot->localPosition = Vector3::zero();
+  pivot->localScale = Vector3::one();
+  ReturnToPool();
+}
+
+// An orange drill bit, point first, with a ridge that shows its spin and a
+// streak behind; evolved, a longer violet bit that glows.
+Drill* Drill::Build(World& world, Transform* parent) {
+  Drill* d = BuildRoot<Drill>(world, parent, "Drill", "Drill", 0.0f);
+  auto* volume = d->gameObject()->AddComponent<SphereCollider>();
+  volume->isTrigger = true;
+  volume->radius = 0.6f;
+  volume->center = Vector3{0, 0.9f, 0};
+
+  auto bit = [&world](Transform* body, float scale, unsigned rgb, unsigned ridgeRgb, VisualEffect tipEffect) {
+    WeaponLook cone;
+    cone.shape = Shape::Cone;
+    cone.size = Vector3{0.55f, 1.2f, 0.55f} * scale;
+    cone.euler = Vector3{90, 0, 0};
+    cone.offset = Vector3{0, 0, 0.2f * scale};
+    cone.rgb = rgb;
+    cone.effect = tipEffect;
+    AddWeaponShape(world, body, "Bit", cone);
+    WeaponLook ridge;
+    ridge.shape = Shape::Cube;
+    ridge.size = Vector3{0.62f, 0.1f, 0.5f} * scale;
+    ridge.euler = Vector3{0, 0, 30};
+    ridge.offset = Vector3{0, 0, 0};
+    ridge.rgb = ridgeRgb;
+    AddWeaponShape(world, body, "Ridge", ridge);
+    WeaponLook shank;
+    shank.shape = Shape::Cylinder;
+    shank.size = Vector3{0.3f, 0.5f, 0.3f} * scale;
+    shank.euler = Vector3{90, 0, 0};
+    shank.offset = Vector3{0, 0, -0.55f * scale};
+    shank.rgb = 0x4A4F5C;
+    shank.effect = VisualEffect::Trail;
+    AddWeaponShape(world, body, "Shank", shank);
+  };
+  d->normal = AddWeaponBody(world, d->pivot, "Normal", true);
+  d->normal->tr()->localPosition = Vector3{0, 0.9f, 0};
+  bit(d->normal->tr(), 1.0f, 0xFF8A1F, 0xFFD08A, VisualEffect::None);
+  d->evolved = AddWeaponBody(world, d->pivot, "Evolved", false);
+  d->evolved->tr()->localPosition = Vector3{0, 0.9f, 0};
+  bit(d->evolved->tr(), 1.35f, 0xB05CFF, 0xFFC6FF, VisualEffect::Glow);
+  return d;
+}
+
+}  // namespace swarmfall

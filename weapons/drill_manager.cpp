@@ -1,0 +1,62 @@
+#include "weapons/drill_manager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "encounters/hit_sources.h"
+#include "platform/random/random.h"
+#include "platform/time/time.h"
+#include "session/game_manager.h"
+#include "weapons/drill.h"
+#include "weapons/weapon_content.h"
+
+using namespace platform;
+
+namespace swarmfall {
+
+void DrillManager::Init(WeaponManager::Weapons weapon) {
+  ManagerOf::Init(weapon);
+  HitSources::Bind(HitSources::Source::Drill, &currentStats.damage, &currentStats.attackSpeed);
+}
+
+// The pool holds what one cooldown's launches keep in play at the top level.
+void DrillManager::Load(const ContentReader& in) {
+  WeaponContent::ReadRows(in, levelStats);
+  int largest = 1;
+  for (const DrillStats& s : levelStats)
+    largest = std::max(largest, static_cast<int>(std::ceil(s.lifeTime / s.attackSpeed)) + 1);
+  poolCount = WeaponContent::PoolCount(in, largest);
+}
+
+Weapon* DrillManager::BuildTemplate(World& world) { return Drill::Build(world, tr); }
+
+void DrillManager::RefreshStats() {
+  if (level < 0 || level >= static_cast<int>(levelStats.size())) return;
+  const DrillStats& row = levelStats[static_cast<std::size_t>(level)];
+  currentStats.attackSpeed = WithAttackSpeed(row.attackSpeed);
+  currentStats.lifeTime = WithDuration(row.lifeTime);
+  ScaleInstances(increasedScale);
+}
+
+void DrillManager::Update() {
+  GameManager* gm = GameManager::instance;
+  if (!gm || !gm->UpdateCheck(false)) return;
+  throwTimer += Time::deltaTime();
+  if (throwTimer > currentStats.attackSpeed) {
+    throwTimer = 0.0f;
+    ResetReloadBar();
+    Throw();
+  }
+  ShowReload(throwTimer, currentStats.attackSpeed);
+}
+
+// A point in the unit ball, flattened: a horizontal heading, uniformly random.
+void DrillManager::Throw() {
+  if (prefs.empty()) return;
+  const Vector3 v = Random::insideUnitSphere();
+  const float length = v.magnitude();
+  throwDir = length > 0.00001f ? Vector3{v.x / length, 0.0f, v.z / length} : Vector3::zero();
+  prefs[0]->Work(throwDir, currentStats);
+}
+
+}  // namespace swarmfall

@@ -1,0 +1,24 @@
+#pragma once
+// The drill: one drill launched per cooldown (held in `attackSpeed`) in a
+// random horizontal direction, whether or not anything is near. The timer is
+// reset even when no drill is idle. The drill is the one weapon whose life
+// grows with the duration module.
+#include "platform/math/vector3.h"
+#include "weapons/manager.h"
+
+namespace swarmfall {
+
+class DrillManager : public ManagerOf<DrillStats> {
+ public:
+  float throwTimer = 0.0f;       ///< s since the last launch
+  platform::Vector3 throwDir{};  ///< direction of the drill being launched
+
+  void Throw();
+  void Init(WeaponManager::Weapons weapon) override;
+  void RefreshStats() override;
+  void Load(const platform::ContentReader& in) override;
+  Weapon* BuildTemplate(platform::World& world) override;
+  void Update() override;
+};
+
+}  // namespace swarmfall

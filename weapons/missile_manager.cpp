@@ -1,0 +1,65 @@
+#include "weapons/missile_manager.h"
+
+#include <algorithm>
+
+#include "encounters/hit_sources.h"
+#include "platform/scene/transform.h"
+#include "platform/time/time.h"
+#include "session/game_manager.h"
+#include "weapons/missile.h"
+#include "weapons/weapon_content.h"
+
+using namespace platform;
+
+namespace swarmfall {
+
+void MissileManager::Init(WeaponManager::Weapons weapon) {
+  ManagerOf::Init(weapon);
+  HitSources::Bind(HitSources::Source::Missile, &currentStats.damage, &currentStats.cooldown);
+}
+
+void MissileManager::Load(const ContentReader& in) {
+  WeaponContent::ReadRows(in, levelStats);
+  int largest = 1;
+  for (const MissileStats& s : levelStats) largest = std::max(largest, s.missileCount);
+  poolCount = WeaponContent::PoolCount(in, largest);
+}
+
+Weapon* MissileManager::BuildTemplate(World& world) { return Missile::Build(world, tr); }
+
+void MissileManager::RefreshStats() {
+  if (level < 0 || level >= static_cast<int>(levelStats.size())) return;
+  currentStats.cooldown = WithAttackSpeed(levelStats[static_cast<std::size_t>(level)].cooldown);
+  ScaleInstances(increasedScale);
+}
+
+void MissileManager::Update() {
+  GameManager* gm = GameManager::instance;
+  WeaponManager* roster = WeaponManager::scr;
+  if (!gm || !gm->UpdateCheck(false) || !roster) return;
+  throwTimer += Time::deltaTime();
+  if (throwTimer > currentStats.cooldown && !prefs.empty()) {
+    if (std::vector<Damageable*>* found = roster->ClosestTargetList(tr->position(), kSearchRadius)) {
+      targets = found;
+      throwTimer = 0.0f;
+      targetIndex = 0;
+      ResetReloadBar();
+      StartRoutine(ThrowRoutine());
+    }
+  }
+  ShowReload(throwTimer, currentStats.cooldown);
+}
+
+// The wrap keeps the index inside the list even when another weapon refilled
+// it with fewer entries between two steps.
+Routine MissileManager::ThrowRoutine() {
+  for (int i = 0; i < currentStats.missileCount; ++i) {
+    if (!targets || targets->empty() || prefs.empty()) co_return;
+    if (++targetIndex >= static_cast<int>(targets->size())) targetIndex = 0;
+    prefs[0]->Work(currentStats, (*targets)[static_cast<std::size_t>(targetIndex)]);
+    co_await Seconds{kThrowGap};
+    if (prefs.empty()) co_return;
+  }
+}
+
+}  // namespace swarmfall

@@ -1,0 +1,33 @@
+#pragma once
+// The missile launcher: once its cooldown has run out and a target is within
+// 8 units, a salvo of `missileCount` homing missiles, 0.05 s apart, spread
+// over the distance-sorted targets. The index moves before it is used, so
+// with several targets the first missile goes to the second nearest and the
+// nearest gets one when the list wraps; with one target all go to it.
+#include <vector>
+
+#include "platform/routine/routine.h"
+#include "weapons/manager.h"
+
+namespace swarmfall {
+
+class MissileManager : public ManagerOf<MissileStats> {
+ public:
+  float throwTimer = 0.0f;                     ///< s since the last salvo started
+  std::vector<Damageable*>* targets = nullptr;  ///< the roster's shared sorted list, during a salvo
+  int targetIndex = 0;                         ///< position in `targets` of the last missile's target
+
+  static constexpr float kSearchRadius = 8.0f;  ///< world units
+  static constexpr float kThrowGap = 0.05f;     ///< s between missiles of a salvo
+
+  void Init(WeaponManager::Weapons weapon) override;
+  void RefreshStats() override;
+  void Load(const platform::ContentReader& in) override;
+  Weapon* BuildTemplate(platform::World& world) override;
+  void Update() override;
+
+ private:
+  platform::Routine ThrowRoutine();
+};
+
+}  // namespace swarmfall

@@ -1,0 +1,68 @@
+#include "weapons/rocket_manager.h"
+
+#include "encounters/damageable.h"
+#include "encounters/hit_sources.h"
+#include "platform/scene/transform.h"
+#include "platform/time/time.h"
+#include "session/game_manager.h"
+#include "weapons/rocket.h"
+#include "weapons/weapon_content.h"
+
+using namespace platform;
+
+namespace swarmfall {
+
+void RocketManager::Init(WeaponManager::Weapons weapon) {
+  ManagerOf::Init(weapon);
+  HitSources::Bind(HitSources::Source::Rocket, &currentStats.damage, &currentStats.cooldown);
+}
+
+void RocketManager::Load(const ContentReader& in) {
+  WeaponContent::ReadRows(in, levelStats);
+  int largest = 1;
+  for (const RocketStats& s : levelStats) largest = std::max(largest, s.rocketCount);
+  poolCount = WeaponContent::PoolCount(in, largest);
+}
+
+Weapon* RocketManager::BuildTemplate(World& world) { return Rocket::Build(world, tr); }
+
+void RocketManager::RefreshStats() {
+  if (level < 0 || level >= static_cast<int>(levelStats.size())) return;
+  currentStats.cooldown = WithAttackSpeed(levelStats[static_cast<std::size_t>(level)].cooldown);
+  ScaleInstances(increasedScale);
+}
+
+void RocketManager::Update() {
+  GameManager* gm = GameManager::instance;
+  WeaponManager* roster = WeaponManager::scr;
+  if (!gm || !gm->UpdateCheck(false) || !roster) return;
+  t += Time::deltaTime();
+  if (t > currentStats.cooldown && !prefs.empty()) {
+    if (std::vector<Damageable*>* found = roster->ClosestTargetList(tr->position(), kSearchRadius)) {
+      targets = found;
+      t = 0.0f;
+      targetIndex = 0;
+      ResetReloadBar();
+      StartRoutine(ThrowRoutine());
+    }
+  }
+  ShowReload(t, currentStats.cooldown);
+}
+
+// Rockets fly level: the aim drops its height, unnormalised again.
+Routine RocketManager::ThrowRoutine() {
+  for (int i = 0; i < currentStats.rocketCount; ++i) {
+    if (!targets || targetIndex < 0 || targetIndex >= static_cast<int>(targets->size())) co_return;
+    const Damageable* target = (*targets)[static_cast<std::size_t>(targetIndex)];
+    const Vector3 aim = target && target->tr ? target->tr->position() : tr->position();
+    throwDir = (aim - tr->position()).normalized();
+    if (++targetIndex >= static_cast<int>(targets->size())) targetIndex = 0;
+    throwDir.y = 0.0f;
+    if (prefs.empty()) co_return;
+    prefs[0]->Work(currentStats, throwDir);
+    co_await Seconds{kThrowGap};
+    if (prefs.empty()) co_return;
+  }
+}
+
+}  // namespace swarmfall
