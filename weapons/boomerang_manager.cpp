@@ -21,25 +21,19 @@ void BoomerangManager::Init(WeaponManager::Weapons weapon) {
 }
 
 void BoomerangManager::Load(const ContentReader& in) {
-  WeaponContent::ReadRows(in, levelStats);
+  LoadTable(in, [](const BoomerangStats& s) { return s.boomerangCount; });
   waitTimeBeforeReturn = in.Float("waitTimeBeforeReturn");
   if (waitTimeBeforeReturn < 0.0f) in.Fail("waitTimeBeforeReturn", "a number of seconds >= 0");
-  int largest = 1;
-  for (const BoomerangStats& s : levelStats) largest = std::max(largest, s.boomerangCount);
-  poolCount = WeaponContent::PoolCount(in, largest);
 }
 
 Weapon* BoomerangManager::BuildTemplate(World& world) { return Boomerang::Build(world, tr); }
 
 void BoomerangManager::RefreshStats() {
-  if (level < 0 || level >= static_cast<int>(levelStats.size())) return;
-  currentStats.cooldown = WithAttackSpeed(levelStats[static_cast<std::size_t>(level)].cooldown);
-  ScaleInstances(increasedScale);
+  RefreshCooldownAndScale(&LevelStats::cooldown);
 }
 
 void BoomerangManager::Update() {
-  GameManager* gm = GameManager::instance;
-  if (!gm || !gm->UpdateCheck(false)) return;
+  if (!Running()) return;
   throwTimer += Time::deltaTime();
   if (throwTimer > currentStats.cooldown) {
     throwTimer = 0.0f;

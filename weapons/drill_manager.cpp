@@ -21,26 +21,18 @@ void DrillManager::Init(WeaponManager::Weapons weapon) {
 
 // The pool holds what one cooldown's launches keep in play at the top level.
 void DrillManager::Load(const ContentReader& in) {
-  WeaponContent::ReadRows(in, levelStats);
-  int largest = 1;
-  for (const DrillStats& s : levelStats)
-    largest = std::max(largest, static_cast<int>(std::ceil(s.lifeTime / s.attackSpeed)) + 1);
-  poolCount = WeaponContent::PoolCount(in, largest);
+  LoadTable(in, [](const DrillStats& s) { return static_cast<int>(std::ceil(s.lifeTime / s.attackSpeed)) + 1; });
 }
 
 Weapon* DrillManager::BuildTemplate(World& world) { return Drill::Build(world, tr); }
 
 void DrillManager::RefreshStats() {
-  if (level < 0 || level >= static_cast<int>(levelStats.size())) return;
-  const DrillStats& row = levelStats[static_cast<std::size_t>(level)];
-  currentStats.attackSpeed = WithAttackSpeed(row.attackSpeed);
-  currentStats.lifeTime = WithDuration(row.lifeTime);
-  ScaleInstances(increasedScale);
+  RefreshCooldownAndScale(&LevelStats::attackSpeed);
+  if (const DrillStats* row = Row()) currentStats.lifeTime = WithDuration(row->lifeTime);
 }
 
 void DrillManager::Update() {
-  GameManager* gm = GameManager::instance;
-  if (!gm || !gm->UpdateCheck(false)) return;
+  if (!Running()) return;
   throwTimer += Time::deltaTime();
   if (throwTimer > currentStats.attackSpeed) {
     throwTimer = 0.0f;

@@ -20,23 +20,17 @@ void KunaiManager::Init(WeaponManager::Weapons weapon) {
 }
 
 void KunaiManager::Load(const ContentReader& in) {
-  WeaponContent::ReadRows(in, levelStats);
-  int largest = 1;
-  for (const KunaiStats& s : levelStats) largest = std::max(largest, 2 * (s.kunaiCount / 2) + 1);
-  poolCount = WeaponContent::PoolCount(in, largest);
+  LoadTable(in, [](const KunaiStats& s) { return 2 * (s.kunaiCount / 2) + 1; });
 }
 
 Weapon* KunaiManager::BuildTemplate(World& world) { return Kunai::Build(world, tr); }
 
 void KunaiManager::RefreshStats() {
-  if (level < 0 || level >= static_cast<int>(levelStats.size())) return;
-  currentStats.cooldown = WithAttackSpeed(levelStats[static_cast<std::size_t>(level)].cooldown);
-  ScaleInstances(increasedScale);
+  RefreshCooldownAndScale(&LevelStats::cooldown);
 }
 
 void KunaiManager::Update() {
-  GameManager* gm = GameManager::instance;
-  if (!gm || !gm->UpdateCheck(false)) return;
+  if (!Running()) return;
   t += Time::deltaTime();
   if (t > currentStats.cooldown && !prefs.empty()) {
     t = 0.0f;

@@ -4,6 +4,7 @@
 #include "platform/ui/ui_elements.h"
 #include "progression/info.h"
 #include "progression/module.h"
+#include "session/game_manager.h"
 #include "session/player.h"
 #include "session/save_data.h"
 #include "shell/sa.h"
@@ -102,6 +103,22 @@ void Manager::ScaleInstances(Vector3& increasedScale) const {
 void Manager::ResetReloadBar() const {
   Player* p = Player::scr;
   if (mainWeapon && p && p->timerBar) p->timerBar->fillAmount = 0.0f;
+}
+
+bool Manager::Running() {
+  const GameManager* gm = GameManager::instance;
+  return gm && gm->UpdateCheck(false);
+}
+
+bool Manager::FoundTargets(float& timer, float cooldown, float radius, std::vector<Damageable*>*& targets) {
+  WeaponManager* roster = WeaponManager::scr;
+  if (!(timer > cooldown) || prefs.empty() || !roster) return false;
+  std::vector<Damageable*>* found = roster->ClosestTargetList(tr->position(), radius);
+  if (!found) return false;
+  targets = found;
+  timer = 0.0f;
+  ResetReloadBar();
+  return true;
 }
 
 void Manager::ShowReload(float timer, float cooldown) const {

@@ -16,12 +16,14 @@
 // lengthens the drill's life. Damage bonuses are the targets' business.
 //
 // A concrete manager derives from ManagerOf<Stats>, which holds the rows.
+#include <algorithm>
 #include <vector>
 
 #include "platform/math/vector3.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/component.h"
 #include "weapons/level_stats.h"
+#include "weapons/weapon_content.h"
 #include "weapons/weapon_manager.h"
 
 namespace platform {
@@ -30,6 +32,7 @@ class Transform;
 
 namespace swarmfall {
 
+class Damageable;
 class Info;
 class Weapon;
 
@@ -75,6 +78,13 @@ class Manager : public platform::Component {
   // The main weapon's reload bar: emptied when it fires, then filled with the timer.
   void ResetReloadBar() const;
   void ShowReload(float timer, float cooldown) const;
+
+  // The step of the aimed salvo weapons: once `timer` is past `cooldown` and
+  // an instance is idle, asks the roster for the sorted targets within
+  // `radius`. True when some came back: `targets` holds the roster's shared
+  // list, the timer is reset and the bar emptied. Else the timer runs on.
+  bool FoundTargets(float& timer, float cooldown, float radius, std::vector<Damageable*>*& targets);
+  static bool Running();  ///< the session's UpdateCheck(false): started, not paused, player alive
 };
 
 // Holds the six rows of one manager kind and the row in force.
@@ -91,8 +101,27 @@ class ManagerOf : public Manager {
   int Damage() const override { return currentStats.damage; }
 
  protected:
+  const Stats* Row() const {  ///< the table row of `level`, or null
+    return level >= 0 && level < static_cast<int>(levelStats.size()) ? &levelStats[static_cast<std::size_t>(level)]
+                                                                      : nullptr;
+  }
   void SetClass() override {
-    if (level >= 0 && level < static_cast<int>(levelStats.size())) currentStats = levelStats[static_cast<std::size_t>(level)];
+    if (const Stats* row = Row()) currentStats = *row;
+  }
+  // The usual refresh: the attack-speed bonus on the cooldown field, the range bonus on every instance.
+  void RefreshCooldownAndScale(float Stats::*cooldown) {
+    const Stats* row = Row();
+    if (!row) return;
+    currentStats.*cooldown = WithAttackSpeed(row->*cooldown);
+    ScaleInstances(increasedScale);
+  }
+  // The six rows, then a pool at least as large as `salvo(row)` for every row.
+  template <class Salvo>
+  void LoadTable(const platform::ContentReader& in, Salvo salvo) {
+    WeaponContent::ReadRows(in, levelStats);
+    int largest = 1;
+    for (const Stats& s : levelStats) largest = std::max(largest, salvo(s));
+    poolCount = WeaponContent::PoolCount(in, largest);
   }
 };
 

@@ -19,33 +19,21 @@ void MissileManager::Init(WeaponManager::Weapons weapon) {
 }
 
 void MissileManager::Load(const ContentReader& in) {
-  WeaponContent::ReadRows(in, levelStats);
-  int largest = 1;
-  for (const MissileStats& s : levelStats) largest = std::max(largest, s.missileCount);
-  poolCount = WeaponContent::PoolCount(in, largest);
+  LoadTable(in, [](const MissileStats& s) { return s.missileCount; });
 }
 
 Weapon* MissileManager::BuildTemplate(World& world) { return Missile::Build(world, tr); }
 
 void MissileManager::RefreshStats() {
-  if (level < 0 || level >= static_cast<int>(levelStats.size())) return;
-  currentStats.cooldown = WithAttackSpeed(levelStats[static_cast<std::size_t>(level)].cooldown);
-  ScaleInstances(increasedScale);
+  RefreshCooldownAndScale(&LevelStats::cooldown);
 }
 
 void MissileManager::Update() {
-  GameManager* gm = GameManager::instance;
-  WeaponManager* roster = WeaponManager::scr;
-  if (!gm || !gm->UpdateCheck(false) || !roster) return;
+  if (!Running()) return;
   throwTimer += Time::deltaTime();
-  if (throwTimer > currentStats.cooldown && !prefs.empty()) {
-    if (std::vector<Damageable*>* found = roster->ClosestTargetList(tr->position(), kSearchRadius)) {
-      targets = found;
-      throwTimer = 0.0f;
-      targetIndex = 0;
-      ResetReloadBar();
-      StartRoutine(ThrowRoutine());
-    }
+  if (FoundTargets(throwTimer, currentStats.cooldown, kSearchRadius, targets)) {
+    targetIndex = 0;
+    StartRoutine(ThrowRoutine());
   }
   ShowReload(throwTimer, currentStats.cooldown);
 }

@@ -18,33 +18,21 @@ void RocketManager::Init(WeaponManager::Weapons weapon) {
 }
 
 void RocketManager::Load(const ContentReader& in) {
-  WeaponContent::ReadRows(in, levelStats);
-  int largest = 1;
-  for (const RocketStats& s : levelStats) largest = std::max(largest, s.rocketCount);
-  poolCount = WeaponContent::PoolCount(in, largest);
+  LoadTable(in, [](const RocketStats& s) { return s.rocketCount; });
 }
 
 Weapon* RocketManager::BuildTemplate(World& world) { return Rocket::Build(world, tr); }
 
 void RocketManager::RefreshStats() {
-  if (level < 0 || level >= static_cast<int>(levelStats.size())) return;
-  currentStats.cooldown = WithAttackSpeed(levelStats[static_cast<std::size_t>(level)].cooldown);
-  ScaleInstances(increasedScale);
+  RefreshCooldownAndScale(&LevelStats::cooldown);
 }
 
 void RocketManager::Update() {
-  GameManager* gm = GameManager::instance;
-  WeaponManager* roster = WeaponManager::scr;
-  if (!gm || !gm->UpdateCheck(false) || !roster) return;
+  if (!Running()) return;
   t += Time::deltaTime();
-  if (t > currentStats.cooldown && !prefs.empty()) {
-    if (std::vector<Damageable*>* found = roster->ClosestTargetList(tr->position(), kSearchRadius)) {
-      targets = found;
-      t = 0.0f;
-      targetIndex = 0;
-      ResetReloadBar();
-      StartRoutine(ThrowRoutine());
-    }
+  if (FoundTargets(t, currentStats.cooldown, kSearchRadius, targets)) {
+    targetIndex = 0;
+    StartRoutine(ThrowRoutine());
   }
   ShowReload(t, currentStats.cooldown);
 }
