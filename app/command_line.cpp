@@ -50,7 +50,7 @@ std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 // Each option's raw text, read before anything is converted.
 struct Raw {
   std::string seed, level, levels, maxSeconds, frames, size;
-  std::string inputScript, dataDir, report, screenshot, content;
+  std::string inputScript, dataDir, report, screenshot, content, operatorConfig;
 };
 
 }  // namespace
@@ -82,6 +82,9 @@ CommandLine::Outcome CommandLine::Parse(int argc, const char* const* argv, RunOp
   cli.add_option("--screenshot", raw.screenshot, "write a PNG after --frames frames")->type_name("FILE");
   cli.add_option("--frames", raw.frames, "frames to run before the screenshot (default 120)")->type_name("N");
   cli.add_option("--content", raw.content, "content folder (default: the checkout's)")->type_name("DIR");
+  cli.add_option("--operator-config", raw.operatorConfig,
+                 "the operator's ad and social SDK identifiers (default: config/operator.json beside the content)")
+      ->type_name("FILE");
   cli.add_option("--size", raw.size, "window height in pixels, 320 .. 4000 (width follows 9:16; default 720)")->type_name("H");
   cli.add_flag("--verbose", o.verbose, "print the game's log lines in headless runs");
   try {
@@ -142,7 +145,8 @@ CommandLine::Outcome CommandLine::Parse(int argc, const char* const* argv, RunOp
                                                               {"--data-dir", &raw.dataDir},
                                                               {"--report", &raw.report},
                                                               {"--screenshot", &raw.screenshot},
-                                                              {"--content", &raw.content}};
+                                                              {"--content", &raw.content},
+                                                              {"--operator-config", &raw.operatorConfig}};
   for (const auto& [name, value] : paths)
     if (cli.count(name) && value->empty()) return refuse(std::string(name) + ": expected a path, got an empty one");
   if (cli.count("--input-script")) {
@@ -174,6 +178,8 @@ CommandLine::Outcome CommandLine::Parse(int argc, const char* const* argv, RunOp
   } else {
     o.contentDir = DefaultContentDir();
   }
+  // Read and checked when the run starts, so its one error line names the field.
+  o.operatorConfig = cli.count("--operator-config") ? raw.operatorConfig : o.contentDir + "/../config/operator.json";
   o.width = o.height * 9 / 16;
   return Outcome::Run;
 }

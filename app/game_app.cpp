@@ -1,6 +1,10 @@
 #include "app/game_app.h"
 
 #include "app/content_check.h"
+#include "monetisation/operator_config.h"
+#include "platform/ads/ad_overlay.h"
+#include "platform/ads/ads.h"
+#include "platform/analytics/analytics.h"
 #include "session/save_data.h"
 #include "shell/sa.h"
 
@@ -20,15 +24,26 @@ GameApp::GameApp(const Options& options) {
   setup.dataDir = options.dataDir;
   setup.Apply(world_);
   ui_ = world_.GetSystem<UISystem>();
+  Analytics::Reset();  // the services write under this run's data directory
+  // The ad network of this process, set up from the operator's configuration.
+  LocalAdNetwork::Config ads = OperatorConfig::current().localAdNetwork;
+  ads.closeByItself = options.advertsCloseByThemselves;
+  adNetwork_ = std::make_shared<LocalAdNetwork>(ads);
+  Ads::SetNetwork(adNetwork_);
   startLevel_ = options.startLevel;
 }
 
-GameApp::~GameApp() { SceneManager::Reset(); }
+GameApp::~GameApp() {
+  SceneManager::Reset();
+  Ads::SetNetwork(nullptr);
+  Analytics::Reset();
+}
 
 void GameApp::Boot() {
   CheckAllContent();
   SceneManager::Register(0, BuildBootScene);
   SceneManager::Register(1, BuildGameScene);
+  AdOverlay::Build(world_, *adNetwork_);  // survives every scene change
   SceneManager::LoadNow(0);
   // The bootstrap has read the save record; a start level asked for on the
   // command line replaces it, with a fresh run.
@@ -39,7 +54,14 @@ void GameApp::Boot() {
 }
 
 void GameApp::Frame(float dt) {
+  Ads::Update(dt);  // the ad network's callbacks, between frames
   ui_->ProcessPointer(world_);
+  if (Ads::fullScreenShowing()) {
+    // The game stands behind a full-screen advert, as on a phone: only the
+    // advert's own controls take touches.
+    ++frames_;
+    return;
+  }
   if (afterUi_) afterUi_();
   world_.Step(dt);
   SceneManager::ApplyPending();

@@ -3,11 +3,13 @@
 // the frame. Both the window and the headless runner drive it.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/scene/world.h"
 
 namespace platform {
+class LocalAdNetwork;
 class UISystem;
 }
 
@@ -20,6 +22,9 @@ class GameApp {
     std::string contentDir;  ///< content/ of the checkout
     std::string dataDir;     ///< where the save file and logs go; empty: the user's data directory
     int startLevel = -1;     ///< save level to start at (0 = the first level); -1: as saved
+    // A shown advert closes by itself at its end (headless and piloted runs);
+    // else the player closes it with its close control.
+    bool advertsCloseByThemselves = true;
   };
 
   explicit GameApp(const Options& options);
@@ -39,11 +44,13 @@ class GameApp {
   void SendToBackground(bool background);
 
   platform::World& world() { return world_; }
+  platform::LocalAdNetwork& adNetwork() { return *adNetwork_; }
   long frames() const { return frames_; }
 
  private:
   platform::World world_;
   platform::UISystem* ui_ = nullptr;
+  std::shared_ptr<platform::LocalAdNetwork> adNetwork_;
   long frames_ = 0;
   std::function<void()> afterUi_;
   int startLevel_ = -1;

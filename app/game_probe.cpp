@@ -84,10 +84,16 @@ constexpr float kRetrySeconds = 1.5f;  ///< a tap swallowed by a fade is tried a
 }  // namespace
 
 bool GameProbe::PressFlowControl(platform::World& world, bool wantMore) {
-  if (SA::IsGame() || tapPhase_ != 0) return false;
-  platform::GameObject* control = world.Find("btn_start");
-  if (!control && wantMore) control = world.Find("btn_next");
-  if (!control && wantMore) control = world.Find("btn_retry");
+  if (tapPhase_ != 0) return false;
+  platform::GameObject* control = nullptr;
+  if (SA::IsGame()) {
+    // The first death offers a revive for a rewarded advert: take it.
+    control = world.Find("WatchAd");
+  } else {
+    control = world.Find("btn_start");
+    if (!control && wantMore) control = world.Find("btn_next");
+    if (!control && wantMore) control = world.Find("btn_retry");
+  }
   float now = platform::Time::unscaledTime();
   if (control != control_) {
     control_ = control;

@@ -1,6 +1,7 @@
 #pragma once
 // The runner's view of the game: reads the session's state for the report and
-// works the panels' controls as a player would (start, next level, retry).
+// works the panels' controls as a player would (start, next level, retry,
+// and WATCH AD when the revive is offered).
 #include <string>
 
 #include "app/run_report.h"
@@ -17,7 +18,8 @@ class GameProbe {
   // to `report.levels` when the level ends (win or lose panel up).
   void AfterFrame(platform::World& world, RunReport& report);
   // Presses the control that moves the run on, when one is showing: the menu's
-  // start, or (while `wantMore`) the win panel's next level / the lose panel's retry.
+  // start, the revive panel's WATCH AD, or (while `wantMore`) the win panel's next
+  // level / the lose panel's retry.
   // Returns true when it pressed one.
   bool PressFlowControl(platform::World& world, bool wantMore);
   // Before a frame: plays the finger of a pending control press.

@@ -1,6 +1,8 @@
 // Scene 1: the game scene. Each subsystem adds its objects here in order.
 #include "app/game_app.h"
 #include "encounters/encounters_builder.h"
+#include "monetisation/monetisation_builder.h"
+#include "platform/ui/canvas.h"
 #include "session/session_builder.h"
 #include "shell/shell_builder.h"
 #include "weapons/weapons_builder.h"
@@ -9,10 +11,11 @@
 namespace swarmfall {
 
 void BuildGameScene(platform::World& world) {
-  BuildSession(world);     // controller, player, level selection, cameras, HUD, ground
+  SessionScene session = BuildSession(world);  // controller, player, level selection, cameras, HUD, ground
   BuildEncounters(world);  // after the session: fills the controller's gem fields
   BuildWeapons(world);     // the roster and a manager per weapon, under it
   BuildSoundManager(world);  // the scene's sound player with the synthesised clips
+  BuildAdText(world, session.hud->transform());  // the in-game advert countdown
   BuildShellPanels(world);   // menu, level, game, win, lose, settings and dev panels, then the fade
 }
 

@@ -14,6 +14,7 @@
 #include "app/game_probe.h"
 #include "app/input_script.h"
 #include "app/run_report.h"
+#include "monetisation/operator_config.h"
 #include "session/save_data.h"
 #include "session/save_file.h"
 #include "shell/sa.h"
@@ -93,6 +94,15 @@ int RunGame(const RunOptions& o, FrameHooks& hooks) {
     if (verbose || level == LogLevel::Error) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
   });
 
+  // The operator's identifiers are checked before anything runs; an error
+  // names the field, never its value.
+  std::string configError;
+  if (!OperatorConfig::Load(o.operatorConfig, OperatorConfig::current(), configError)) {
+    Log::SetSink({});
+    std::fprintf(stderr, "swarmfall: %s\n", configError.c_str());
+    return 2;
+  }
+
   InputScript script;
   if (!o.inputScript.empty()) {
     std::string error;
@@ -107,6 +117,8 @@ int RunGame(const RunOptions& o, FrameHooks& hooks) {
   ao.contentDir = o.contentDir;
   ao.dataDir = o.dataDir;
   ao.startLevel = o.level;
+  // Headless and piloted runs have no hand to close an advert.
+  ao.advertsCloseByThemselves = o.headless || o.autopilot || !o.inputScript.empty() || !o.screenshot.empty();
   GameApp app(ao);
   app.Boot();
   Autopilot pilot;

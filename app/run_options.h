@@ -20,6 +20,7 @@ struct RunOptions {
   float frameTime = 1.0f / 60;  ///< s per headless frame
   int width = 405, height = 720;
   std::string contentDir;
+  std::string operatorConfig;   ///< the operator's ad and social SDK identifiers (JSON)
   bool verbose = false;
 };
 

@@ -12,6 +12,7 @@
 #include "encounters/enemy.h"
 #include "encounters/experience.h"
 #include "encounters/spawn_manager.h"
+#include "monetisation/ad_script.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/log/log.h"
 #include "platform/physics/collider.h"
@@ -144,7 +145,8 @@ void GameManager::Lose(float delay) {
 void GameManager::Revive() {
   // Replacing the callback keeps Revive_ in the reward chain exactly once.
   onReward = [this] { Revive_(); };
-  // The ad controller shows the rewarded "revive" advert with onReward here once it exists.
+  // No advert ready: nothing happens now, the countdown runs on and the control can be used again.
+  AdScript::StartReward("revive", onReward, nullptr);
 }
 
 void GameManager::Revive_() {

@@ -14,6 +14,7 @@
 //   lost / ended    | false         |  -    |  -          | false              | false  (levelEnded)
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/curve/curve.h"
@@ -111,6 +112,13 @@ class GameManager : public platform::Component {
   void Save(bool b);  ///< b: clear the run; else copy it; then write the save file
   void Load();        ///< puts the saved run back into the scene
 
+  // Analytics payloads of a level (game_manager_events.cpp).
+  void EventLevelStart();
+  void EventLevelEnd(bool win);
+  void EventTutorial(const std::string& step);
+  void EventUpgrade(const std::string& name, int level);  ///< level: 0-based, after the upgrade
+  void EventCustomExample();
+
   // The same routines, for callers that wait on them (the boss's arrival and death).
   platform::Routine KillAliveEnemiesRoutine(int t);
   platform::Routine DeactiveWallsRoutine();
@@ -130,6 +138,8 @@ class GameManager : public platform::Component {
   void PauseEnemies(bool b, bool effectAnimator);
   platform::Routine StartRoutineSteps();
   platform::Routine CollectAllXPsRoutine();
+  std::vector<std::string> OwnedWeaponNames() const;
+  std::vector<std::string> OwnedModuleNames() const;
 };
 
 }  // namespace swarmfall

@@ -1,5 +1,7 @@
 #include "shell/initialize.h"
 
+#include "monetisation/operator_config.h"
+#include "platform/analytics/analytics.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/world.h"
@@ -38,9 +40,10 @@ void Initialize::ReenterLoading() {
 }
 
 void Initialize::InitSDKs() {
-  // The social SDK (app id, "en_US", cookies, logging, status and frictionless
-  // requests on) and the game-analytics SDK are initialised here once those
-  // services exist; nothing stands in for them until then.
+  // The social SDK with the operator's app id, "en_US", cookies, logging,
+  // status and frictionless requests on; then the game-analytics SDK.
+  Analytics::appEventLog().Initialize(OperatorConfig::current().socialAppId, AppEventLog::Options{});
+  Analytics::gameAnalytics().Initialize();
 }
 
 void Initialize::OnDestroy() {

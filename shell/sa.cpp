@@ -4,6 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "monetisation/ad_script.h"
+#include "monetisation/event_script.h"
+#include "platform/analytics/analytics.h"
 #include "platform/device/device.h"
 #include "platform/log/log.h"
 #include "platform/scene/game_object.h"
@@ -49,7 +52,7 @@ void SA::StartGame(bool openPanel) {
   if (isGame_) return;
   isGame_ = true;
   if (GameManager::instance) GameManager::instance->StartGame();
-  // Level-start analytics (GameManager::EventLevelStart) are sent here once the analytics payloads exist.
+  if (GameManager::instance) GameManager::instance->EventLevelStart();
   if (openPanel && PanelManager::manager) {
     PanelManager::manager->Activate(PanelType::menu, false);
     PanelManager::manager->Activate(PanelType::game, true);
@@ -68,7 +71,8 @@ void SA::EndGame(bool win, float delay, bool forceEnd, bool openPanel) {
     if (delay <= 0.0f || !instance) OpenEndPanel(win);
     else instance->StartRoutine(OpenEndPanelLater(win, delay));
   }
-  // Level-end analytics (GameManager::EventLevelEnd(win)) go here, before a delayed panel opens.
+  // Sent now, before a delayed panel opens.
+  if (GameManager::instance) GameManager::instance->EventLevelEnd(win);
 }
 
 Routine SA::OpenEndPanelLater(bool win, float delay) {
@@ -84,7 +88,7 @@ void SA::OpenEndPanel(bool win) {
 
 void SA::ReloadScene(int sceneIndex) {
   FadeScript::StartFade(true, [sceneIndex] {
-    // The between-levels interstitial (EventScript::NextScene) is asked for here once adverts exist.
+    EventScript::NextScene();  // the interstitial on the way, placed by the last level's result
     LoadScene(sceneIndex);
   });
 }
@@ -161,7 +165,8 @@ void SA::Hide::Initialize() {
   // The shell's services live on the bootstrap object for the whole process.
   GameObject* host = SA::Init->gameObject();
   host->AddComponent<LoadScript>();
-  // Analytics (EventScript) and adverts (AdScript) are attached here, in this order, once they exist.
+  host->AddComponent<EventScript>();
+  host->AddComponent<AdScript>();
   host->AddComponent<Development>();
   host->AddComponent<OtherSettings>();
   host->AddComponent<SDKScript>();
@@ -304,6 +309,9 @@ void SA::Hide::Reset() {
   instance = nullptr;
   Init = nullptr;
   LoadScript::Reset();
+  AdScript::Reset();
+  EventScript::Reset();
+  Analytics::Reset();  // the services open their files again under the next data directory
 }
 
 }  // namespace swarmfall

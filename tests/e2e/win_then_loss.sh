@@ -32,4 +32,17 @@ expect "$data/quit.flat" '"outcome":"unfinished"' "the run is cut short"
 if grep -qF '"gameTime":0.0,"weaponDatas"' "$data/quit.flat"; then
   echo "FAILED: quitting mid-run did not write the run in progress"; cat "$data/quit.json"; exit 1
 fi
-echo "e2e: 3 passed, 0 failed"
+# The analytics of two levels in a row: each level's start and end, the
+# adverts asked for with their results, an interstitial between the levels;
+# the idle player's loss above took the revive advert first.
+expect "$data/analytics/game_analytics.jsonl" '"name":"video_ads_started","params":{"ad_type":"rewarded","placement":"ad_on_revive","result":"start"' "the dying player watches the revive advert"
+two="$data/two"
+"$game" --headless --autopilot --seed 1 --levels 2 --data-dir "$two" --report "$two.json"
+for f in game_analytics mobile_analytics app_events; do
+  [ -s "$two/analytics/$f.jsonl" ] || { echo "FAILED: no $f.jsonl in the data folder"; exit 1; }
+done
+grep -o '"name":"[a-zA-Z_0-9]*"\|"placement":"[a-z_]*"' "$two/analytics/game_analytics.jsonl" | tr '\n' ' ' > "$two/order"
+expect "$two/order" '"name":"levelStart_0001" "name":"levelComplete_0001" "name":"video_ads_available" "placement":"ad_on_continue" "name":"video_ads_started" "placement":"ad_on_continue" "name":"video_ads_watch" "placement":"ad_on_continue" "name":"levelStart_0002"' "level 1, an interstitial, then level 2"
+expect "$two/order" '"name":"levelComplete_0002"' "level 2 ends"
+expect "$two/analytics/mobile_analytics.jsonl" '"name":"levelFinish","params":{"level_number":2,' "the level-end payload of level 2"
+echo "e2e: 4 passed, 0 failed"

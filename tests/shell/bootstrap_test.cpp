@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "fixture/shell_fixture.h"
+#include "monetisation/ad_script.h"
+#include "monetisation/event_script.h"
 #include "platform/device/device.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene_manager.h"
@@ -60,13 +62,15 @@ TEST_F(BootstrapTest, SetsUpTheShellOnceWithItsServicesInOrder) {
   GameObject* host = SA::Init->gameObject();
   EXPECT_TRUE(host->dontDestroyOnLoad);
   EXPECT_EQ(host->transform.parent(), nullptr);
-  ASSERT_EQ(host->components().size(), 6u);
+  ASSERT_EQ(host->components().size(), 8u);
   EXPECT_TRUE(Is<Initialize>(host, 0));
   EXPECT_TRUE(Is<LoadScript>(host, 1));
-  EXPECT_TRUE(Is<Development>(host, 2));
-  EXPECT_TRUE(Is<OtherSettings>(host, 3));
-  EXPECT_TRUE(Is<SDKScript>(host, 4));
-  EXPECT_TRUE(Is<SA>(host, 5));
+  EXPECT_TRUE(Is<EventScript>(host, 2));
+  EXPECT_TRUE(Is<AdScript>(host, 3));
+  EXPECT_TRUE(Is<Development>(host, 4));
+  EXPECT_TRUE(Is<OtherSettings>(host, 5));
+  EXPECT_TRUE(Is<SDKScript>(host, 6));
+  EXPECT_TRUE(Is<SA>(host, 7));
   EXPECT_EQ(Device::targetFrameRate(), 60);
   EXPECT_EQ(Device::vSyncCount(), 0);
   EXPECT_EQ(LoadScript::_loadOperation, 1) << "\"Init\" holds the loading scene";

@@ -1,0 +1,31 @@
+#pragma once
+// The three analytics services of the application. Each writes to its own
+// sink; by default a JSON Lines file in "analytics/" under the data directory:
+//   game_analytics.jsonl    progression and design events
+//   mobile_analytics.jsonl  named events, as each buffer is sent
+//   app_events.jsonl        the social SDK's app events
+#include <memory>
+#include <string>
+
+#include "platform/analytics/app_event_log.h"
+#include "platform/analytics/game_analytics.h"
+#include "platform/analytics/mobile_analytics.h"
+
+namespace platform {
+
+class Analytics {
+ public:
+  // The services, made on first use with file sinks under the data directory.
+  static GameAnalytics& gameAnalytics();
+  static MobileAnalytics& mobileAnalytics();
+  static AppEventLog& appEventLog();
+
+  // Replaces the three sinks (tests keep events in memory); null: the files.
+  static void SetSinks(std::shared_ptr<EventSink> game, std::shared_ptr<EventSink> mobile,
+                       std::shared_ptr<EventSink> appEvents);
+  static std::string Directory();  ///< the data directory + "/analytics"
+  // Flushes and forgets the services (files close; the next use opens them again).
+  static void Reset();
+};
+
+}  // namespace platform

@@ -1,0 +1,90 @@
+// The session controller's analytics payloads: what each event of a level
+// carries, key by key, in the order the services receive them.
+#include <cstdio>
+
+#include "monetisation/event_script.h"
+#include "platform/analytics/param_table.h"
+#include "session/game_manager.h"
+#include "session/level_spawn_manager.h"
+#include "session/player.h"
+#include "session/save_data.h"
+#include "shell/sa.h"
+
+using namespace platform;
+
+namespace swarmfall {
+
+namespace {
+
+int LevelNumber() { return LevelSpawnManager::scr ? LevelSpawnManager::scr->levelNumber : SA::GetLevel() + 1; }
+
+// The keys level start and level end share, up to "level_type".
+ParamTable LevelInfos(int levelCount) {
+  const LevelSpawnManager* levels = LevelSpawnManager::scr;
+  ParamTable infos;
+  infos.Add("level_number", LevelNumber());
+  infos.Add("level_name", levels ? levels->levelName : 0);
+  infos.Add("level_count", levelCount);
+  infos.Add("level_loop", (levels ? levels->loops : 0) + 1);
+  infos.Add("level_random", std::string("False"));  // levels are never picked at random
+  infos.Add("level_type", std::string("normal"));
+  return infos;
+}
+
+// "weapon1", "weapon2", ... in order of purchase, or "weapon" = "no_weapon".
+void AddOwned(ParamTable& infos, const char* prefix, const std::vector<std::string>& names) {
+  if (names.empty()) {
+    infos.Add(prefix, std::string("no_") + prefix);
+    return;
+  }
+  for (std::size_t i = 0; i < names.size(); ++i) infos.Add(prefix + std::to_string(i + 1), names[i]);
+}
+
+}  // namespace
+
+void GameManager::EventLevelStart() {
+  EventScript::LevelStart(LevelInfos(SA::SaveData().levelStarts));
+  EventScript::LevelStart(EventScript::ProgressionName("levelStart_", LevelNumber()));
+}
+
+void GameManager::EventLevelEnd(bool win) {
+  ParamTable infos = LevelInfos(SA::SaveData().levelStarts + 1);
+  infos.Add("result", std::string(win ? "win" : "lose"));
+  infos.Add("progress", 100);
+  infos.Add("continue", 0);
+  infos.Add("gameTime", gameTime);
+  infos.Add("player_level", (Player::scr ? Player::scr->level : 0) + 1);
+  infos.Add("kill_count", killCount);
+  AddOwned(infos, "weapon", OwnedWeaponNames());
+  AddOwned(infos, "module", OwnedModuleNames());
+  EventScript::LevelEnd(std::move(infos));
+  EventScript::LevelEnd(LevelNumber(), win);
+}
+
+void GameManager::EventTutorial(const std::string& step) {
+  ParamTable infos;
+  infos.Add("level_number", LevelNumber());
+  infos.Add("step_name", step);
+  EventScript::CustomEvent("tutorial", infos);
+}
+
+void GameManager::EventUpgrade(const std::string& name, int level) {
+  ParamTable infos;
+  infos.Add("level_number", LevelNumber());
+  infos.Add("ability_name", name);
+  infos.Add("ability_level", level + 1);
+  EventScript::CustomEvent("upgrade", infos);
+}
+
+void GameManager::EventCustomExample() {
+  ParamTable infos;
+  infos.Add("level_number", LevelNumber());
+  EventScript::CustomEvent("example", infos);
+}
+
+// The item names of the roster's owned lists, in order of purchase. The
+// roster's lists are read here once the roster exists; until then a run owns nothing.
+std::vector<std::string> GameManager::OwnedWeaponNames() const { return {}; }
+std::vector<std::string> GameManager::OwnedModuleNames() const { return {}; }
+
+}  // namespace swarmfall
