@@ -179,7 +179,8 @@ CommandLine::Outcome CommandLine::Parse(int argc, const char* const* argv, RunOp
     o.contentDir = DefaultContentDir();
   }
   // Read and checked when the run starts, so its one error line names the field.
-  o.operatorConfig = cli.count("--operator-config") ? raw.operatorConfig : o.contentDir + "/../config/operator.json";
+  o.operatorConfigGiven = cli.count("--operator-config") > 0;
+  o.operatorConfig = o.operatorConfigGiven ? raw.operatorConfig : o.contentDir + "/../config/operator.json";
   o.width = o.height * 9 / 16;
   return Outcome::Run;
 }

@@ -29,7 +29,8 @@ GameApp::GameApp(const Options& options) {
   LocalAdNetwork::Config ads = OperatorConfig::current().localAdNetwork;
   ads.closeByItself = options.advertsCloseByThemselves;
   adNetwork_ = std::make_shared<LocalAdNetwork>(ads);
-  Ads::SetNetwork(adNetwork_);
+  // Without the operator's identifiers there is no account to show adverts from.
+  Ads::SetNetwork(OperatorConfig::current().sdkKey.empty() ? nullptr : adNetwork_);
   startLevel_ = options.startLevel;
 }
 

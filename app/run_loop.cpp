@@ -22,6 +22,7 @@
 #include <nlohmann/json.hpp>
 #include "platform/input/input.h"
 #include "platform/log/log.h"
+#include "platform/storage/storage.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/time/time.h"
 
@@ -97,7 +98,11 @@ int RunGame(const RunOptions& o, FrameHooks& hooks) {
   // The operator's identifiers are checked before anything runs; an error
   // names the field, never its value.
   std::string configError;
-  if (!OperatorConfig::Load(o.operatorConfig, OperatorConfig::current(), configError)) {
+  OperatorConfig::current() = OperatorConfig{};
+  if (!o.operatorConfigGiven && !Storage::Exists(o.operatorConfig)) {
+    // An installation without an ad account plays without adverts.
+    Log::Warning("swarmfall: no operator configuration (" + o.operatorConfig + "): adverts are off");
+  } else if (!OperatorConfig::Load(o.operatorConfig, OperatorConfig::current(), configError)) {
     Log::SetSink({});
     std::fprintf(stderr, "swarmfall: %s\n", configError.c_str());
     return 2;

@@ -21,6 +21,7 @@ struct RunOptions {
   int width = 405, height = 720;
   std::string contentDir;
   std::string operatorConfig;   ///< the operator's ad and social SDK identifiers (JSON)
+  bool operatorConfigGiven = false;  ///< named on the command line: it must exist
   bool verbose = false;
 };
 

@@ -4,11 +4,13 @@
 
 #include "monetisation/event_script.h"
 #include "platform/analytics/param_table.h"
+#include "progression/info.h"
 #include "session/game_manager.h"
 #include "session/level_spawn_manager.h"
 #include "session/player.h"
 #include "session/save_data.h"
 #include "shell/sa.h"
+#include "weapons/weapon_manager.h"
 
 using namespace platform;
 
@@ -82,9 +84,21 @@ void GameManager::EventCustomExample() {
   EventScript::CustomEvent("example", infos);
 }
 
-// The item names of the roster's owned lists, in order of purchase. The
-// roster's lists are read here once the roster exists; until then a run owns nothing.
-std::vector<std::string> GameManager::OwnedWeaponNames() const { return {}; }
-std::vector<std::string> GameManager::OwnedModuleNames() const { return {}; }
+namespace {
+std::vector<std::string> Names(const std::vector<Info*>& owned) {
+  std::vector<std::string> names;
+  for (const Info* info : owned)
+    if (info) names.push_back(info->itemName);
+  return names;
+}
+}  // namespace
+
+// The item names of the roster's owned lists, in order of purchase.
+std::vector<std::string> GameManager::OwnedWeaponNames() const {
+  return WeaponManager::scr ? Names(WeaponManager::scr->ownedWeaponList) : std::vector<std::string>{};
+}
+std::vector<std::string> GameManager::OwnedModuleNames() const {
+  return WeaponManager::scr ? Names(WeaponManager::scr->ownedModuleList) : std::vector<std::string>{};
+}
 
 }  // namespace swarmfall

@@ -39,6 +39,7 @@ TEST(SecretsTest, NoIdentifierReachesALogLineTheReportOrTheDataFolder) {
   o.reportFile = (dir / "report.json").string();
   o.contentDir = SWARMFALL_CONTENT_DIR;
   o.operatorConfig = std::string(SWARMFALL_CONTENT_DIR) + "/../config/operator.json";
+  o.operatorConfigGiven = true;
   o.verbose = true;
   fs::create_directories(dir);
 

@@ -76,9 +76,9 @@ TEST_F(SessionAnalyticsTest, LevelStartAndEndCarryTheirKeysInOrderWithTheirKinds
   EXPECT_EQ(mobile->events[1].name, "levelFinish");
   Keys expected = kStart;
   expected.insert(expected.end(), {{"result", Text}, {"progress", Int}, {"continue", Int}, {"gameTime", Float},
-                                   {"player_level", Int}, {"kill_count", Int}, {"weapon", Text}, {"module", Text},
+                                   {"player_level", Int}, {"kill_count", Int}, {"weapon1", Text}, {"module", Text},
                                    {"time", Int}});
-  EXPECT_EQ(KeysOf(end), expected) << "a run with nothing owned: no numbered keys";
+  ASSERT_EQ(KeysOf(end), expected) << "the start weapon is numbered; no module owned";
   EXPECT_EQ(TextOf(end, "level_count"), "5") << "levelStarts + 1";
   EXPECT_EQ(TextOf(end, "result"), "lose");
   EXPECT_EQ(TextOf(end, "progress"), "100");
@@ -86,11 +86,25 @@ TEST_F(SessionAnalyticsTest, LevelStartAndEndCarryTheirKeysInOrderWithTheirKinds
   EXPECT_FLOAT_EQ(std::get<float>(*end.Find("gameTime")), gm.gameTime);
   EXPECT_EQ(TextOf(end, "player_level"), std::to_string(scene.player->level + 1));
   EXPECT_EQ(TextOf(end, "kill_count"), "17");
-  EXPECT_EQ(TextOf(end, "weapon"), "no_weapon");
+  EXPECT_EQ(TextOf(end, "weapon1"), "Kunai");
   EXPECT_EQ(TextOf(end, "module"), "no_module");
   ASSERT_EQ(game->events.size(), 2u);
   EXPECT_EQ(game->events[1].status, "fail");
   EXPECT_EQ(game->events[1].name, "levelFail_0011");
+}
+
+TEST_F(SessionAnalyticsTest, NothingOwnedGivesThePlainWeaponAndModuleKeys) {
+  Build();  // not started: the start weapon is not bought yet
+  scene.gameManager->EventLevelEnd(true);
+  ASSERT_EQ(mobile->events.size(), 1u);
+  const ParamTable& end = mobile->events[0].params;
+  ASSERT_TRUE(end.Has("weapon") && end.Has("module"));
+  EXPECT_EQ(TextOf(end, "weapon"), "no_weapon");
+  EXPECT_EQ(TextOf(end, "module"), "no_module");
+  EXPECT_FALSE(end.Has("weapon1"));
+  EXPECT_EQ(TextOf(end, "result"), "win");
+  ASSERT_FALSE(game->events.empty());
+  EXPECT_EQ(game->events.back().status, "complete");
 }
 
 TEST_F(SessionAnalyticsTest, CustomPayloadsTutorialUpgradeAndExample) {
