@@ -7,6 +7,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_scaler.h"
+#include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_elements.h"
 #include "platform/ui/ui_rect.h"
 #include "shell/animation_popup.h"
@@ -49,26 +50,9 @@ constexpr int kFadeOrder = 100;    ///< above everything
 
 // ---- building blocks -------------------------------------------------------------
 
-GameObject* Element(World& world, Transform* parent, const char* name, Vector2 anchor, Vector2 pos, Vector2 size,
-                    bool active = true) {
-  GameObject* go = world.CreateObject(name, parent, active);
-  go->AddComponent<UIRect>()->Place(anchor, pos, size);
-  return go;
-}
-
-GameObject* FullScreen(World& world, Transform* parent, const char* name, bool active = true) {
-  GameObject* go = world.CreateObject(name, parent, active);
-  go->AddComponent<UIRect>()->Stretch();
-  return go;
-}
-
-Image* Fill(GameObject* go, Color c, float radius = 0.0f, bool blocks = false) {
-  auto* img = go->AddComponent<Image>();
-  img->color = c;
-  img->cornerRadius = radius;
-  img->raycastTarget = blocks;
-  return img;
-}
+using ui_builder::Element;
+using ui_builder::FullScreen;
+using ui_builder::Fill;
 
 Text* Label(GameObject* go, const std::string& text, float size, Color c, TextType style) {
   auto* t = go->AddComponent<Text>();

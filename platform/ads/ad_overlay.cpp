@@ -9,6 +9,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_scaler.h"
+#include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_elements.h"
 #include "platform/ui/ui_rect.h"
 
@@ -25,20 +26,8 @@ constexpr Color kGrey = Color::Hex(0x5B5675);
 constexpr Color kSoft = Color::Hex(0xCFC8F0);
 constexpr int kOverlayOrder = 200;  ///< above the game, its panels and its fades
 
-GameObject* Element(World& world, Transform* parent, const char* name, Vector2 anchor, Vector2 pos, Vector2 size,
-                    bool active = true) {
-  GameObject* go = world.CreateObject(name, parent, active);
-  go->AddComponent<UIRect>()->Place(anchor, pos, size);
-  return go;
-}
-
-Image* Fill(GameObject* go, Color c, float radius = 0.0f, bool blocks = false) {
-  auto* img = go->AddComponent<Image>();
-  img->color = c;
-  img->cornerRadius = radius;
-  img->raycastTarget = blocks;
-  return img;
-}
+using ui_builder::Element;
+using ui_builder::Fill;
 
 Text* Label(GameObject* go, const char* text, float size, Color c, bool outline = true) {
   auto* t = go->AddComponent<Text>();

@@ -1,0 +1,31 @@
+#include "platform/ui/ui_builder.h"
+
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
+#include "platform/ui/ui_elements.h"
+#include "platform/ui/ui_rect.h"
+
+namespace platform::ui_builder {
+
+GameObject* Element(World& world, Transform* parent, const char* name, Vector2 anchor, Vector2 pos, Vector2 size,
+                    bool active) {
+  GameObject* go = world.CreateObject(name, parent, active);
+  go->AddComponent<UIRect>()->Place(anchor, pos, size);
+  return go;
+}
+
+GameObject* FullScreen(World& world, Transform* parent, const char* name, bool active) {
+  GameObject* go = world.CreateObject(name, parent, active);
+  go->AddComponent<UIRect>()->Stretch();
+  return go;
+}
+
+Image* Fill(GameObject* go, Color c, float radius, bool blocks) {
+  auto* img = go->AddComponent<Image>();
+  img->color = c;
+  img->cornerRadius = radius;
+  img->raycastTarget = blocks;
+  return img;
+}
+
+}  // namespace platform::ui_builder
