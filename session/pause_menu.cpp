@@ -25,6 +25,9 @@ void PauseMenu::Resume() {
 }
 
 void PauseMenu::Update() {
+  GameManager* gm = GameManager::instance;
+  bool canPause = !paused_ && gm && gm->UpdateCheck(false);
+  if (button && button->activeSelf() != canPause) button->SetActive(canPause);
   if (!Input::GetKeyDown(Key::Escape) && !Input::GetKeyDown(Key::Back)) return;
   if (paused_) Resume();
   else Open();

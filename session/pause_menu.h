@@ -1,8 +1,10 @@
 #pragma once
-// The player's own pause: Escape or Back (or the game going to the
-// background) during a run freezes it behind a "PAUSED" card; Escape, Back
-// or the resume control carries on. It pauses through the session
-// controller like the level-up offers do, and lifts only a pause it made.
+// The player's own pause: the HUD's pause control, Escape or Back (or the
+// game going to the background) during a run freezes it behind a "PAUSED"
+// card; Escape, Back or the resume control carries on. It pauses through the
+// session controller like the level-up offers do, and lifts only a pause it
+// made. The pause control shows only while a run can be paused (a phone with
+// gesture navigation has no Back key).
 #include "platform/scene/component.h"
 
 namespace platform {
@@ -13,7 +15,8 @@ namespace swarmfall {
 
 class PauseMenu : public platform::Component {
  public:
-  platform::GameObject* panel = nullptr;  ///< the card shown while paused
+  platform::GameObject* panel = nullptr;   ///< the card shown while paused
+  platform::GameObject* button = nullptr;  ///< the HUD's pause control
 
   bool paused() const { return paused_; }
   void Open();    ///< pauses a run that is on and not already held

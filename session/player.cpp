@@ -5,6 +5,7 @@
 //   4. health: damage, heal, maximum health, death and revive
 //   5. experience and level-ups
 #include "session/player.h"
+#include "world/screen_shake.h"
 #include "world/sound_manager.h"
 
 #include <algorithm>
@@ -178,6 +179,7 @@ void Player::GetDamage(int dmg) {
   if (health <= 0) Die();
   else MediumHaptic();
   if (currentModel.effect) currentModel.effect->Flash();
+  ScreenShake::ShakeCamera(0.18f);
   // The player's own hurt is the hit sound, lower.
   SoundManager::PlaySound(SoundType::Hit, 0.7f, 0.6f);
 }

@@ -3,6 +3,7 @@
 #include "session/session_builder.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/animation/animator.h"
 #include "platform/animation/clip_player.h"
@@ -29,9 +30,13 @@
 #include "session/screen_follower.h"
 #include "session/session_content.h"
 #include "session/ui_manager.h"
+#include "session/run_stats.h"
+#include "shell/animation_popup.h"
+#include "shell/button_click.h"
 #include "shell/canvas_modifier.h"
 #include "world/ground_builder.h"
 #include "world/hit_flash.h"
+#include "world/screen_shake.h"
 #include "world/terrain_manager.h"
 
 using namespace platform;
@@ -142,6 +147,7 @@ void BuildCameraRig(World& world, GameManager& gm, Player& player, SessionScene&
   out.camera = go->AddComponent<Camera>();
   out.brain = go->AddComponent<CameraBrain>();
   out.brain->blendTime = 1.0f;
+  go->AddComponent<ScreenShake>();  // after the brain: nudges the pose it sets
   // Looking down the offset, so screen x follows world x and screen y world z.
   // High enough that a phone's width shows about twenty units of ground, tilted
   // so the horde reads as bodies rather than dots.
@@ -199,6 +205,18 @@ Canvas* BuildCanvas(World& world) {
   return canvas;
 }
 
+// Above the HUD and the shell's panels ("LEVEL n"): the pause and revive
+// dimming cover everything of the run, only the loading and fade draw on top.
+Canvas* BuildOverlayCanvas(World& world) {
+  GameObject* go = world.CreateObject("HUDOverlay");
+  auto* canvas = go->AddComponent<Canvas>();
+  canvas->sortOrder = 6;
+  go->AddComponent<CanvasScaler>()->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  go->AddComponent<CanvasModifier>();
+  go->AddComponent<UIRect>()->Stretch();
+  return canvas;
+}
+
 void BuildTopBars(World& world, Transform* hud, UIManager& ui) {
   GameObject* bar = UiObject(world, hud, "PlayerBar", {0.5f, 1.0f}, {0, -70}, {680, 36});
   AddImage(bar, Color{0, 0, 0, 0.55f}, 10.0f);
@@ -244,8 +262,8 @@ void BuildBombFlash(World& world, Transform* hud, UIManager& ui) {
   ui.bombFlash->AddClip("BombFlash", 0.6f, [group](float t) { group->alpha = 1.0f - Mathf::Clamp01(t / 0.6f); });
 }
 
-void BuildRevivePanel(World& world, Transform* hud, UIManager& ui, GameManager& gm) {
-  GameObject* panel = world.CreateObject("RevivePanel", hud, false);
+void BuildRevivePanel(World& world, Transform* overlay, UIManager& ui, GameManager& gm) {
+  GameObject* panel = world.CreateObject("RevivePanel", overlay, false);
   panel->AddComponent<UIRect>()->Stretch();
   AddImage(panel, Color{0, 0, 0, 0.6f})->raycastTarget = true;
   ui.revivePanel = panel;
@@ -294,21 +312,74 @@ Joystick* BuildJoystick(World& world, Transform* hud) {
   return stick;
 }
 
-// The player's pause: a dimmed screen with a card and a resume control.
-void BuildPauseMenu(World& world, Transform* hud) {
+// Small HUD pictures made of plain shapes: a clock face and a skull.
+void ClockIcon(World& world, Transform* parent, Vector2 at, Color c) {
+  GameObject* face = UiObject(world, parent, "Clock", {0.0f, 0.5f}, at, {28, 28});
+  AddImage(face, c)->sprite = "ring";
+  AddImage(UiObject(world, face->tr(), "Hour", {0.5f, 0.5f}, {0, 4}, {4, 11}), c, 2.0f);
+  AddImage(UiObject(world, face->tr(), "Minute", {0.5f, 0.5f}, {4, 0}, {10, 4}), c, 2.0f);
+}
+
+void SkullIcon(World& world, Transform* parent, Vector2 at, Color c) {
+  GameObject* skull = UiObject(world, parent, "Skull", {0.0f, 0.5f}, at, {28, 28});
+  AddImage(UiObject(world, skull->tr(), "Head", {0.5f, 0.5f}, {0, 3}, {26, 22}), c, 11.0f);
+  AddImage(UiObject(world, skull->tr(), "Jaw", {0.5f, 0.5f}, {0, -8}, {14, 10}), c, 3.0f);
+  const Color hole{0.08f, 0.05f, 0.1f, 1.0f};
+  AddImage(UiObject(world, skull->tr(), "EyeL", {0.5f, 0.5f}, {-6, 3}, {8, 8}), hole)->sprite = "circle";
+  AddImage(UiObject(world, skull->tr(), "EyeR", {0.5f, 0.5f}, {6, 3}, {8, 8}), hole)->sprite = "circle";
+}
+
+// The run's time left and kills, small, under the experience bar on the right.
+void BuildRunStats(World& world, Transform* hud) {
+  GameObject* host = world.CreateObject("RunStats", hud);
+  host->AddComponent<UIRect>()->Stretch();
+  auto* stats = host->AddComponent<RunStats>();
+  GameObject* group = UiObject(world, host->tr(), "Figures", {1.0f, 1.0f}, {-100, -150}, {164, 100}, false);
+  auto row = [&](const char* name, float y) {
+    GameObject* pill = UiObject(world, group->tr(), name, {0.5f, 1.0f}, {0, y}, {164, 44});
+    AddImage(pill, Color{0, 0, 0, 0.42f}, 22.0f);
+    GameObject* label = UiObject(world, pill->tr(), "Value", {0.5f, 0.5f}, {14, 0}, {110, 40});
+    Text* t = AddText(label, "", 30.0f);
+    t->alignment = TextAlign::MiddleRight;
+    t->outlineWidth = 1.5f;
+    return std::make_pair(pill->tr(), t);
+  };
+  auto [timeRow, timeText] = row("TimeLeft", -22);
+  ClockIcon(world, timeRow, {26, 0}, Color::Hex(0xFFC93C));
+  auto [killRow, killText] = row("Kills", -74);
+  SkullIcon(world, killRow, {26, 0}, Color::Hex(0xECE6FF));
+  stats->timeText = timeText;
+  stats->killText = killText;
+  stats->group = group;
+}
+
+// The player's pause: a control in the HUD's top left, and a dimmed screen
+// with a card and a resume control over everything of the run.
+void BuildPauseMenu(World& world, Transform* hud, Transform* overlay) {
   GameObject* go = world.CreateObject("PauseMenu", hud);
   go->AddComponent<UIRect>()->Stretch();
   auto* menu = go->AddComponent<PauseMenu>();
-  GameObject* panel = world.CreateObject("PausePanel", go->tr(), false);
+
+  GameObject* button = UiObject(world, go->tr(), "btn_pause", {0.0f, 1.0f}, {62, -150}, {84, 84}, false);
+  AddImage(button, Color{0, 0, 0, 0.42f}, 42.0f)->raycastTarget = true;
+  AddImage(UiObject(world, button->tr(), "Icon", {0.5f, 0.5f}, {0, 0}, {40, 40}), Color{1, 1, 1, 0.92f})->sprite =
+      "pause";
+  button->AddComponent<Button>();
+  button->AddComponent<ButtonClick>()->onClick = [menu] { menu->Open(); };
+  menu->button = button;
+
+  GameObject* panel = world.CreateObject("PausePanel", overlay, false);
   panel->AddComponent<UIRect>()->Stretch();
-  AddImage(panel, Color{0, 0, 0, 0.55f})->raycastTarget = true;
+  AddImage(panel, Color{0, 0, 0, 0.6f})->raycastTarget = true;
   GameObject* card = UiObject(world, panel->tr(), "Card", {0.5f, 0.5f}, {0, 0}, {560, 420});
   AddImage(card, Color::Hex(0x2A1F4A), 44.0f);
+  card->AddComponent<AnimationPopup>();
   AddText(UiObject(world, card->tr(), "Title", {0.5f, 1.0f}, {0, -100}, {500, 100}), "PAUSED", 80.0f);
   GameObject* resume = UiObject(world, card->tr(), "btn_resume", {0.5f, 0.0f}, {0, 120}, {420, 130});
   AddImage(resume, Color{0.2f, 0.75f, 0.3f, 1.0f}, 36.0f)->raycastTarget = true;
   AddText(resume, "RESUME", 56.0f);
-  resume->AddComponent<Button>()->onClick = [menu] { menu->Resume(); };
+  resume->AddComponent<Button>();
+  resume->AddComponent<ButtonClick>()->onClick = [menu] { menu->Resume(); };
   menu->panel = panel;
 }
 
@@ -324,9 +395,11 @@ UIManager* BuildHud(World& world, GameManager& gm, Player& player, SessionScene&
   BuildTopBars(world, go->tr(), *ui);
   BuildBanner(world, go->tr(), *ui);
   BuildBombFlash(world, go->tr(), *ui);
-  BuildRevivePanel(world, go->tr(), *ui, gm);
+  Transform* overlay = BuildOverlayCanvas(world)->transform();
+  BuildRevivePanel(world, overlay, *ui, gm);
   go->SetActive(true);
-  BuildPauseMenu(world, hud);
+  BuildRunStats(world, hud);
+  BuildPauseMenu(world, hud, overlay);
   return ui;
 }
 

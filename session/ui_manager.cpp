@@ -10,6 +10,7 @@
 #include "platform/time/time.h"
 #include "platform/ui/ui_elements.h"
 #include "session/game_manager.h"
+#include "world/screen_shake.h"
 #include "encounters/encounter_parts.h"
 
 using namespace platform;
@@ -47,6 +48,7 @@ void UIManager::ChangeBar(bool p) {
 
 void UIManager::BombFlash() {
   if (bombFlash) bombFlash->Play("BombFlash");
+  ScreenShake::ShakeCamera(0.6f);
 }
 
 void UIManager::InComing(const std::string& txt) {

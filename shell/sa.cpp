@@ -21,6 +21,7 @@
 #include "shell/load_script.h"
 #include "shell/other_settings.h"
 #include "shell/panel_manager.h"
+#include "shell/player_settings.h"
 #include "shell/sdk_script.h"
 #include "shell/settings_data.h"
 #include "shell/vibration.h"
@@ -177,6 +178,7 @@ void SA::Hide::Initialize() {
 void SA::Hide::Load() {
   LoadSettings();
   LoadSaveData();
+  PlayerSettings::Load();  // the player's own choices, from their file beside the save
 }
 
 void SA::Hide::LoadSettings() {
@@ -305,6 +307,8 @@ void SA::Hide::Reset() {
   debugIndex = 0;
   privacyPolicyAsking = false;
   saveErrors = 0;
+  PlayerSettings::Current() = PlayerSettings{};
+  PlayerSettings::Apply();
   isGame_ = false;
   instance = nullptr;
   Init = nullptr;

@@ -23,6 +23,7 @@
 #include "shell/panel_manager.h"
 #include "shell/panel_safe_area.h"
 #include "shell/panel_type_holder.h"
+#include "shell/player_settings.h"
 #include "shell/sa.h"
 #include "shell/save_notice.h"
 #include "shell/text_script.h"
@@ -88,7 +89,9 @@ ButtonClick* Control(World& world, Transform* parent, const char* name, const ch
   auto* click = go->AddComponent<ButtonClick>();
   click->singleClick = singleClick;
   click->onClick = std::move(onClick);
+  // The label keeps clear of the rounded ends and the edges.
   GameObject* text = FullScreen(world, go->tr(), "Label");
+  text->GetComponent<UIRect>()->sizeDelta = {-size.y * 0.6f, -size.y * 0.2f};
   Label(text, label, size.y * 0.46f, Color::white(), TextType::b1);
   go->SetActive(true);
   return click;
@@ -203,22 +206,41 @@ void BuildGame(World& world, Transform* canvas, ShellPanels& out) {
   out.game = PanelRoot(world, canvas, "GamePanel", PanelType::game);
 }
 
+// One switch of the settings panel: its label says the choice and its state,
+// a tap flips it and writes the settings file.
+void SettingToggle(World& world, Transform* card, const char* name, const char* what, float y, bool PlayerSettings::*value) {
+  ButtonClick* toggle = Control(world, card, name, "", {0.5f, 1.0f}, {520, 96}, kGrey, {}, false);
+  toggle->gameObject()->GetComponent<UIRect>()->anchoredPosition = {0, y};
+  Image* back = toggle->gameObject()->GetComponent<Image>();
+  Text* label = toggle->gameObject()->GetComponentInChildren<Text>();
+  std::string base = what;
+  auto show = [label, back, base, value] {
+    bool on = PlayerSettings::Current().*value;
+    label->text = base + (on ? ": ON" : ": OFF");
+    back->color = on ? kGreen : kGrey;
+  };
+  show();
+  toggle->onClick = [show, value] {
+    PlayerSettings& s = PlayerSettings::Current();
+    s.*value = !(s.*value);
+    PlayerSettings::Save();
+    show();
+  };
+}
+
 void BuildSettings(World& world, Transform* canvas, PanelManager* pm, ShellPanels& out) {
   out.settings = PanelRoot(world, canvas, "SettingsPanel", PanelType::settings);
   Fill(out.settings, kNight.WithAlpha(0.9f), 0.0f, true);
-  Transform* card = Card(world, SafeArea(world, out.settings), {620, 600}, kCard);
-  Label(Element(world, card, "Header", {0.5f, 1.0f}, {0, -100}, {540, 100}), "SETTINGS", 72.0f, kGold, TextType::t1);
-  ButtonClick* vibration = Control(world, card, "btn_vibration", "", {0.5f, 0.5f}, {480, 120}, kGrey, {}, false);
-  Text* label = vibration->gameObject()->GetComponentInChildren<Text>();
-  auto show = [label] { label->text = Vibration::vibrationEnabled ? "VIBRATION: ON" : "VIBRATION: OFF"; };
-  show();
-  vibration->onClick = [show] {
-    Vibration::vibrationEnabled = !Vibration::vibrationEnabled;
-    show();
-  };
-  ButtonClick* back = Control(world, card, "btn_back", "BACK", {0.5f, 0.0f}, {400, 120}, kGreen,
+  Transform* card = Card(world, SafeArea(world, out.settings), {620, 900}, kCard);
+  Label(Element(world, card, "Header", {0.5f, 1.0f}, {0, -90}, {540, 100}), "SETTINGS", 72.0f, kGold, TextType::t1);
+  SettingToggle(world, card, "btn_sound", "SOUND", -200, &PlayerSettings::sound);
+  SettingToggle(world, card, "btn_vibration", "VIBRATION", -310, &PlayerSettings::vibration);
+  SettingToggle(world, card, "btn_damage_numbers", "DAMAGE NUMBERS", -420, &PlayerSettings::damageNumbers);
+  SettingToggle(world, card, "btn_screen_shake", "SCREEN SHAKE", -530, &PlayerSettings::screenShake);
+  SettingToggle(world, card, "btn_run_stats", "TIMER AND KILLS", -640, &PlayerSettings::runStats);
+  ButtonClick* back = Control(world, card, "btn_back", "BACK", {0.5f, 0.0f}, {400, 110}, kOrange,
                               [pm] { pm->MenuPanel(); }, false);
-  back->gameObject()->GetComponent<UIRect>()->anchoredPosition = {0, 110};
+  back->gameObject()->GetComponent<UIRect>()->anchoredPosition = {0, 95};
 }
 
 void BuildDev(World& world, Transform* canvas, PanelManager* pm, ShellPanels& out) {

@@ -83,6 +83,11 @@ void TextScript::Apply(const TextSettingsData* settings) {
   }
   text->font = style->fontSettings->font;
   text->fontSize = static_cast<float>(static_cast<int>(style->fontSettings->fontScaleSize * static_cast<float>(realFontSize)));
+  // An auto-fitted text grows no larger than its styled size, so the style's size factor shows there too.
+  if (text->autoSize) {
+    text->maxSize = text->fontSize;
+    if (text->minSize > text->maxSize) text->minSize = text->maxSize;
+  }
   if (textType != TextType::b1) ApplyEffects(*text, *style);
 }
 

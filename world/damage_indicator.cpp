@@ -71,7 +71,7 @@ void DamageIndicator::CreatePool() {
 }
 
 void DamageIndicator::Show(Vector3 position, std::int32_t dmg, ColorType color) {
-  if (damageTexts.empty()) return;  // before the pool exists
+  if (damageTexts.empty() || !enabled) return;  // before the pool exists, or switched off
   c = RampColor(dmg);
   // Small amounts fit the string's own buffer: no allocation per number.
   char digits[16];

@@ -26,6 +26,7 @@ class DamageIndicator : public platform::Component {
   };
 
   static inline DamageIndicator* scr = nullptr;  ///< set in the constructor
+  static inline bool enabled = true;              ///< the player's choice: numbers shown at all
   std::uint32_t count = 10;            ///< pool size, >= 1
   DamageTextScript* prefText = nullptr;  ///< template of one display (font size, outline)
   float speed = 1.0f;                  ///< curve time units per s

@@ -33,9 +33,10 @@ bool UISystem::VisibleAlpha(const GameObject* obj, float& alpha, bool& interacta
 
 namespace {
 // Depth-first in draw order; the last hit is the top-most.
-void Walk(Transform* t, Vector2 p, float scale, Button*& hit, bool& blocked) {
+void Walk(Transform* t, Vector2 p, float scale, Button*& hit, bool& blocked, bool root) {
   GameObject* o = t->gameObject();
   if (!o->activeInHierarchy()) return;
+  if (!root && o->GetComponent<Canvas>()) return;  // a nested canvas is hit-tested in its own turn, as it is drawn
   if (auto* r = o->GetComponent<UIRect>()) {
     Rect cr = r->CanvasRect();
     Rect px{cr.x * scale, cr.y * scale, cr.width * scale, cr.height * scale};
@@ -54,7 +55,7 @@ void Walk(Transform* t, Vector2 p, float scale, Button*& hit, bool& blocked) {
       }
     }
   }
-  for (std::size_t i = 0; i < t->children().size(); ++i) Walk(t->children()[i], p, scale, hit, blocked);
+  for (std::size_t i = 0; i < t->children().size(); ++i) Walk(t->children()[i], p, scale, hit, blocked, false);
 }
 }  // namespace
 
@@ -63,7 +64,7 @@ Button* UISystem::HitButton(World& world, Vector2 screenPixel, bool& uiBlocked) 
   CollectCanvases(world, canvases);
   Button* hit = nullptr;
   uiBlocked = false;
-  for (Canvas* c : canvases) Walk(c->transform(), screenPixel, c->scaleFactor, hit, uiBlocked);
+  for (Canvas* c : canvases) Walk(c->transform(), screenPixel, c->scaleFactor, hit, uiBlocked, true);
   return hit;
 }
 
