@@ -170,6 +170,7 @@ int RunGame(const RunOptions& o, FrameHooks& hooks) {
       frameMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
       allocs.push_back(used);
       report.allocMax = std::max(report.allocMax, used);
+      if (used > 0) ++report.framesAllocating;
     }
 
     probe.AfterFrame(app.world(), report);
@@ -196,6 +197,9 @@ int RunGame(const RunOptions& o, FrameHooks& hooks) {
   if (!allocs.empty()) {
     std::vector<double> a(allocs.begin(), allocs.end());
     report.allocSteady = static_cast<std::uint64_t>(Percentile(a, 0.5));
+    double sum = 0;
+    for (double v : a) sum += v;
+    report.allocMean = sum / static_cast<double>(a.size());
   }
   if (!renderMs.empty()) {
     report.renderMedianMs = Percentile(renderMs, 0.5);

@@ -32,7 +32,11 @@ std::string RunReport::ToJson() const {
   j["frames"] = frames;
   j["wallSeconds"] = Round3(wallSeconds);
   j["frameMs"] = {{"median", Round3(frameMedianMs)}, {"p99", Round3(frameP99Ms)}, {"max", Round3(frameMaxMs)}};
-  j["allocationsPerFrame"] = {{"steadyState", allocSteady}, {"max", allocMax}, {"sceneLoadMax", allocSceneLoadMax}};
+  j["allocationsPerFrame"] = {{"steadyState", allocSteady},
+                              {"mean", allocMean},
+                              {"framesAllocating", framesAllocating},
+                              {"max", allocMax},
+                              {"sceneLoadMax", allocSceneLoadMax}};
   j["peakRssMb"] = Round3(peakRssMb);
   j["eventHash"] = eventHash;
   nlohmann::ordered_json lv = nlohmann::ordered_json::array();

@@ -33,7 +33,10 @@ struct RunReport {
   long frames = 0;
   double wallSeconds = 0;
   double frameMedianMs = 0, frameP99Ms = 0, frameMaxMs = 0;
-  std::uint64_t allocSteady = 0, allocMax = 0, allocSceneLoadMax = 0;
+  // Heap allocations per frame, over the frames after the first 120 of each scene.
+  std::uint64_t allocSteady = 0, allocMax = 0, allocSceneLoadMax = 0;  ///< median, max; max of a scene's build-up
+  double allocMean = 0;       ///< mean: a few allocating frames show here, not in the median
+  long framesAllocating = 0;  ///< frames that allocated at all (should be 0)
   double peakRssMb = 0;
   std::string eventHash;
   std::vector<LevelReport> levels;

@@ -56,12 +56,8 @@ void BuildGems(World& world, GameManager& gm, const ContentReader& pools) {
     templ->pickupRadius = radius;
     gm.experienceTemplate = templ;
   }
-  gm.deactiveXPList.reserve(static_cast<std::size_t>(poolSize) * 2);
-  gm.activeXPList.reserve(static_cast<std::size_t>(poolSize) * 2);
-  for (int i = 0; i < poolSize; ++i) {
-    Experience* gem = Experience::CreateCopy(world, gm.experienceTemplate, gm.deactiveXP);
-    gm.deactiveXPList.push_back(gem);
-  }
+  // The level's director adds one gem per enemy it pools (SpawnManager::SpawnEnemys).
+  Experience::FillPool(world, gm, static_cast<std::size_t>(poolSize));
 }
 
 void BuildDamageNumbers(World& world, const ContentReader& numbers) {

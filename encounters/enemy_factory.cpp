@@ -132,6 +132,7 @@ Enemy* CreateEnemy(World& world, const ContentReader& prefab, Transform* parent)
   agent->radius = radius;
   agent->speed = enemy->moveSpeed;
   enemy->agent = agent;
+  go->tr()->ReserveChildren(static_cast<std::size_t>(go->tr()->childCount()) + 1);  // the gem it carries
   return enemy;
 }
 

@@ -138,6 +138,15 @@ Experience* Experience::Build(World& world, Transform* parent, bool active) {
   return gem;
 }
 
+void Experience::FillPool(World& world, GameManager& gm, std::size_t total) {
+  gm.deactiveXPList.reserve(total);
+  gm.activeXPList.reserve(total);
+  if (gm.activeXP) gm.activeXP->ReserveChildren(total);
+  if (gm.deactiveXP) gm.deactiveXP->ReserveChildren(total);
+  while (gm.deactiveXPList.size() + gm.activeXPList.size() < total)
+    gm.deactiveXPList.push_back(CreateCopy(world, gm.experienceTemplate, gm.deactiveXP));
+}
+
 Experience* Experience::CreateCopy(World& world, const Experience* templ, Transform* parent) {
   Experience* gem = Build(world, parent, false);
   if (!templ) return gem;

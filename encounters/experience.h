@@ -23,6 +23,7 @@ class World;
 namespace swarmfall {
 
 class Player;
+class GameManager;
 
 class Experience : public platform::Component {
  public:
@@ -50,6 +51,10 @@ class Experience : public platform::Component {
   // Builds a gem object with its five looks and its trigger; `active` false
   // creates it hidden (templates and pools).
   static Experience* Build(platform::World& world, platform::Transform* parent, bool active);
+  // Builds free gems (copies of the controller's template) until the scene
+  // holds `total` gems in all, and makes room in the gem lists and parents
+  // for every one of them, so no gem is built or list grown during play.
+  static void FillPool(platform::World& world, GameManager& gm, std::size_t total);
 
   static constexpr float kFlightSpeed = 1.8f;  ///< flight progress per s
   float pickupRadius = 0.6f;                   ///< radius of the trigger, units

@@ -1,5 +1,6 @@
 #include "encounters/spawn_manager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "encounters/enemy.h"
@@ -181,6 +182,22 @@ void SpawnManager::SpawnEnemys() {
   for (auto& entry : enemyTypes) entry.Spawn(transform());
   for (auto& entry : bossTypes) entry.Spawn(transform());
   crateClass.Spawn(transform());
+  ReserveForPools();
+}
+
+// Every pooled enemy may be alive at once, each holding the gem it will drop,
+// while the gems of earlier kills still lie about: the gem pool holds one gem
+// per pooled enemy besides the scene's own pool ("gemPool", for lying gems),
+// and the scene-wide lists have room for every enemy.
+void SpawnManager::ReserveForPools() {
+  GameManager* gm = GameManager::instance;
+  if (!gm) return;
+  std::size_t enemies = 0;
+  for (const auto& entry : enemyTypes) enemies += static_cast<std::size_t>(std::max(entry.max, 0));
+  gm->aliveEnemies.reserve(enemies);
+  const ContentReader pools = Resources::Load("Encounters/Pools");
+  const std::size_t lying = static_cast<std::size_t>(std::max(pools.Int("gemPool"), 0));
+  Experience::FillPool(*world(), *gm, enemies + lying);
 }
 
 // ---------------------------------------------------------------- the frame

@@ -139,6 +139,7 @@ class SpawnManager : public platform::Component {
   int livingEnemies() const;  ///< enemies of every type in play (alive or dying)
 
  private:
+  void ReserveForPools();
   bool pooled_ = false;  ///< SpawnEnemys ran
 };
 

@@ -7,24 +7,26 @@ using namespace platform;
 
 namespace swarmfall {
 
+const Curve& AnimationPopdown::SharedCurve() {
+  static const Curve curve = Curve::Smooth({{0.0f, 1.0f}, {0.5f, 1.1f}, {1.0f, 0.0f}});
+  return curve;
+}
+
 void AnimationPopdown::StartPopdown() {
   if (startAnimation) return;
-  // Every start uses the same swell-and-shrink keys; making them once keeps
-  // a death in the horde from touching the heap.
-  if (scaleCurve.empty()) scaleCurve = Curve::Smooth({{0.0f, 1.0f}, {0.5f, 1.1f}, {1.0f, 0.0f}});
   t = 0.0f;
   startAnimation = true;
   Transform* tr = transform();
   currentScale = tr->localScale;
   currentPosition = tr->localPosition;
-  tr->localScale = currentScale * scaleCurve.Evaluate(0.0f);
+  tr->localScale = currentScale * scaleCurve->Evaluate(0.0f);
 }
 
 void AnimationPopdown::LateUpdate() {
   if (!startAnimation) return;
   Transform* tr = transform();
   t += Time::deltaTime() * kSpeed;
-  tr->localScale = currentScale * scaleCurve.Evaluate(t);
+  tr->localScale = currentScale * scaleCurve->Evaluate(t);
   if (t < 1.0f) return;
   // The scale is left where the curve ended; only the position is put back.
   startAnimation = false;

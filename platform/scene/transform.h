@@ -20,6 +20,8 @@ class Transform {
   Transform* parent() const { return parent_; }
   const std::vector<Transform*>& children() const { return children_; }
   int childCount() const { return static_cast<int>(children_.size()); }
+  // Room for `n` children, so parenting pooled objects here later never allocates.
+  void ReserveChildren(std::size_t n) { children_.reserve(n); }
   Transform* GetChild(int i) const { return children_[static_cast<size_t>(i)]; }
   // keepWorld: the object keeps its world pose and its local pose is recomputed.
   void SetParent(Transform* p, bool keepWorld = true);

@@ -2,6 +2,8 @@
 // the starter gems.
 #include "horde_fixture.h"
 
+#include "app/allocation_counter.h"
+
 #include <cmath>
 
 namespace horde_test {
@@ -95,6 +97,28 @@ TEST_F(SpawnTest, AFullPoolSkipsSpawnsUntilAnEnemyReturnsThreeSecondsAfterItsDea
   Play(1.0f);
   EXPECT_EQ(s->spawnedCount(), 4) << "back in the pool after 3 s, spawned at once";
   EXPECT_EQ(type.activeEnemies.size(), 3u);
+}
+
+TEST_F(SpawnTest, AHordeDyingAndComingBackNeverTouchesTheHeap) {
+  SpawnManager* s = Director(R"({"enemies": [{"type": "Enemy1", "max": 40,
+    "lifeTimes": [{"lifeStart": 0, "lifeEnd": 900, "spawnTime": 0.05, "spawnRadius": 12}]}]})");
+  const int lying = Resources::Load("Encounters/Pools").Int("gemPool");
+  EXPECT_GE(gm->deactiveXPList.size(), 40u + static_cast<std::size_t>(lying))
+      << "a gem for every pooled enemy besides the gems lying about";
+  // Kill the horde every half second and pick its gems up: every enemy dies,
+  // drops, shrinks and comes back many times over.
+  auto cycle = [&](int times) {
+    for (int i = 0; i < times; ++i) {
+      Play(0.5f);
+      while (!gm->aliveEnemies.empty()) gm->aliveEnemies.front()->damageableComponent()->GetDamage(1000, false, HitSources::Source::Kunai);
+      while (!gm->activeXPList.empty()) gm->activeXPList.front()->Collect();
+    }
+  };
+  cycle(20);  // warm-up: every enemy has lived and died at least once
+  const std::uint64_t before = AllocationCounter::count();
+  cycle(40);
+  EXPECT_EQ(AllocationCounter::count() - before, 0u);
+  EXPECT_GT(s->spawnedCount(), 200);
 }
 
 TEST_F(SpawnTest, OverlappingWindowsOfOneTypeBothAdvanceEveryFrame) {
