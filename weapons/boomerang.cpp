@@ -65,7 +65,7 @@ void Boomerang::Deactivate(float) {
   ReturnToPool();
 }
 
-// A wooden chevron that reads as a spinning blur with a streak behind it;
+// A pink chevron that reads as a spinning blur with a streak behind it;
 // evolved, a bigger electric-blue one that glows.
 Boomerang* Boomerang::Build(World& world, Transform* parent) {
   Boomerang* b = BuildRoot<Boomerang>(world, parent, "Boomerang", "Boomerang", 0.9f);
@@ -96,7 +96,7 @@ Boomerang* Boomerang::Build(World& world, Transform* parent) {
     AddWeaponShape(world, body, "Hub", hub);
   };
   b->normal = AddWeaponBody(world, b->pivot, "Normal", true);
-  chevron(b->normal->tr(), 0.85f, 0.22f, 0xF2A93B, VisualEffect::None);
+  chevron(b->normal->tr(), 0.85f, 0.22f, 0xFF5FA2, VisualEffect::None);
   b->evolved = AddWeaponBody(world, b->pivot, "Evolved", false);
   chevron(b->evolved->tr(), 1.2f, 0.3f, 0x3FE0FF, VisualEffect::Glow);
   return b;

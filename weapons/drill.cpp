@@ -78,7 +78,7 @@ void Drill::Deactivate() {
   ReturnToPool();
 }
 
-// An orange drill bit, point first, with a ridge that shows its spin and a
+// A yellow drill bit, point first, with a dark ridge that shows its spin and a
 // streak behind; evolved, a longer violet bit that glows.
 Drill* Drill::Build(World& world, Transform* parent) {
   Drill* d = BuildRoot<Drill>(world, parent, "Drill", "Drill", 0.0f);
@@ -114,7 +114,7 @@ Drill* Drill::Build(World& world, Transform* parent) {
   };
   d->normal = AddWeaponBody(world, d->pivot, "Normal", true);
   d->normal->tr()->localPosition = Vector3{0, 0.9f, 0};
-  bit(d->normal->tr(), 1.0f, 0xFF8A1F, 0xFFD08A, VisualEffect::None);
+  bit(d->normal->tr(), 1.0f, 0xFFC21A, 0x3A3F4C, VisualEffect::None);
   d->evolved = AddWeaponBody(world, d->pivot, "Evolved", false);
   d->evolved->tr()->localPosition = Vector3{0, 0.9f, 0};
   bit(d->evolved->tr(), 1.35f, 0xB05CFF, 0xFFC6FF, VisualEffect::Glow);
