@@ -1,6 +1,9 @@
 #pragma once
 // Plays the game for headless runs: keeps a finger on the screen and steers
-// away from the crowd toward gems, as a cautious player would.
+// away from the crowd toward gems, as a cautious player would. At a level-up
+// it reads the offer cards as they show and taps one like a sensible player:
+// an evolution first, then a weapon it owns, then a new weapon, then a module
+// (owned before new), the heal when that is all there is.
 #include "platform/math/vector2.h"
 #include "platform/math/vector3.h"
 
@@ -10,15 +13,23 @@ class World;
 
 namespace swarmfall {
 
+class Upgrades;
+
 class Autopilot {
  public:
   // Feeds platform::Input for this frame from what the game shows.
   void Feed(platform::World& world);
   // The steering for a player at `self` (unit length or zero); public for tests.
   platform::Vector2 Steer(platform::Vector3 self) const;
+  // The card it would pick on the panel as it shows now (-1: none showing); public for tests.
+  static int ChooseOffer(const Upgrades& panel);
 
  private:
+  void TapOffer(const Upgrades& panel);
+
   bool held_ = false;
+  int tapPhase_ = 0;             ///< offer tap: 1 lift the steering finger, 2 press, 3 release
+  platform::Vector2 tapAt_{};    ///< screen pixels of the card being tapped
   float wander_ = 0.0f;  ///< slowly turning fallback heading, radians
 };
 

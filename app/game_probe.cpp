@@ -12,12 +12,27 @@
 #include "platform/time/time.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_rect.h"
+#include "progression/info.h"
 #include "session/game_manager.h"
 #include "session/level_spawn_manager.h"
 #include "session/player.h"
 #include "shell/sa.h"
+#include "weapons/weapon_manager.h"
 
 namespace swarmfall {
+
+namespace {
+// The owned items as the slots show them: title, 1-based level, evolved.
+void Items(const std::vector<Info*>& owned, std::vector<ItemReport>& out) {
+  out.resize(owned.size());
+  for (std::size_t i = 0; i < owned.size(); ++i) {
+    const Info& r = *owned[i];
+    if (out[i].name != r.itemName) out[i].name = r.itemName;
+    out[i].level = r.level + 1;
+    out[i].evolved = r.evolved;
+  }
+}
+}  // namespace
 
 void GameProbe::AfterFrame(platform::World& world, RunReport& report) {
   levelEnded_ = false;
@@ -44,6 +59,10 @@ void GameProbe::AfterFrame(platform::World& world, RunReport& report) {
     current_.playerLevel = p->level + 1;
     if (wasDead_ && !p->isDead) ++current_.revives;
     wasDead_ = p->isDead;
+  }
+  if (WeaponManager* roster = WeaponManager::scr) {
+    Items(roster->ownedWeaponList, current_.weapons);
+    Items(roster->ownedModuleList, current_.modules);
   }
   if (!playing) {
     // The shell ended the level: the player lying dead means it was lost.

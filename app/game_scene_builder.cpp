@@ -3,6 +3,7 @@
 #include "encounters/encounters_builder.h"
 #include "monetisation/monetisation_builder.h"
 #include "platform/ui/canvas.h"
+#include "progression/progression_builder.h"
 #include "session/session_builder.h"
 #include "shell/shell_builder.h"
 #include "weapons/weapons_builder.h"
@@ -13,7 +14,9 @@ namespace swarmfall {
 void BuildGameScene(platform::World& world) {
   SessionScene session = BuildSession(world);  // controller, player, level selection, cameras, HUD, ground
   BuildEncounters(world);  // after the session: fills the controller's gem fields
-  BuildWeapons(world);     // the roster and a manager per weapon, under it
+  WeaponManager* roster = BuildWeapons(world);  // the roster and a manager per weapon, under it
+  // After the weapons: the modules join the roster, the records get their texts.
+  BuildProgression(world, *roster, session.hud ? session.hud->transform() : nullptr);
   BuildSoundManager(world);  // the scene's sound player with the synthesised clips
   BuildAdText(world, session.hud->transform());  // the in-game advert countdown
   BuildShellPanels(world);   // menu, level, game, win, lose, settings and dev panels, then the fade

@@ -10,6 +10,11 @@
 // shows `evolveInfo`. Refresh(lvl) picks `currentInfo`:
 //   not owned, level L -> infos[L];  owned, level L -> infos[L + 1];
 //   past the last block -> evolveInfo.
+//
+// Icon sizes (Resize, run by Init when `autoSize`: the records sit on objects
+// that stay off until bought, and the icons are known from Init on): each icon is fitted to its target
+// height keeping the picture's proportions, so a picture twice as wide as
+// high at a target of 100 is 200 x 100; the width is never limited.
 #include <string>
 #include <vector>
 
@@ -35,9 +40,9 @@ class Info : public platform::Component {
   std::string evolutionIcon;  ///< weapons: the evolved icon
   std::string evoIcon;        ///< modules: the icon of the weapon this module makes evolvable
   bool autoSize = false;
-  float maxUpgradeIconSize = 100.0f;  ///< UI units
-  float maxSlotIconSize = 60.0f;
-  float maxEvoIconSize = 40.0f;
+  float maxUpgradeIconSize = 100.0f;  ///< UI units: icon height on an offer card
+  float maxSlotIconSize = 60.0f;      ///< in an equipment slot
+  float maxEvoIconSize = 40.0f;       ///< the small partner-weapon icon on a module's card
   platform::Vector2 upgradeIconSize{100, 100};
   platform::Vector2 slotIconSize{60, 60};
   platform::Vector2 evoIconSize{40, 40};
@@ -52,11 +57,26 @@ class Info : public platform::Component {
   LevelInfos evolveInfo;
   const LevelInfos* currentInfo = nullptr;  ///< the block the next offer shows
   int slotIndex = 0;  ///< position in its row of equipment slots
+  platform::Vector2 s{};  ///< Resize: the size computed last
+  float q = 0.0f;         ///< Resize: its divisor
   int infoLvl = 0;    ///< index of the chosen block
 
   void Init(WeaponManager::Weapons weapon);
   void Init(WeaponManager::Modules module, WeaponManager::Weapons evo, bool makeEvolveable);
   void Refresh(int lvl);
+  // The player picked this item: buys, levels or evolves it through its
+  // manager's LevelUp and reports the upgrade.
+  void Upgrade();
+  void Resize();
+
+  // The fixed name the upgrade is reported under ("Kunai", "FlameThrower",
+  // "Circle5", "ExpGain"); empty for a kind outside the enumerations.
+  const char* UpgradeName() const;
+  // The owning manager's level index now (5 after an evolution); -1 when none.
+  int ManagerLevel() const;
+
+ private:
+  platform::Vector2 Fit(platform::Vector2 bounds, float target);
 };
 
 }  // namespace swarmfall

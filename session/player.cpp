@@ -24,11 +24,13 @@
 #include "platform/scene/game_object.h"
 #include "platform/time/time.h"
 #include "platform/ui/ui_elements.h"
+#include "progression/upgrades.h"
 #include "session/game_manager.h"
 #include "session/joystick.h"
 #include "session/percent.h"
 #include "session/ui_manager.h"
 #include "shell/sa.h"
+#include "weapons/weapon_manager.h"
 #include "world/hit_flash.h"
 #include "encounters/encounter_parts.h"
 
@@ -55,10 +57,10 @@ int BossDamage(bool wall) {
   return 0;
 }
 
-// Module percentages in force (armor reduction, experience bonus): the roster
-// hands them over once it exists; until then no module is owned.
-int ArmorPercent() { return 0; }
-int ExpGainPercent() { return 0; }
+// Module percentages in force: the armor reduction and the experience bonus
+// (0 while the module is not owned).
+int ArmorPercent() { return WeaponManager::scr ? WeaponManager::ModulePercent(WeaponManager::scr->armor) : 0; }
+int ExpGainPercent() { return WeaponManager::scr ? WeaponManager::ModulePercent(WeaponManager::scr->expGain) : 0; }
 }  // namespace
 
 // ---- 1. registration and Init ---------------------------------------------------
@@ -279,11 +281,13 @@ void Player::LevelUp() {
   if (currentModel.effect) currentModel.effect->Flash();
   if (gm) gm->Pause(true);
   SoundManager::PlaySound(SoundType::LevelUp, 0.8f, 1.0f);
-  // The level-up offers open here (and resume the run after a choice) once
-  // they exist. Until then the run goes on at once, as after a choice: the
-  // bar empties with the new level number and the pause is lifted.
-  if (UIManager::scr) UIManager::scr->UpdateXPBar(level, 0.0f, 1.0f, false);
-  if (gm) gm->Pause(false);
+  // The offers hold the run until a choice; they restart the bar and resume.
+  if (Upgrades::scr) {
+    Upgrades::scr->Show(true);
+  } else {
+    if (UIManager::scr) UIManager::scr->UpdateXPBar(level, 0.0f, 1.0f, false);
+    if (gm) gm->Pause(false);
+  }
   MediumHaptic();
 }
 

@@ -27,6 +27,7 @@
 #include "shell/sa.h"
 #include "shell/save_notice.h"
 #include "shell/text_script.h"
+#include "shell/palette.h"
 #include "shell/vibration.h"
 
 using namespace platform;
@@ -35,15 +36,10 @@ namespace swarmfall {
 
 namespace {
 
+using namespace palette;
+
 // ---- look ----------------------------------------------------------------------
 
-constexpr Color kNight = Color::Hex(0x140E24);
-constexpr Color kCard = Color::Hex(0x2A1F4A);
-constexpr Color kGold = Color::Hex(0xFFC93C);
-constexpr Color kGreen = Color::Hex(0x3DBE5A);
-constexpr Color kOrange = Color::Hex(0xF2883A);
-constexpr Color kGrey = Color::Hex(0x5B5675);
-constexpr Color kSoft = Color::Hex(0xCFC8F0);
 constexpr int kLoadingOrder = 50;  ///< above the game's canvases
 constexpr int kPanelOrder = 5;     ///< above the HUD
 constexpr int kNoticeOrder = 90;   ///< above the panels, under the fade

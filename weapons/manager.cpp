@@ -4,6 +4,7 @@
 #include "platform/ui/ui_elements.h"
 #include "progression/info.h"
 #include "progression/module.h"
+#include "progression/slot_manager.h"
 #include "session/game_manager.h"
 #include "session/player.h"
 #include "session/save_data.h"
@@ -40,7 +41,7 @@ void Manager::Buy() {
   if (roster) roster->managers.push_back(this);
   if (info) {
     if (roster) roster->ownedWeaponList.push_back(info);
-    // The equipment slots show the item here (SetSlot) once they exist.
+    if (SlotManager::scr) SlotManager::scr->SetSlot(*info);
     info->open = true;
     info->Refresh(level);
   }
@@ -73,7 +74,7 @@ void Manager::Evolve() {
   SetClass();
   evolved = true;
   info->evolved = true;
-  // The equipment slot switches to the evolved icon here (SetSlot) once the slots exist.
+  if (SlotManager::scr) SlotManager::scr->SetSlot(*info);  // now the evolved icon
   for (Weapon* w : allPrefs) w->Evolve();
 }
 

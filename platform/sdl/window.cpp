@@ -312,10 +312,11 @@ void Window::PollEvents() {
           case SDL_CONTROLLER_BUTTON_START: Input::SetKey(Key::Escape, down); break;
           case SDL_CONTROLLER_BUTTON_B: Input::SetKey(Key::Back, down); break;
           case SDL_CONTROLLER_BUTTON_A: Input::SetKey(Key::Enter, down); break;
-          case SDL_CONTROLLER_BUTTON_DPAD_UP: bit = 1u; break;
-          case SDL_CONTROLLER_BUTTON_DPAD_DOWN: bit = 2u; break;
-          case SDL_CONTROLLER_BUTTON_DPAD_LEFT: bit = 4u; break;
-          case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: bit = 8u; break;
+          // The d-pad steers like the arrow keys and moves through menus as they do.
+          case SDL_CONTROLLER_BUTTON_DPAD_UP: bit = 1u, Input::SetKey(Key::Up, down); break;
+          case SDL_CONTROLLER_BUTTON_DPAD_DOWN: bit = 2u, Input::SetKey(Key::Down, down); break;
+          case SDL_CONTROLLER_BUTTON_DPAD_LEFT: bit = 4u, Input::SetKey(Key::Left, down); break;
+          case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: bit = 8u, Input::SetKey(Key::Right, down); break;
           default: break;
         }
         padMask_ = down ? (padMask_ | bit) : (padMask_ & ~bit);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Plays the real program headless: the autopilot wins the first level, an idle
-# player then loses the second; the save file read back after each run holds
+# player (who only takes the first offer at each level-up) then loses the second; the save file read back after each run holds
 # the raised level with a cleared run. A third run quits mid-level and the
 # run in progress is on disk.
 set -euo pipefail
@@ -20,7 +20,8 @@ expect "$data/win.json" '"level": 1,' "level 1 is reported"
 tr -d ' \n' < "$data/win.json" > "$data/win.flat"
 expect "$data/win.flat" '"saveFile":{"privacyPolicyAccepted":false,"level":1,"playerLevel":0,"levelStarts":0,"playerXP":0.0,"playerHealth":100,"gameTime":0.0,"weaponDatas":[],"moduleDatas":[]}' "a win raises the saved level and clears the run"
 
-"$game" --headless --seed 7 --data-dir "$data" --report "$data/lose.json"
+"$game" --headless --seed 7 --input-script "$(dirname "$0")/../../tools/input/idle_taking_offers.txt" --data-dir "$data" \
+  --report "$data/lose.json"
 expect "$data/lose.json" '"outcome": "lose"' "an idle player loses level 2"
 tr -d ' \n' < "$data/lose.json" > "$data/lose.flat"
 expect "$data/lose.flat" '"level":2,"layout":2' "the second run plays level 2"

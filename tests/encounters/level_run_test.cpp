@@ -2,6 +2,8 @@
 // timetable, closes in, strikes, and the player falls.
 #include <gtest/gtest.h>
 
+#include "progression/upgrades.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -56,6 +58,8 @@ TEST(LevelRun, AnIdlePlayerIsOverrunAndTheCountsAddUp) {
     int maxAlive = 0, firstHitFrame = -1, frames = 0;
     const int health = player.health;
     while (!player.isDead && frames < 60 * 300) {
+      // Idle, but it takes the first offer when a level-up asks.
+      if (Upgrades::scr && Upgrades::scr->isOpen()) Upgrades::scr->Selected(0);
       frame();
       ++frames;
       maxAlive = std::max(maxAlive, static_cast<int>(gm.aliveEnemies.size()));

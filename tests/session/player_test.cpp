@@ -2,6 +2,8 @@
 // walls, health and experience arithmetic, one level per gain, death.
 #include <gtest/gtest.h>
 
+#include "progression/upgrades.h"
+
 #include "fixture/session_fixture.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/box_collider.h"
@@ -132,7 +134,14 @@ TEST_F(PlayerTest, OneLevelPerGainAndTheSurplusCarriesOver) {
   EXPECT_EQ(player().level, 1);
   EXPECT_FLOAT_EQ(player().xp, big - need0);
   EXPECT_FLOAT_EQ(PlayerProbe::neededXp(player()), need1);
-  // Until the level-up offers exist the run resumes at once with an empty bar.
+  // The offers hold the run with the bar full and the old number; a choice
+  // resumes it with an empty bar and the new level.
+  EXPECT_TRUE(gm().pause);
+  ASSERT_NE(Upgrades::scr, nullptr);
+  EXPECT_TRUE(Upgrades::scr->isOpen());
+  EXPECT_FLOAT_EQ(scene.ui->xpTarget(), 1.0f);
+  EXPECT_EQ(scene.ui->levelText->text, "1");
+  Upgrades::scr->Selected(0);
   EXPECT_FALSE(gm().pause);
   EXPECT_FLOAT_EQ(scene.ui->xpTarget(), 0.0f);
   EXPECT_EQ(scene.ui->levelText->text, "2");

@@ -1,0 +1,7 @@
+#include "progression/exp_gain_manager.h"
+
+namespace swarmfall {
+
+void ExpGainManager::Init() { InitAs(WeaponManager::Modules::ExpGain); }
+
+}  // namespace swarmfall

@@ -1,0 +1,26 @@
+#pragma once
+// The item kinds by name: the content names of weapons and modules (as the
+// enumerations spell them: "Flamethrower", "ExpGain"), the fixed names the
+// upgrade analytics report ("FlameThrower" for the flamethrower, the
+// enumeration's spelling for every other item), and the module the roster
+// links for each `Modules` value.
+#include <string_view>
+
+#include "weapons/weapon_manager.h"
+
+namespace swarmfall {
+
+class Module;
+
+class ItemKinds {
+ public:
+  static bool WeaponNamed(std::string_view name, WeaponManager::Weapons& out);
+  static bool ModuleNamed(std::string_view name, WeaponManager::Modules& out);
+  static const char* ReportName(WeaponManager::Weapons w);  ///< "" outside 0..15
+  static const char* ReportName(WeaponManager::Modules m);  ///< "" outside 0..9
+  static Module* ModuleOf(WeaponManager& roster, WeaponManager::Modules m);  ///< null: not linked
+  // The roster's link field of a module (a value outside 0..9 gives `duration`'s; callers check).
+  static Module*& LinkOf(WeaponManager& roster, WeaponManager::Modules m);
+};
+
+}  // namespace swarmfall

@@ -1,0 +1,283 @@
+// Sections: look and building blocks, modules, slots, the level-up panel.
+#include "progression/progression_builder.h"
+
+#include <cmath>
+#include <string>
+
+#include "encounters/hit_sources.h"
+#include "platform/animation/clip_player.h"
+#include "platform/resources/resources.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_scaler.h"
+#include "platform/ui/ui_builder.h"
+#include "platform/ui/ui_elements.h"
+#include "platform/ui/ui_rect.h"
+#include "progression/armor_manager.h"
+#include "progression/attack_speed_manager.h"
+#include "progression/damage_manager.h"
+#include "progression/duration_manager.h"
+#include "progression/exp_gain_manager.h"
+#include "progression/heal_manager.h"
+#include "progression/info.h"
+#include "progression/item_icons.h"
+#include "progression/item_kinds.h"
+#include "progression/item_texts.h"
+#include "progression/magnet_manager.h"
+#include "progression/max_health_manager.h"
+#include "progression/range_manager.h"
+#include "progression/slot_manager.h"
+#include "progression/speed_manager.h"
+#include "progression/upgrade_button.h"
+#include "progression/upgrades.h"
+#include "shell/animation_popup.h"
+#include "shell/canvas_modifier.h"
+#include "shell/palette.h"
+#include "weapons/weapon_manager.h"
+
+using namespace platform;
+
+namespace swarmfall {
+
+namespace {
+
+using namespace palette;
+using ui_builder::Element;
+using ui_builder::FullScreen;
+using ui_builder::Fill;
+
+// ---- look and building blocks ----------------------------------------------------
+
+constexpr Color kWeaponTint = Color::Hex(0x4A3585);
+constexpr Color kModuleTint = Color::Hex(0x1F4C7A);
+constexpr Color kEvoTint = Color::Hex(0x8A5A12);
+constexpr Color kWeaponEdge = Color::Hex(0xF2883A);
+constexpr Color kModuleEdge = Color::Hex(0x5AB4FF);
+constexpr int kPanelOrder = 6;  ///< above the HUD and the level title, below the loading screen and the fade
+
+GameObject* Stretched(World& world, Transform* parent, const char* name, float inset = 0.0f, bool active = true) {
+  GameObject* go = FullScreen(world, parent, name, active);
+  if (inset != 0.0f) go->GetComponent<UIRect>()->Stretch(inset);
+  return go;
+}
+
+Image* Paint(GameObject* go, Color c, float radius = 0.0f, const char* sprite = "") {
+  Image* img = Fill(go, c, radius);
+  img->sprite = sprite;
+  return img;
+}
+
+Text* Write(GameObject* go, const char* text, float size, Color c, TextAlign align = TextAlign::MiddleCenter) {
+  auto* t = go->AddComponent<Text>();
+  t->text = text;
+  t->fontSize = size;
+  t->maxSize = size;
+  t->minSize = size * 0.6f;
+  t->autoSize = true;
+  t->color = c;
+  t->alignment = align;
+  t->outline = true;
+  t->outlineColor = kNight;
+  return t;
+}
+
+// A rounded label on a coloured pill, as the cards' header tags.
+GameObject* Tag(World& world, Transform* parent, const char* name, const char* text, Vector2 anchor, Vector2 pos,
+                Vector2 size, Color back) {
+  GameObject* go = Element(world, parent, name, anchor, pos, size);
+  Paint(go, back, size.y * 0.5f);
+  Write(Stretched(world, go->tr(), "Label"), text, size.y * 0.62f, Color::white());
+  return go;
+}
+
+// ---- 1. modules ----------------------------------------------------------------------
+
+template <class T>
+Module* BuildModule(World& world, WeaponManager& roster, const char* name) {
+  GameObject* go = world.CreateObject(std::string(name) + "Manager", roster.transform(), false);
+  Module* m = go->AddComponent<T>();
+  m->info = go->AddComponent<Info>();
+  return m;
+}
+
+Module* MakeModule(World& world, WeaponManager& roster, WeaponManager::Modules kind, const char* name) {
+  switch (kind) {
+    case WeaponManager::Modules::Armor: return BuildModule<ArmorManager>(world, roster, name);
+    case WeaponManager::Modules::Heal: return BuildModule<HealManager>(world, roster, name);
+    case WeaponManager::Modules::Speed: return BuildModule<SpeedManager>(world, roster, name);
+    case WeaponManager::Modules::Magnet: return BuildModule<MagnetManager>(world, roster, name);
+    case WeaponManager::Modules::ExpGain: return BuildModule<ExpGainManager>(world, roster, name);
+    case WeaponManager::Modules::MaxHealth: return BuildModule<MaxHealthManager>(world, roster, name);
+    case WeaponManager::Modules::AttackSpeed: return BuildModule<AttackSpeedManager>(world, roster, name);
+    case WeaponManager::Modules::Damage: return BuildModule<DamageManager>(world, roster, name);
+    case WeaponManager::Modules::Range: return BuildModule<RangeManager>(world, roster, name);
+    case WeaponManager::Modules::Duration: break;
+  }
+  return BuildModule<DurationManager>(world, roster, name);
+}
+
+// Each entry: the module, its five percentages and its partner weapon. The
+// order of the file is the order the offers list the modules in.
+void BuildModules(World& world, WeaponManager& roster) {
+  ContentReader list = Resources::Load("Progression/Modules").Array("modules");
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    ContentReader in = list.At(i);
+    const std::string name = in.String("module");
+    WeaponManager::Modules kind{};
+    if (!ItemKinds::ModuleNamed(name, kind)) in.Fail("module", "the name of a module (Armor, Heal, ... Duration)");
+    if (ItemKinds::LinkOf(roster, kind)) in.Fail("module", "each module once");
+    Module* m = MakeModule(world, roster, kind, name.c_str());
+    ContentReader stats = in.Array("levelStats");
+    if (stats.size() != Module::kLevels) in.Fail("levelStats", "five percentages, one per level");
+    for (std::size_t k = 0; k < stats.size(); ++k) m->levelStats.push_back(stats.IntAt(k));
+    if (!ItemKinds::WeaponNamed(in.String("evolves"), m->evolves)) in.Fail("evolves", "the name of a weapon");
+    m->makeEvolveable = in.Bool("makeEvolveable");
+    ItemKinds::LinkOf(roster, kind) = m;
+    roster.moduleInfos.push_back(m->info);
+  }
+  // Every hit on an enemy or a boss reads the damage module's percentage.
+  if (roster.damage) HitSources::BindDamageBonus(&roster.damage->currentStat);
+}
+
+// ---- 3. slots --------------------------------------------------------------------------
+
+constexpr int kSlotsPerRow = 6;
+constexpr float kSlotSize = 50.0f, kSlotStep = 55.0f, kSlotRowY = -205.0f;
+
+SlotManager::Slot BuildSlot(World& world, Transform* row, int i, bool weapons) {
+  // Weapons from the left edge, modules toward the right edge, one line under the level title.
+  const float x = weapons ? 42.0f + kSlotStep * static_cast<float>(i) : -42.0f - kSlotStep * static_cast<float>(kSlotsPerRow - 1 - i);
+  GameObject* slot = Element(world, row, "Slot", {weapons ? 0.0f : 1.0f, 1.0f}, {x, kSlotRowY}, {kSlotSize, kSlotSize});
+  Paint(slot, Color{0, 0, 0, 0.45f}, 12.0f);
+  Paint(Stretched(world, slot->tr(), "Edge"), (weapons ? kWeaponEdge : kModuleEdge).WithAlpha(0.75f), 12.0f, "frame");
+  SlotManager::Slot s;
+  s.lockImg = Paint(Element(world, slot->tr(), "Lock", {0.5f, 0.5f}, {0, 0}, {26, 26}), Color{1, 1, 1, 0.45f}, 0.0f, "icon_lock");
+  s.icon = Paint(Element(world, slot->tr(), "Icon", {0.5f, 0.5f}, {0, 0}, {kSlotSize, kSlotSize}, false), Color::white());
+  return s;
+}
+
+SlotManager* BuildSlots(World& world, Transform* hud) {
+  GameObject* go = Stretched(world, hud, "SlotManager");
+  auto* slots = go->AddComponent<SlotManager>();
+  for (int i = 0; i < kSlotsPerRow; ++i) slots->weaponSlots.push_back(BuildSlot(world, go->tr(), i, true));
+  for (int i = 0; i < kSlotsPerRow; ++i) slots->moduleSlots.push_back(BuildSlot(world, go->tr(), i, false));
+  return slots;
+}
+
+// ---- 4. the level-up panel ---------------------------------------------------------------
+
+constexpr Vector2 kCardSize{660, 250};
+constexpr float kCardStep = 272.0f;
+constexpr int kStars = 5;
+
+// "StarIdle" holds the star lit; "StarFade" breathes it in and out for as
+// long as the panel is open, marking the level this upgrade adds.
+void AddStarClips(GameObject* star, Image* img) {
+  auto* clips = star->AddComponent<ClipPlayer>();
+  clips->unscaledTime = true;
+  clips->AddClip("StarIdle", 0.01f, [img](float) { img->color = kGold; });
+  clips->AddClip("StarFade", 3600.0f, [img](float t) {
+    const float a = 0.3f + 0.7f * std::fabs(std::cos(t * 3.14159265f / 0.9f));
+    img->color = kGold.WithAlpha(a);
+  });
+}
+
+void BuildStars(World& world, Transform* card, UpgradeButton& b) {
+  const Vector2 anchor{0.0f, 0.0f};
+  auto starAt = [](int i) { return Vector2{262.0f + 46.0f * static_cast<float>(i), 38.0f}; };
+  b.shodowStar = Element(world, card, "ShadowStars", {0, 0}, {0, 0}, {0, 0});
+  b.shodowStar->GetComponent<UIRect>()->Stretch();
+  for (int i = 0; i < kStars; ++i)
+    Paint(Element(world, b.shodowStar->tr(), "Frame", anchor, starAt(i), {40, 40}), Color{0, 0, 0, 0.45f}, 0.0f, "star");
+  for (int i = 0; i < kStars; ++i) {
+    GameObject* star = Element(world, card, "Star", anchor, starAt(i), {40, 40}, false);
+    AddStarClips(star, Paint(star, kGold, 0.0f, "star"));
+    b.stars.push_back(star);
+  }
+  b.evolveStar = Element(world, card, "EvolveStar", anchor, {330, 38}, {200, 48}, false);
+  Paint(Element(world, b.evolveStar->tr(), "Star", {0, 0.5f}, {24, 0}, {48, 48}), kGold, 0.0f, "star");
+  Write(Element(world, b.evolveStar->tr(), "Label", {0, 0.5f}, {122, 0}, {140, 44}), "EVOLVE!", 32.0f, kGold);
+}
+
+void BuildHeader(World& world, Transform* card, UpgradeButton& b) {
+  const Vector2 tagAnchor{0.0f, 1.0f}, tagPos{110, 0};
+  b.weaponTop = Tag(world, card, "WeaponTop", "WEAPON", tagAnchor, tagPos, {150, 38}, kWeaponEdge);
+  b.moduleTop = Tag(world, card, "ModuleTop", "MODULE", tagAnchor, tagPos, {150, 38}, Color::Hex(0x2F8FE0));
+  b.evoTop = Tag(world, card, "EvoTop", "EVOLUTION", tagAnchor, {130, 0}, {190, 38}, Color::Hex(0xD9A21E));
+  b.newText = Tag(world, card, "NewText", "NEW", {1.0f, 1.0f}, {-70, -38}, {96, 40}, kGreen);
+}
+
+// The icon well on the left, with the small partner-weapon badge of a module.
+void BuildIcon(World& world, Transform* card, UpgradeButton& b) {
+  GameObject* well = Element(world, card, "IconWell", {0.0f, 0.5f}, {125, -6}, {196, 196});
+  Paint(well, Color{0, 0, 0, 0.3f}, 30.0f);
+  b.icon = Paint(Element(world, well->tr(), "Icon", {0.5f, 0.5f}, {0, 0}, {150, 150}), Color::white());
+  b.evo = Element(world, well->tr(), "Evo", {1.0f, 0.0f}, {-12, 12}, {66, 66}, false);
+  Paint(b.evo, kNight, 33.0f);
+  Paint(Stretched(world, b.evo->tr(), "Ring"), kGold, 0.0f, "ring");
+  b.evoIcon = Paint(Element(world, b.evo->tr(), "EvoIcon", {0.5f, 0.5f}, {0, 0}, {46, 46}), Color::white());
+}
+
+UpgradeButton* BuildCard(World& world, Transform* parent, Upgrades& upgrades, int index) {
+  const Vector2 pos{0.0f, 200.0f - kCardStep * static_cast<float>(index)};
+  GameObject* go = Element(world, parent, "Card", {0.5f, 0.5f}, pos, kCardSize, false);
+  auto* b = go->AddComponent<UpgradeButton>();
+  b->go = go;
+  Paint(go, kCard, 34.0f)->raycastTarget = true;
+  b->control = go->AddComponent<Button>();
+  b->control->onClick = [&upgrades, index] { upgrades.Selected(index); };
+  b->weaponBack = Stretched(world, go->tr(), "WeaponBack", 0.0f, false);
+  Paint(b->weaponBack, kWeaponTint, 34.0f, "gradient");
+  b->moduleBack = Stretched(world, go->tr(), "ModuleBack", 0.0f, false);
+  Paint(b->moduleBack, kModuleTint, 34.0f, "gradient");
+  b->evoBack = Stretched(world, go->tr(), "EvoBack", 0.0f, false);
+  Paint(b->evoBack, kEvoTint, 34.0f, "gradient");
+  b->highlight = Stretched(world, go->tr(), "Highlight", -7.0f, false);
+  Paint(b->highlight, kGold.WithAlpha(0.85f), 40.0f, "frame");
+  BuildIcon(world, go->tr(), *b);
+  b->title = Write(Element(world, go->tr(), "Title", {0, 1}, {436, -64}, {384, 56}), "", 42.0f, Color::white(),
+                   TextAlign::MiddleLeft);
+  b->info = Write(Element(world, go->tr(), "Info", {0, 1}, {436, -146}, {384, 104}), "", 28.0f, kSoft,
+                  TextAlign::UpperLeft);
+  b->info->minSize = 16.0f;
+  BuildStars(world, go->tr(), *b);
+  BuildHeader(world, go->tr(), *b);
+  const std::string key = std::to_string(index + 1);
+  Write(Element(world, go->tr(), "Key", {1, 0}, {-34, 34}, {44, 44}), key.c_str(), 28.0f, kSoft.WithAlpha(0.55f));
+  go->AddComponent<AnimationPopup>();
+  go->SetActive(true);
+  return b;
+}
+
+Upgrades* BuildPanel(World& world) {
+  GameObject* root = world.CreateObject("UpgradeCanvas");
+  auto* canvas = root->AddComponent<Canvas>();
+  canvas->sortOrder = kPanelOrder;
+  root->AddComponent<CanvasScaler>()->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  root->AddComponent<CanvasModifier>();
+  root->AddComponent<UIRect>()->Stretch();
+  auto* upgrades = root->AddComponent<Upgrades>();
+  upgrades->heart = "icon_heart";
+  GameObject* panel = Stretched(world, root->tr(), "UpgradePanel", 0.0f, false);
+  Paint(panel, kNight.WithAlpha(0.78f))->raycastTarget = true;
+  upgrades->panel = panel;
+  Write(Element(world, panel->tr(), "Title", {0.5f, 1.0f}, {0, -160}, {640, 96}), "LEVEL UP!", 84.0f, kGold);
+  Write(Element(world, panel->tr(), "Subtitle", {0.5f, 1.0f}, {0, -232}, {600, 44}), "CHOOSE AN UPGRADE", 32.0f, kSoft);
+  for (int i = 0; i < 3; ++i) upgrades->buttons.push_back(BuildCard(world, panel->tr(), *upgrades, i));
+  return upgrades;
+}
+
+}  // namespace
+
+ProgressionScene BuildProgression(World& world, WeaponManager& roster, Transform* hud) {
+  ItemIcons::LoadOnce();
+  BuildModules(world, roster);
+  ItemTexts::Fill(Resources::Load("Progression/ItemInfos"), roster);
+  ProgressionScene out;
+  if (hud) out.slots = BuildSlots(world, hud);
+  out.upgrades = BuildPanel(world);
+  return out;
+}
+
+}  // namespace swarmfall
