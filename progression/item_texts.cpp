@@ -83,11 +83,12 @@ void FillBlocks(Info& info, const ContentReader& item) {
   info.Refresh(info.level);
 }
 
-void FillWeapon(Info& info, const ContentReader& item, const std::string& name) {
+// `inGame`: the weapon's manager is built, so its table is the one the game plays.
+void FillWeapon(Info& info, const ContentReader& item, const std::string& name, bool inGame) {
   FillBlocks(info, item);
   const std::vector<StatLabel> labels = Labels(item);
   const std::string resource = "Weapons/" + name;
-  if (!Resources::Exists(resource)) return;
+  if (!inGame || !Resources::Exists(resource)) return;
   ContentReader table = Resources::Load(resource).Array("levelStats");
   for (int k = 0; k < Module::kLevels; ++k) AddStatLines(table, labels, k - 1, k, info.infos[static_cast<std::size_t>(k)]);
   AddStatLines(table, labels, Module::kLevels - 1, Module::kLevels, info.evolveInfo);
@@ -132,7 +133,7 @@ void ItemTexts::Fill(const ContentReader& in, WeaponManager& roster) {
     Info unused;
     Info& info = m && m->info ? *m->info : unused;
     sizes(info);
-    FillWeapon(info, item, name);
+    FillWeapon(info, item, name, &info != &unused);
   }
   ContentReader modules = in.Array("modules");
   for (std::size_t i = 0; i < modules.size(); ++i) {
