@@ -35,6 +35,8 @@ TEST(SecretsTest, NoIdentifierReachesALogLineTheReportOrTheDataFolder) {
   o.headless = true;
   o.seed = 7;
   o.level = 1;  // an idle player dies here, takes the revive advert, and dies again
+  // Idle but for taking the first offer at each level-up.
+  o.inputScript = std::string(SWARMFALL_CONTENT_DIR) + "/../tools/input/take_offers.txt";
   o.dataDir = (dir / "data").string();
   o.reportFile = (dir / "report.json").string();
   o.contentDir = SWARMFALL_CONTENT_DIR;

@@ -20,7 +20,7 @@ expect "$data/win.json" '"level": 1,' "level 1 is reported"
 tr -d ' \n' < "$data/win.json" > "$data/win.flat"
 expect "$data/win.flat" '"saveFile":{"privacyPolicyAccepted":false,"level":1,"playerLevel":0,"levelStarts":0,"playerXP":0.0,"playerHealth":100,"gameTime":0.0,"weaponDatas":[],"moduleDatas":[]}' "a win raises the saved level and clears the run"
 
-"$game" --headless --seed 7 --input-script "$(dirname "$0")/../../tools/input/idle_taking_offers.txt" --data-dir "$data" \
+"$game" --headless --seed 7 --input-script "$(dirname "$0")/../../tools/input/take_offers.txt" --data-dir "$data" \
   --report "$data/lose.json"
 expect "$data/lose.json" '"outcome": "lose"' "an idle player loses level 2"
 tr -d ' \n' < "$data/lose.json" > "$data/lose.flat"
