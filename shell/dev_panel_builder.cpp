@@ -73,9 +73,12 @@ DevPanel* BuildDevPanelContent(World& world, Transform* panelRoot, std::function
   fieldImage->raycastTarget = true;
   auto* input = field->AddComponent<InputField>();
   input->placeholder = "Level number";
+  input->contentType = InputField::ContentType::IntegerNumber;
+  input->characterLimit = 6;
 
   auto* panel = panelRoot->gameObject()->AddComponent<DevPanel>();
   panel->ipf = input;
+  input->onSubmit = [panel](const std::string&) { panel->Call(); };  // Enter does what "Change Level" does
   AddButton(world, panelRoot, "Change Level", 80.0f, kButton, [panel] { panel->Call(); });
   AddButton(world, panelRoot, "Reset Data", -50.0f, kDanger, [panel] { panel->ResetData(); });
   if (onBack) AddButton(world, panelRoot, "Back", -220.0f, kBack, std::move(onBack));

@@ -158,11 +158,11 @@ void BuildMenu(World& world, Transform* canvas, PanelManager* pm, ShellPanels& o
   Label(Element(world, area, "Title", {0.5f, 0.7f}, {0, 0}, {680, 170}), "SWARMFALL", 112.0f, kGold, TextType::t1);
   Label(Element(world, area, "Tagline", {0.5f, 0.7f}, {0, -110}, {620, 56}), "SURVIVE THE HORDE", 38.0f, kSoft,
         TextType::t2);
-  out.start = Control(world, area, "btn_start", "START", {0.5f, 0.32f}, {540, 160}, kGreen, [pm] { pm->StartGame(); },
+  out.start = Control(world, area, "btn_start", "START", {0.5f, 0.34f}, {540, 160}, kGreen, [pm] { pm->StartGame(); },
                       true);
-  Control(world, area, "btn_settings", "SETTINGS", {0.5f, 0.18f}, {360, 96}, kGrey, [pm] { pm->SettingsPanel(); },
+  Control(world, area, "btn_settings", "SETTINGS", {0.5f, 0.22f}, {360, 96}, kGrey, [pm] { pm->SettingsPanel(); },
           false);
-  ButtonClick* dev = Control(world, area, "btn_dev", "DEV", {0.5f, 0.09f}, {220, 80}, kGrey, [pm] { pm->DevPanel(); },
+  ButtonClick* dev = Control(world, area, "btn_dev", "DEV", {0.5f, 0.135f}, {220, 80}, kGrey, [pm] { pm->DevPanel(); },
                              false);
   dev->gameObject()->AddComponent<DisableOnRelease>();
 }

@@ -1,11 +1,20 @@
 #include "platform/input/input.h"
 
+#include <algorithm>
+
 namespace platform {
 
 void Input::NewFrame() {
   pointerDown_ = pointerUp_ = false;
   pointerOverUi_ = false;
   keyDown_.fill(false);
+  inputString_.clear();  // keeps its buffer: no allocation per frame
+}
+
+void Input::AddText(std::string_view typed) {
+  if (inputString_.capacity() < kMaxTextPerFrame) inputString_.reserve(kMaxTextPerFrame);
+  std::size_t room = kMaxTextPerFrame - std::min(kMaxTextPerFrame, inputString_.size());
+  inputString_.append(typed.substr(0, std::min(room, typed.size())));
 }
 
 void Input::SetJoystick(Vector2 v) { joystick_ = Vector2::ClampMagnitude(v, 1.0f); }
@@ -29,6 +38,8 @@ void Input::Reset() {
   pointerDown_ = pointerUp_ = pointerHeld_ = pointerOverUi_ = false;
   keyDown_.fill(false);
   keyHeld_.fill(false);
+  inputString_.clear();
+  textInputWanted_ = false;
 }
 
 }  // namespace platform

@@ -9,6 +9,8 @@
 //   n+2   | SetPointer(false)   | false       | false       | true
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "platform/math/vector2.h"
 
@@ -34,6 +36,13 @@ class Input {
   static bool GetKey(Key k) { return keyHeld_[static_cast<std::size_t>(k)]; }
   // A click/tap that landed on a UI control this frame (consumed by the UI).
   static bool pointerOverUi() { return pointerOverUi_; }
+  // Text typed this frame while text input is on (UTF-8); '\b' stands for
+  // a backspace and '\n' for Enter, in the order they were typed.
+  static const std::string& inputString() { return inputString_; }
+  // A text field has the focus: the backend turns text input on (the
+  // on-screen keyboard on a phone) and keeps typed keys from the game.
+  static void SetTextInputWanted(bool on) { textInputWanted_ = on; }
+  static bool textInputWanted() { return textInputWanted_; }
 
   // Backend side: call NewFrame first, then report what happened.
   static void NewFrame();
@@ -42,12 +51,16 @@ class Input {
   static void SetPointerPosition(Vector2 position) { pointerPos_ = position; }
   static void SetKey(Key k, bool held);
   static void SetPointerOverUi(bool v) { pointerOverUi_ = v; }
+  static void AddText(std::string_view typed);  ///< at most kMaxTextPerFrame bytes a frame are kept
   static void Reset();
+  static constexpr std::size_t kMaxTextPerFrame = 64;
 
  private:
   static inline Vector2 joystick_{};
   static inline Vector2 pointerPos_{};
   static inline bool pointerDown_ = false, pointerUp_ = false, pointerHeld_ = false, pointerOverUi_ = false;
+  static inline bool textInputWanted_ = false;
+  static inline std::string inputString_;
   static inline std::array<bool, static_cast<std::size_t>(Key::Count)> keyDown_{}, keyHeld_{};
 };
 

@@ -475,16 +475,20 @@ void UiPass::DrawInputField(const InputField& field, const Rect& r, float alpha,
   float px = std::min(r.height * 0.5f, 40.0f * scale);
   TextStyle st = StyleFor("DejaVuSans", px, 0);
   if (st.face < 0) return;
-  Color c = empty ? Color{0.45f, 0.45f, 0.5f, alpha} : Color{0.1f, 0.1f, 0.12f, alpha};
+  Color c = empty ? field.placeholderColor : field.textColor;
+  c.a *= alpha;
+  Color accent = field.focusColor;
+  accent.a *= alpha;
+  if (field.focused) Shape(r, accent, std::min(r.height * 0.2f, 18.0f * scale), 15);  // focus frame
   float caretX = inner.x;
   if (!s.empty()) {
     Layout(s, st.face, 1e9f);
     EmitGlyphs(s, st, inner, static_cast<int>(TextAlign::MiddleLeft), 1.0f, {}, c);
     if (!empty) caretX += lines_[0].width * st.k;
   }
-  if (field.focused && std::fmod(Time::unscaledTime(), 1.0f) < 0.5f)
-    Shape({caretX + 2, r.y + r.height * 0.25f, std::max(2.0f, 2.0f * scale), r.height * 0.5f},
-          Color{0.1f, 0.1f, 0.12f, alpha}, 0, 0);
+  // A blinking caret after the last character.
+  if (field.focused && std::fmod(Time::unscaledTime(), 1.0f) < 0.6f)
+    Shape({caretX + 2, r.y + r.height * 0.22f, std::max(2.0f, 3.0f * scale), r.height * 0.56f}, accent, 0, 0);
 }
 
 void UiPass::DrawStick(const FloatingStick& s) {

@@ -258,8 +258,18 @@ void Window::FeedJoystick() {
   Input::SetJoystick(v);
 }
 
+void Window::SyncTextInput() {
+  // A focused text field wants typed text (and, on a phone, the on-screen keyboard).
+  bool want = Input::textInputWanted();
+  if (want == textInput_) return;
+  textInput_ = want;
+  if (want) SDL_StartTextInput();
+  else SDL_StopTextInput();
+}
+
 void Window::PollEvents() {
   if (!window_) return;
+  SyncTextInput();
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
@@ -281,10 +291,21 @@ void Window::PollEvents() {
         if (pointerHeld_) OnPointer(true, e.motion.x, e.motion.y);
         else OnPointer(false, e.motion.x, e.motion.y);
         break;
+      case SDL_TEXTINPUT:
+        if (textInput_) Input::AddText(e.text.text);
+        break;
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
-        if (e.key.repeat) break;
         bool down = e.type == SDL_KEYDOWN;
+        if (textInput_ && down && e.key.keysym.scancode != SDL_SCANCODE_ESCAPE &&
+            e.key.keysym.scancode != SDL_SCANCODE_AC_BACK) {
+          // Typing: the keys go to the field, not to the game (digits are developer keys there).
+          SDL_Scancode sc = e.key.keysym.scancode;
+          if (sc == SDL_SCANCODE_BACKSPACE) Input::AddText("\b");
+          if (!e.key.repeat && (sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_KP_ENTER)) Input::AddText("\n");
+          break;
+        }
+        if (e.key.repeat) break;
         Key k = KeyFor(e.key.keysym.scancode);
         if (k == Key::None) break;
         SetKeyFromScancode(e.key.keysym.scancode, k, down);

@@ -9,6 +9,9 @@
 //   WASD / arrows    Input::joystick when no stick is held; keys as Key::W ...
 //   gamepad          left stick and d-pad as joystick; Start = Escape, B = Back, A = Enter
 //   Escape / Back    Key::Escape / Key::Back
+//   typing           Input::AddText while a text field has the focus
+//                    (SDL text input, the on-screen keyboard on a phone);
+//                    other keys do not reach the game meanwhile
 //   to background    TakePauseChange (forward to World::SendApplicationPause)
 //   close button     shouldQuit
 #include <cstdint>
@@ -73,6 +76,7 @@ class Window {
  private:
   bool CreateWithContext(const Options& o, bool es, int samples, std::string* error);
   void UpdateSize();
+  void SyncTextInput();
   void OnPointer(bool held, int windowX, int windowY);
   void FeedJoystick();
 
@@ -86,6 +90,7 @@ class Window {
   bool pauseChanged_ = false, paused_ = false;
   bool pointerHeld_ = false;
   bool stickSuppressed_ = false;
+  bool textInput_ = true;  ///< SDL starts with text input on; the first poll turns it off
   FloatingStick stick_;
   std::uint32_t keyMask_ = 0;  ///< held direction keys: bit 0 up, 1 down, 2 left, 3 right
   std::uint32_t padMask_ = 0;  ///< held d-pad buttons, same bits

@@ -3,6 +3,7 @@
 // order (parents first), canvases by sort order.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/math/color.h"
 #include "platform/math/vector2.h"
@@ -61,12 +62,28 @@ class Button : public Component {
   bool pressed = false;  ///< held down right now (for the pressed look)
 };
 
+// A one-line text field. A tap focuses it (a tap elsewhere takes the focus
+// away); while focused it shows a caret, takes typed text (Input::inputString)
+// through UISystem, backspace deletes the last character and Enter submits.
 class InputField : public Component {
  public:
+  enum class ContentType { Standard, IntegerNumber };  ///< IntegerNumber: digits and a leading '-'
+
   std::string text;
   std::string placeholder;
-  bool focused = false;
-  std::function<void(const std::string&)> onEndEdit;
+  ContentType contentType = ContentType::Standard;
+  std::size_t characterLimit = 0;  ///< characters at most; 0: no limit
+  Color textColor = Color::white();
+  Color placeholderColor{1, 1, 1, 0.45f};
+  Color focusColor{1.0f, 0.79f, 0.24f, 1.0f};  ///< the frame and caret while focused
+  bool focused = false;            ///< set by UISystem
+  std::function<void(const std::string&)> onSubmit;   ///< Enter
+  std::function<void(const std::string&)> onEndEdit;  ///< the focus left (Enter or a tap elsewhere)
+
+  // Applies typed text: '\b' deletes the last character, '\n' submits and
+  // ends the edit; characters the content type does not take are dropped.
+  void Type(std::string_view typed);
+  void Focus(bool on);  ///< UISystem's; calls onEndEdit when the focus leaves
 };
 
 }  // namespace platform

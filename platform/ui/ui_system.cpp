@@ -33,7 +33,7 @@ bool UISystem::VisibleAlpha(const GameObject* obj, float& alpha, bool& interacta
 
 namespace {
 // Depth-first in draw order; the last hit is the top-most.
-void Walk(Transform* t, Vector2 p, float scale, Button*& hit, bool& blocked, bool root) {
+void Walk(Transform* t, Vector2 p, float scale, Button*& hit, InputField*& field, bool& blocked, bool root) {
   GameObject* o = t->gameObject();
   if (!o->activeInHierarchy()) return;
   if (!root && o->GetComponent<Canvas>()) return;  // a nested canvas is hit-tested in its own turn, as it is drawn
@@ -46,32 +46,56 @@ void Walk(Transform* t, Vector2 p, float scale, Button*& hit, bool& blocked, boo
       UISystem::VisibleAlpha(o, a, inter);
       auto* b = o->GetComponent<Button>();
       auto* img = o->GetComponent<Image>();
+      auto* f = o->GetComponent<InputField>();
       if (b && b->enabled() && a > 0.001f) {
         hit = (b->interactable && inter) ? b : nullptr;
+        field = nullptr;
+        blocked = true;
+      } else if (f && f->enabled() && a > 0.001f) {
+        hit = nullptr;
+        field = inter ? f : nullptr;
         blocked = true;
       } else if (img && img->enabled() && img->raycastTarget && a > 0.001f) {
         hit = nullptr;
+        field = nullptr;
         blocked = true;
       }
     }
   }
-  for (std::size_t i = 0; i < t->children().size(); ++i) Walk(t->children()[i], p, scale, hit, blocked, false);
+  for (std::size_t i = 0; i < t->children().size(); ++i) Walk(t->children()[i], p, scale, hit, field, blocked, false);
 }
 }  // namespace
 
-Button* UISystem::HitButton(World& world, Vector2 screenPixel, bool& uiBlocked) {
+Button* UISystem::HitButton(World& world, Vector2 screenPixel, bool& uiBlocked, InputField** fieldHit) {
   static std::vector<Canvas*> canvases;
   CollectCanvases(world, canvases);
   Button* hit = nullptr;
+  InputField* field = nullptr;
   uiBlocked = false;
-  for (Canvas* c : canvases) Walk(c->transform(), screenPixel, c->scaleFactor, hit, uiBlocked, true);
+  for (Canvas* c : canvases) Walk(c->transform(), screenPixel, c->scaleFactor, hit, field, uiBlocked, true);
+  if (fieldHit) *fieldHit = field;
   return hit;
+}
+
+void UISystem::Focus(InputField* field) {
+  if (focused_ == field) return;
+  if (focused_) focused_->Focus(false);
+  focused_ = field;
+  if (focused_) focused_->Focus(true);
 }
 
 void UISystem::ProcessPointer(World& world) {
   bool blocked = false;
+  // A field that went away (hidden with its panel) or lost the focus by Enter lets go of it.
+  if (focused_ && (!focused_->focused || !focused_->gameObject()->activeInHierarchy() || !focused_->enabled())) {
+    InputField* gone = focused_;
+    focused_ = nullptr;
+    gone->Focus(false);
+  }
   if (Input::GetPointerDown()) {
-    armed_ = HitButton(world, Input::pointerPosition(), blocked);
+    InputField* field = nullptr;
+    armed_ = HitButton(world, Input::pointerPosition(), blocked, &field);
+    Focus(field);
     if (armed_) armed_->pressed = true;
     if (armed_ && armed_->onPointerDown) armed_->onPointerDown();
     if (blocked) Input::SetPointerOverUi(true);
@@ -87,6 +111,12 @@ void UISystem::ProcessPointer(World& world) {
     }
     armed_ = nullptr;
   }
+  if (focused_ && !Input::inputString().empty()) {
+    InputField* f = focused_;
+    f->Type(Input::inputString());
+    if (!f->focused && focused_ == f) focused_ = nullptr;  // Enter ended the edit
+  }
+  Input::SetTextInputWanted(focused_ != nullptr);
 }
 
 bool UISystem::ClickAt(World& world, Vector2 screenPixel) {
