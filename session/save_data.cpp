@@ -40,14 +40,15 @@ class Fixes {
     Note(name, buf);
     v = fallback;
   }
+  // The kept entries make a list as if read that way from a file.
   void Items(const char* name, EquipmentList& list) {
-    std::vector<EquipmentData> kept;
+    EquipmentList kept;
     for (std::size_t k = 0; k < list.items.size(); ++k) {
       const EquipmentData& e = list.items[k];
-      if (e.level >= 0 && e.level <= SaveData::kMaxItemLevel) kept.push_back(e);
+      if (e.level >= 0 && e.level <= SaveData::kMaxItemLevel) kept.Add(e);
       else Note((std::string(name) + "[" + std::to_string(k) + "].level").c_str(), std::to_string(e.level));
     }
-    if (kept.size() != list.items.size()) list.items = std::move(kept);
+    if (kept.size() != list.size()) list = std::move(kept);
   }
 
  private:

@@ -35,6 +35,12 @@ bool ParseJson(const std::string& text, Json& out, std::string& where) {
     std::size_t colon = what.find(": "), last = what.find("; last read");
     if (colon != std::string::npos) where += " (" + what.substr(colon + 2, last == std::string::npos ? std::string::npos : last - colon - 2) + ")";
     return false;
+  } catch (const Json::out_of_range& e) {
+    // A number beyond a double (1e400): the library names the number, not its place.
+    std::string what = e.what();
+    std::size_t tag = what.find("] ");
+    where = tag == std::string::npos ? what : what.substr(tag + 2);
+    return false;
   }
 }
 }  // namespace

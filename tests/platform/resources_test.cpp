@@ -123,6 +123,10 @@ TEST_F(ContentTest, NumbersAreRangeCheckedNeverWrapped) {
       {[&] { r.CurveOf("curve"); }, "curve: expected a number"},
   };
   for (const Case& c : cases) EXPECT_EQ(FailLine(c.read), file + c.line);
+  // A number beyond even a double stops the parse itself (found by the content fuzzer: it aborted the game).
+  Write("levels/level_5.json", R"({"finishAt": 1e400})");
+  EXPECT_EQ(FailLine([] { Resources::Load("Levels/Level 5"); }),
+            "content error: " + dir_ + "/levels/level_5.json: number overflow parsing '1e400': expected valid JSON");
   EXPECT_EQ(r.IntIn("small", 0, 3), 3);
   EXPECT_EQ(r.IntIn("missing", 0, 3, 2), 2);
 }
