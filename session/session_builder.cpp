@@ -34,6 +34,8 @@
 #include "shell/animation_popup.h"
 #include "shell/button_click.h"
 #include "shell/canvas_modifier.h"
+#include "shell/panel_safe_area.h"
+#include "world/fov_scaler.h"
 #include "world/ground_builder.h"
 #include "world/hit_flash.h"
 #include "world/screen_shake.h"
@@ -148,6 +150,8 @@ void BuildCameraRig(World& world, GameManager& gm, Player& player, SessionScene&
   out.brain = go->AddComponent<CameraBrain>();
   out.brain->blendTime = 1.0f;
   go->AddComponent<ScreenShake>();  // after the brain: nudges the pose it sets
+  // Other screen shapes: the brain's 9:16 view, widened for narrower screens.
+  go->AddComponent<FOVScaler>()->followBrain = true;
   // Looking down the offset, so screen x follows world x and screen y world z.
   // High enough that a phone's width shows about twenty units of ground, tilted
   // so the horde reads as bodies rather than dots.
@@ -355,12 +359,12 @@ void BuildRunStats(World& world, Transform* hud) {
 
 // The player's pause: a control in the HUD's top left, and a dimmed screen
 // with a card and a resume control over everything of the run.
-void BuildPauseMenu(World& world, Transform* hud, Transform* overlay) {
+void BuildPauseMenu(World& world, Transform* hud, Transform* safeArea, Transform* overlay) {
   GameObject* go = world.CreateObject("PauseMenu", hud);
   go->AddComponent<UIRect>()->Stretch();
   auto* menu = go->AddComponent<PauseMenu>();
 
-  GameObject* button = UiObject(world, go->tr(), "btn_pause", {0.0f, 1.0f}, {62, -150}, {84, 84}, false);
+  GameObject* button = UiObject(world, safeArea, "btn_pause", {0.0f, 1.0f}, {62, -150}, {84, 84}, false);
   AddImage(button, Color{0, 0, 0, 0.42f}, 42.0f)->raycastTarget = true;
   AddImage(UiObject(world, button->tr(), "Icon", {0.5f, 0.5f}, {0, 0}, {40, 40}), Color{1, 1, 1, 0.92f})->sprite =
       "pause";
@@ -392,14 +396,18 @@ UIManager* BuildHud(World& world, GameManager& gm, Player& player, SessionScene&
   GameObject* go = world.CreateObject("UIManager", hud, false);
   go->AddComponent<UIRect>()->Stretch();
   auto* ui = go->AddComponent<UIManager>();
-  BuildTopBars(world, go->tr(), *ui);
+  // What sits at the screen's top stays clear of notches and rounded corners.
+  GameObject* safe = world.CreateObject("HUDSafeArea", hud);
+  safe->AddComponent<UIRect>()->Stretch();
+  safe->AddComponent<PanelSafeArea>();
+  BuildTopBars(world, safe->tr(), *ui);
   BuildBanner(world, go->tr(), *ui);
   BuildBombFlash(world, go->tr(), *ui);
   Transform* overlay = BuildOverlayCanvas(world)->transform();
   BuildRevivePanel(world, overlay, *ui, gm);
   go->SetActive(true);
-  BuildRunStats(world, hud);
-  BuildPauseMenu(world, hud, overlay);
+  BuildRunStats(world, safe->tr());
+  BuildPauseMenu(world, hud, safe->tr(), overlay);
   return ui;
 }
 

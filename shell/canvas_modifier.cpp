@@ -32,7 +32,12 @@ void CanvasModifier::Init() {
   scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
   scaler->screenMatchMode = CanvasScaler::ScreenMatchMode::MatchWidthOrHeight;
   scaler->referenceResolution = {referenceWidth, referenceHeight};
-  scaler->matchWidthOrHeight = MatchFor(MainAspect());
+  aspect_ = MainAspect();
+  scaler->matchWidthOrHeight = MatchFor(aspect_);
+}
+
+void CanvasModifier::Update() {
+  if (MainAspect() != aspect_) Init();
 }
 
 }  // namespace swarmfall

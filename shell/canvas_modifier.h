@@ -17,6 +17,11 @@ class CanvasModifier : public platform::Component {
   static float MatchFor(float aspect);
 
   void Awake() override { Init(); }
+  // A resized window or a turned tablet can change the screen's shape: pick the match again.
+  void Update() override;
+
+ private:
+  float aspect_ = 0.0f;
 };
 
 }  // namespace swarmfall

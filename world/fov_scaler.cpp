@@ -16,6 +16,17 @@ float FOVScaler::VerticalFov(float horizontalFov, float aspect, float defaultAsp
   return 2.0f * std::atan(std::tan(halfH) / used) * Mathf::Rad2Deg;
 }
 
+float FOVScaler::HorizontalFov(float verticalFov, float aspect) {
+  return 2.0f * std::atan(std::tan(verticalFov * 0.5f * Mathf::Deg2Rad) * aspect) * Mathf::Rad2Deg;
+}
+
+void FOVScaler::LateUpdate() {
+  if (!followBrain || isVirtualCamera) return;
+  Camera* cam = mainCamera ? mainCamera : gameObject()->GetComponent<Camera>();
+  if (!cam) return;
+  cam->fieldOfView = VerticalFov(HorizontalFov(cam->fieldOfView, defaultAspect), cam->aspect(), defaultAspect);
+}
+
 void FOVScaler::FixFOVNormalCam() {
   Camera* cam = mainCamera ? mainCamera : gameObject()->GetComponent<Camera>();
   if (!cam) return;
