@@ -10,6 +10,7 @@
 
 #include "platform/resources/resources.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/ui/alert_dialog.h"
 #include "platform/setup/engine_setup.h"
 #include "platform/ui/ui_system.h"
 
@@ -45,7 +46,11 @@ void GameApp::Boot() {
   SceneManager::Register(0, BuildBootScene);
   SceneManager::Register(1, BuildGameScene);
   AdOverlay::Build(world_, *adNetwork_);  // survives every scene change
+  AlertDialog::Build(world_);              // the device's dialogs, drawn in the game's style
   SceneManager::LoadNow(0);
+  // A phone game asks before it keeps anything or sends statistics: the first
+  // start holds the loading scene until the policy is accepted.
+  SA::Hide::PrivacyPolicy();
   // The bootstrap has read the save record; a start level asked for on the
   // command line replaces it, with a fresh run.
   if (startLevel_ >= 0) {

@@ -104,15 +104,13 @@ constexpr float kRetrySeconds = 1.5f;  ///< a tap swallowed by a fade is tried a
 
 bool GameProbe::PressFlowControl(platform::World& world, bool wantMore) {
   if (tapPhase_ != 0) return false;
-  platform::GameObject* control = nullptr;
-  if (SA::IsGame()) {
-    // The first death offers a revive for a rewarded advert: take it.
-    control = world.Find("WatchAd");
-  } else {
-    control = world.Find("btn_start");
-    if (!control && wantMore) control = world.Find("btn_next");
-    if (!control && wantMore) control = world.Find("btn_retry");
-  }
+  // A dialog first (the privacy policy's OK), then the revive panel's WATCH
+  // AD on the first death, then the panels between levels.
+  platform::GameObject* control = world.Find("btn_alert_0");
+  if (!control && SA::IsGame()) control = world.Find("WatchAd");
+  if (!control && !SA::IsGame()) control = world.Find("btn_start");
+  if (!control && !SA::IsGame() && wantMore) control = world.Find("btn_next");
+  if (!control && !SA::IsGame() && wantMore) control = world.Find("btn_retry");
   float now = platform::Time::unscaledTime();
   if (control != control_) {
     control_ = control;

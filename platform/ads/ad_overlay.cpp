@@ -68,12 +68,12 @@ AdOverlay* AdOverlay::Build(World& world, LocalAdNetwork& network) {
   Transform* p = panel->tr();
   Label(Element(world, p, "Header", {0.5f, 1.0f}, {0, -90}, {540, 110}), "ADVERT", 92.0f, kGold);
   o->kind = Label(Element(world, p, "Kind", {0.5f, 1.0f}, {0, -170}, {540, 50}), "SPONSORED", 34.0f, kSoft, false);
-  GameObject* art = Element(world, p, "Art", {0.5f, 1.0f}, {0, -380}, {520, 320});
+  GameObject* art = Element(world, p, "Art", {0.5f, 1.0f}, {0, -365}, {520, 270});
   Fill(art, kArt, 32.0f);
-  Fill(Element(world, art->tr(), "Star", {0.5f, 0.58f}, {0, 0}, {170, 170}), kGold)->sprite = "star";
-  Label(Element(world, art->tr(), "Line", {0.5f, 0.0f}, {0, 50}, {460, 50}), "A GAME YOU WILL LOVE", 34.0f,
+  Fill(Element(world, art->tr(), "Star", {0.5f, 0.6f}, {0, 0}, {140, 140}), kGold)->sprite = "star";
+  Label(Element(world, art->tr(), "Line", {0.5f, 0.0f}, {0, 42}, {460, 50}), "A GAME YOU WILL LOVE", 34.0f,
         Color::white());
-  GameObject* ring = Element(world, p, "Dial", {0.5f, 0.0f}, {0, 400}, {190, 190});
+  GameObject* ring = Element(world, p, "Dial", {0.5f, 0.0f}, {0, 390}, {190, 190});
   Fill(ring, Color{0, 0, 0, 0.35f}, 95.0f);
   Fill(Element(world, ring->tr(), "Track", {0.5f, 0.5f}, {0, 0}, {190, 190}), Color{1, 1, 1, 0.18f})->sprite = "ring";
   o->dial = Fill(Element(world, ring->tr(), "Fill", {0.5f, 0.5f}, {0, 0}, {190, 190}), kGold);
@@ -93,8 +93,9 @@ AdOverlay* AdOverlay::Build(World& world, LocalAdNetwork& network) {
 
   o->banner = Element(world, root->tr(), "AdBanner", {0.5f, 0.0f}, {0, 62}, {660, 104}, false);
   o->bannerImage = Fill(o->banner, Color::white(), 14.0f, true);
-  Label(Element(world, o->banner->tr(), "Tag", {0.0f, 0.5f}, {82, 0}, {124, 56}), "AD", 38.0f, kGold);
-  Fill(Element(world, o->banner->tr(), "Icon", {0.0f, 0.5f}, {82, 0}, {84, 84}), kCard, 18.0f)->raycastTarget = false;
+  GameObject* icon = Element(world, o->banner->tr(), "Icon", {0.0f, 0.5f}, {82, 0}, {84, 84});
+  Fill(icon, kCard, 18.0f);
+  Label(Element(world, icon->tr(), "Tag", {0.5f, 0.5f}, {0, 0}, {70, 50}), "AD", 38.0f, kGold);
   Label(Element(world, o->banner->tr(), "Line", {0.5f, 0.5f}, {50, 0}, {440, 56}), "ADVERT  -  TAP TO SEE MORE",
         32.0f, kNight, false);
   Control(o->banner, [net] { net->ClickBanner(); });

@@ -17,7 +17,9 @@ void Device::OpenURL(const std::string& url) {
 void Device::ShowAlert(const std::string& title, const std::string& message, const std::vector<std::string>& buttons,
                        std::function<void(int)> onChoice) {
   Log::Info("device: alert \"" + title + "\"");
-  if (backend_) {
+  if (presenter_) {
+    presenter_(title, message, buttons, std::move(onChoice));
+  } else if (backend_) {
     backend_->ShowAlert(title, message, buttons, std::move(onChoice));
   } else if (onChoice) {
     onChoice(0);  // headless: the first button is the one taken

@@ -26,7 +26,13 @@ class Device {
   static constexpr int kAlertDismissed = -1;
   static constexpr int kAlertUnavailable = -2;
 
+  using AlertPresenter = std::function<void(const std::string& title, const std::string& message,
+                                            const std::vector<std::string>& buttons, std::function<void(int)> onChoice)>;
+
   static void SetBackend(std::shared_ptr<DeviceBackend> b) { backend_ = std::move(b); }
+  // Dialogs drawn by the application itself (AlertDialog) go before the
+  // backend's native ones; empty: the backend's.
+  static void SetAlertPresenter(AlertPresenter p) { presenter_ = std::move(p); }
   static void Vibrate(int milliseconds, float amplitude);
   static bool IsNetworkReachable() { return networkReachable_; }
   static void SetNetworkReachable(bool r) { networkReachable_ = r; }
@@ -41,6 +47,7 @@ class Device {
 
  private:
   static inline std::shared_ptr<DeviceBackend> backend_;
+  static inline AlertPresenter presenter_;
   static inline bool networkReachable_ = true;
   static inline int targetFrameRate_ = -1;
   static inline int vSyncCount_ = 1;

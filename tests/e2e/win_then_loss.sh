@@ -18,14 +18,14 @@ expect() {  # expect <report> <text> <what>
 expect "$data/win.json" '"outcome": "win"' "the autopilot wins level 1"
 expect "$data/win.json" '"level": 1,' "level 1 is reported"
 tr -d ' \n' < "$data/win.json" > "$data/win.flat"
-expect "$data/win.flat" '"saveFile":{"privacyPolicyAccepted":false,"level":1,"playerLevel":0,"levelStarts":0,"playerXP":0.0,"playerHealth":100,"gameTime":0.0,"weaponDatas":[],"moduleDatas":[]}' "a win raises the saved level and clears the run"
+expect "$data/win.flat" '"saveFile":{"privacyPolicyAccepted":true,"level":1,"playerLevel":0,"levelStarts":0,"playerXP":0.0,"playerHealth":100,"gameTime":0.0,"weaponDatas":[],"moduleDatas":[]}' "a win raises the saved level and clears the run"
 
 "$game" --headless --seed 7 --input-script "$(dirname "$0")/../../tools/input/take_offers.txt" --data-dir "$data" \
   --report "$data/lose.json"
 expect "$data/lose.json" '"outcome": "lose"' "an idle player loses level 2"
 tr -d ' \n' < "$data/lose.json" > "$data/lose.flat"
 expect "$data/lose.flat" '"level":2,"layout":2' "the second run plays level 2"
-expect "$data/lose.flat" '"saveFile":{"privacyPolicyAccepted":false,"level":1,"playerLevel":0' "a loss keeps the level"
+expect "$data/lose.flat" '"saveFile":{"privacyPolicyAccepted":true,"level":1,"playerLevel":0' "a loss keeps the level"
 
 "$game" --headless --autopilot --seed 7 --max-seconds 40 --data-dir "$data" --report "$data/quit.json"
 tr -d ' \n' < "$data/quit.json" > "$data/quit.flat"

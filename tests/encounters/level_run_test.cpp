@@ -13,6 +13,7 @@
 #include "app/game_app.h"
 #include "encounters/enemy.h"
 #include "encounters/spawn_manager.h"
+#include "platform/ui/alert_dialog.h"
 #include "platform/input/input.h"
 #include "platform/log/log.h"
 #include "platform/navigation/navigation_system.h"
@@ -41,6 +42,8 @@ TEST(LevelRun, AnIdlePlayerIsOverrunAndTheCountsAddUp) {
     GameApp app(o);
     SA::SaveData() = SaveData{};
     app.Boot();
+    // The first start asks for the privacy policy: accepted as a player would.
+    app.world().Find("AlertDialog")->GetComponent<AlertDialog>()->Choose(0);
     auto frame = [&app] {
       Input::NewFrame();
       app.Frame(1.0f / 60.0f);

@@ -9,6 +9,7 @@
 
 #include "app/game_app.h"
 #include "encounters/spawn_manager.h"
+#include "platform/ui/alert_dialog.h"
 #include "platform/input/input.h"
 #include "platform/navigation/navigation_system.h"
 #include "platform/physics/physics_world.h"
@@ -37,6 +38,8 @@ class HeadlessGameTest : public ::testing::Test {
     SA::SaveData() = SaveData{};
     SA::SetIsGame(false);
     app->Boot();
+    // The first start asks for the privacy policy: accepted as a player would.
+    app->world().Find("AlertDialog")->GetComponent<AlertDialog>()->Choose(0);
   }
   void TearDown() override {
     app.reset();

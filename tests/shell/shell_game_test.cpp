@@ -71,6 +71,12 @@ class ShellGameTest : public ::testing::Test {
     Input::SetPointer(false, at);
     app->Frame(kFrame);
   }
+  // A first start asks for the privacy policy; a player taps OK.
+  void AcceptPrivacyPolicy() {
+    Frame();
+    ASSERT_NE(Find("btn_alert_0"), nullptr) << "the first start asks";
+    Tap("btn_alert_0");
+  }
   bool MenuReady() {
     return SceneManager::activeSceneIndex() == 1 && Find("MenuPanel") && FadeScript::fadeScript &&
            !FadeScript::fadeScript->animate;
@@ -83,6 +89,8 @@ class ShellGameTest : public ::testing::Test {
 
 TEST_F(ShellGameTest, BootMenuStartWinAndOnToTheNextLevel) {
   app->Boot();
+  AcceptPrivacyPolicy();
+  EXPECT_TRUE(SA::SaveData().privacyPolicyAccepted);
   EXPECT_EQ(SA::Settings().releaseSettings.buildType, SettingsData::BuildType::release);
   EXPECT_EQ(SA::Settings().loadSettings.loadingStyle, SettingsData::LoadingStyle::loadingScreen);
   ASSERT_NE(SA::TextSettingsData(), nullptr) << "the shipped text styles";
@@ -122,7 +130,9 @@ TEST_F(ShellGameTest, BootMenuStartWinAndOnToTheNextLevel) {
 // seconds, also while the pause card is up.
 TEST_F(ShellGameTest, ASaveThatCannotBeWrittenShowsANotice) {
   app->Boot();
+  AcceptPrivacyPolicy();
   ASSERT_TRUE(Until([&] { return MenuReady(); }, 4.0f));
+  std::filesystem::remove(dataDir + "/save.data");  // written when the policy was accepted
   std::filesystem::create_directories(dataDir + "/save.data/taken");
   Tap("btn_start");
   ASSERT_TRUE(GameManager::instance->isGameStarted);
