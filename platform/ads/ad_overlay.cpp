@@ -17,30 +17,10 @@ namespace platform {
 
 namespace {
 
-constexpr Color kNight = Color::Hex(0x140E24);
-constexpr Color kCard = Color::Hex(0x2A1F4A);
+using namespace ui_builder;
+
 constexpr Color kArt = Color::Hex(0x3B2E66);
-constexpr Color kGold = Color::Hex(0xFFC93C);
-constexpr Color kGreen = Color::Hex(0x3DBE5A);
-constexpr Color kGrey = Color::Hex(0x5B5675);
-constexpr Color kSoft = Color::Hex(0xCFC8F0);
 constexpr int kOverlayOrder = 200;  ///< above the game, its panels and its fades
-
-using ui_builder::Element;
-using ui_builder::Fill;
-
-Text* Label(GameObject* go, const char* text, float size, Color c, bool outline = true) {
-  auto* t = go->AddComponent<Text>();
-  t->text = text;
-  t->fontSize = size;
-  t->maxSize = size;
-  t->minSize = size * 0.5f;
-  t->autoSize = true;
-  t->color = c;
-  t->outline = outline;
-  t->outlineColor = kNight;
-  return t;
-}
 
 Button* Control(GameObject* go, std::function<void()> onClick) {
   auto* b = go->AddComponent<Button>();

@@ -13,27 +13,9 @@ namespace platform {
 
 namespace {
 
-using ui_builder::Element;
-using ui_builder::Fill;
+using namespace ui_builder;
 
-constexpr Color kNight = Color::Hex(0x140E24);
-constexpr Color kCard = Color::Hex(0x2A1F4A);
-constexpr Color kGold = Color::Hex(0xFFC93C);
-constexpr Color kGreen = Color::Hex(0x3DBE5A);
-constexpr Color kGrey = Color::Hex(0x5B5675);
-constexpr Color kSoft = Color::Hex(0xCFC8F0);
 constexpr int kDialogOrder = 150;  ///< above the scenes and their fades
-
-Text* Label(GameObject* go, float size, Color c) {
-  auto* t = go->AddComponent<Text>();
-  t->fontSize = t->maxSize = size;
-  t->minSize = size * 0.5f;
-  t->autoSize = true;
-  t->color = c;
-  t->outline = true;
-  t->outlineColor = kNight;
-  return t;
-}
 
 }  // namespace
 
@@ -50,15 +32,14 @@ AlertDialog* AlertDialog::Build(World& world) {
   Fill(d->panel_, kNight.WithAlpha(0.8f), 0.0f, true);
   GameObject* card = Element(world, d->panel_->tr(), "Card", {0.5f, 0.5f}, {0, 0}, {640, 720});
   Fill(card, kCard, 44.0f);
-  d->title_ = Label(Element(world, card->tr(), "Title", {0.5f, 1.0f}, {0, -90}, {560, 90}), 60.0f, kGold);
-  d->message_ = Label(Element(world, card->tr(), "Message", {0.5f, 1.0f}, {0, -290}, {540, 280}), 34.0f, kSoft);
-  d->message_->outline = false;
+  d->title_ = Label(Element(world, card->tr(), "Title", {0.5f, 1.0f}, {0, -90}, {560, 90}), "", 60.0f, kGold);
+  d->message_ = Label(Element(world, card->tr(), "Message", {0.5f, 1.0f}, {0, -290}, {540, 280}), "", 34.0f, kSoft, false);
   d->message_->lineSpacing = 1.15f;
   for (int i = 0; i < kMaxButtons; ++i) {
     const std::string name = "btn_alert_" + std::to_string(i);
     GameObject* b = Element(world, card->tr(), name.c_str(), {0.5f, 0.0f}, {0, 260.0f - 130.0f * i}, {480, 110}, false);
     Fill(b, i == 0 ? kGreen : kGrey, 30.0f, true);
-    d->labels_[i] = Label(Element(world, b->tr(), "Label", {0.5f, 0.5f}, {0, 0}, {440, 80}), 44.0f, Color::white());
+    d->labels_[i] = Label(Element(world, b->tr(), "Label", {0.5f, 0.5f}, {0, 0}, {440, 80}), "", 44.0f, Color::white());
     b->AddComponent<Button>()->onClick = [d, i] { d->Choose(i); };
     d->buttons_[i] = b;
   }

@@ -28,4 +28,16 @@ Image* Fill(GameObject* go, Color c, float radius, bool blocks) {
   return img;
 }
 
+Text* Label(GameObject* go, const char* text, float size, Color c, bool outline) {
+  auto* t = go->AddComponent<Text>();
+  t->text = text;
+  t->fontSize = t->maxSize = size;
+  t->minSize = size * 0.5f;
+  t->autoSize = true;
+  t->color = c;
+  t->outline = outline;
+  t->outlineColor = kNight;
+  return t;
+}
+
 }  // namespace platform::ui_builder

@@ -8,10 +8,20 @@ namespace platform {
 
 class GameObject;
 class Image;
+class Text;
 class Transform;
 class World;
 
 namespace ui_builder {
+
+// The colours of the dialogs the engine draws itself (alerts, adverts), in
+// the look of the game's own panels.
+constexpr Color kNight = Color::Hex(0x140E24);  ///< backdrops and outlines
+constexpr Color kCard = Color::Hex(0x2A1F4A);
+constexpr Color kGold = Color::Hex(0xFFC93C);
+constexpr Color kGreen = Color::Hex(0x3DBE5A);
+constexpr Color kGrey = Color::Hex(0x5B5675);
+constexpr Color kSoft = Color::Hex(0xCFC8F0);
 
 // An element `size` canvas units big, its centre `pos` from the `anchor` point of its parent.
 GameObject* Element(World& world, Transform* parent, const char* name, Vector2 anchor, Vector2 pos, Vector2 size,
@@ -19,6 +29,8 @@ GameObject* Element(World& world, Transform* parent, const char* name, Vector2 a
 // An element that fills its parent.
 GameObject* FullScreen(World& world, Transform* parent, const char* name, bool active = true);
 Image* Fill(GameObject* go, Color c, float radius = 0.0f, bool blocks = false);
+// An auto-fitting bold text (down to half its size), outlined in kNight unless `outline` is false.
+Text* Label(GameObject* go, const char* text, float size, Color c, bool outline = true);
 
 }  // namespace ui_builder
 
