@@ -20,9 +20,8 @@ namespace swarmfall {
 
 namespace {
 
-// Pools are built before play: a size far above any level's need is a typo
-// that would take the machine's memory, not a design.
-constexpr int kMaxGemPool = 20000;
+// The damage-number pool is built before play: a size far above any level's
+// need is a typo that would take the machine's memory, not a design.
 constexpr int kMaxDamageNumbers = 1000;
 
 int FirstLayer(std::uint32_t mask, int fallback) {
@@ -40,7 +39,7 @@ void SeparateLayers(int damageableLayer, int gemLayer) {
 }
 
 void BuildGems(World& world, GameManager& gm, const ContentReader& pools) {
-  const int poolSize = pools.IntIn("gemPool", 0, kMaxGemPool);
+  const int poolSize = pools.IntIn("gemPool", 0, Experience::kMaxLyingPool);
   const int gemLayer = pools.IntIn("gemLayer", 0, 31);
   const float radius = pools.Float("gemPickupRadius");
   if (!(radius > 0.0f)) pools.Fail("gemPickupRadius", "units > 0");

@@ -57,6 +57,9 @@ class Experience : public platform::Component {
   static void FillPool(platform::World& world, GameManager& gm, std::size_t total);
 
   static constexpr float kFlightSpeed = 1.8f;  ///< flight progress per s
+  // The content's "gemPool" (gems lying besides one per pooled enemy) is at
+  // most this: far above any level's need, far below the machine's memory.
+  static constexpr int kMaxLyingPool = 20000;
   float pickupRadius = 0.6f;                   ///< radius of the trigger, units
 };
 

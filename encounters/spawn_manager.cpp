@@ -196,7 +196,7 @@ void SpawnManager::ReserveForPools() {
   for (const auto& entry : enemyTypes) enemies += static_cast<std::size_t>(std::max(entry.max, 0));
   gm->aliveEnemies.reserve(enemies);
   const ContentReader pools = Resources::Load("Encounters/Pools");
-  const std::size_t lying = static_cast<std::size_t>(std::max(pools.Int("gemPool"), 0));
+  const std::size_t lying = static_cast<std::size_t>(pools.IntIn("gemPool", 0, Experience::kMaxLyingPool));
   Experience::FillPool(*world(), *gm, enemies + lying);
 }
 

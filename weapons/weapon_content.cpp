@@ -112,8 +112,10 @@ void WeaponContent::LoadRoster(const ContentReader& in, WeaponManager& roster) {
 }
 
 int WeaponContent::PoolCount(const ContentReader& in, int atLeast) {
+  constexpr int kMaxPool = 2000;  // instances built before play: a bound, not a design
   const int n = in.Int("poolCount");
   if (n < atLeast) in.Fail("poolCount", "a pool of at least " + std::to_string(atLeast) + " for the largest salvo");
+  if (n > kMaxPool) in.Fail("poolCount", "a pool of at most " + std::to_string(kMaxPool));
   return n;
 }
 
