@@ -63,7 +63,7 @@ bool RunWindow(const RunOptions& o, int& exitCode) {
   if (!shotOnly) {
     audio = std::make_shared<SdlAudio>();
     if (audio->Open(&error)) Audio::SetBackend(audio);
-    else std::fprintf(stderr, "swarmfall: no sound: %s\n", error.c_str());
+    else std::fprintf(stderr, "swarmfall: playing without sound: %s\n", error.c_str());
     Device::SetBackend(std::make_shared<SdlDevice>());
   }
 

@@ -25,6 +25,7 @@
 #include "shell/panel_type_holder.h"
 #include "shell/player_settings.h"
 #include "shell/sa.h"
+#include "shell/saved_run_text.h"
 #include "shell/save_notice.h"
 #include "shell/text_script.h"
 #include "shell/palette.h"
@@ -167,6 +168,18 @@ void BuildMenu(World& world, Transform* canvas, PanelManager* pm, ShellPanels& o
   dev->gameObject()->AddComponent<DisableOnRelease>();
 }
 
+// The menu's coins group: the note about a saved run that goes on.
+void BuildCoins(World& world, Transform* canvas) {
+  GameObject* panel = PanelRoot(world, canvas, "CoinsPanel", PanelType::coins);
+  Transform* area = SafeArea(world, panel);
+  auto* note = area->gameObject()->AddComponent<SavedRunText>();
+  note->pill = Element(world, area, "SavedRun", {0.5f, 0.7f}, {0, -185}, {560, 60}, false);
+  Fill(note->pill, Color{0, 0, 0, 0.45f}, 30.0f);
+  GameObject* text = FullScreen(world, note->pill->tr(), "Label");
+  text->GetComponent<UIRect>()->sizeDelta = {-40, -8};
+  note->text = Label(text, "", 30.0f, kSoft, TextType::t2);
+}
+
 // The level number over the play field: shown with the menu and during play.
 void BuildLevel(World& world, Transform* canvas, ShellPanels& out) {
   out.level = PanelRoot(world, canvas, "LevelPanel", PanelType::level);
@@ -284,6 +297,7 @@ ShellPanels BuildShellPanels(World& world) {
   // Hierarchy order is the order the manager finds the panels in.
   BuildMenu(world, canvas, out.manager, out);
   BuildLevel(world, canvas, out);
+  BuildCoins(world, canvas);
   BuildGame(world, canvas, out);
   BuildEnd(world, canvas, true, out.manager, out);
   BuildEnd(world, canvas, false, out.manager, out);

@@ -40,7 +40,9 @@ namespace platform::gl {
   X(PFNGLTEXSUBIMAGE2DPROC, glTexSubImage2D) X(PFNGLTEXPARAMETERIPROC, glTexParameteri)        \
   X(PFNGLACTIVETEXTUREPROC, glActiveTexture) X(PFNGLPIXELSTOREIPROC, glPixelStorei)            \
   X(PFNGLREADPIXELSPROC, glReadPixels) X(PFNGLFINISHPROC, glFinish)                            \
-  X(PFNGLREADBUFFERPROC, glReadBuffer) X(PFNGLBINDFRAMEBUFFERPROC, glBindFramebuffer)
+  X(PFNGLREADBUFFERPROC, glReadBuffer) X(PFNGLBINDFRAMEBUFFERPROC, glBindFramebuffer)          \
+  X(PFNGLFENCESYNCPROC, glFenceSync) X(PFNGLCLIENTWAITSYNCPROC, glClientWaitSync)              \
+  X(PFNGLDELETESYNCPROC, glDeleteSync)
 
 #define PLATFORM_GL_DECLARE(type, name) extern type name;
 PLATFORM_GL_FUNCTIONS(PLATFORM_GL_DECLARE)

@@ -1,8 +1,11 @@
 #include "platform/sdl/sdl_audio.h"
 
 #include <SDL2/SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
+#include <string>
 #include <cmath>
 
 namespace platform {
@@ -18,9 +21,35 @@ void Callback(void* user, Uint8* stream, int len) {
 
 SdlAudio::~SdlAudio() { Close(); }
 
+namespace {
+
+bool FileExists(const std::string& path) { return !path.empty() && ::access(path.c_str(), F_OK) == 0; }  // sockets too
+
+// Whether any sound output can be reached: a sound server's socket, or a sound
+// card for ALSA. Without one, SDL's probing of ALSA would print a screenful of
+// the library's own complaints to stderr before failing anyway.
+bool SoundOutputLikely() {
+  if (SDL_getenv("SDL_AUDIODRIVER") || SDL_getenv("PULSE_SERVER")) return true;  // told what to use
+  if (const char* run = SDL_getenv("XDG_RUNTIME_DIR")) {
+    std::string dir = run;
+    if (FileExists(dir + "/pulse/native") || FileExists(dir + "/pipewire-0")) return true;
+  }
+  std::ifstream cards("/proc/asound/cards");
+  if (!cards) return false;
+  std::string line;
+  std::getline(cards, line);
+  return !line.empty() && line.find("no soundcards") == std::string::npos;
+}
+
+}  // namespace
+
 bool SdlAudio::Open(std::string* error) {
+  if (!SoundOutputLikely()) {
+    if (error) *error = "no sound card or sound server on this machine";
+    return false;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    if (error) *error = std::string("sound: ") + SDL_GetError();
+    if (error) *error = SDL_GetError();
     return false;
   }
   SDL_AudioSpec want{}, have{};
@@ -32,7 +61,7 @@ bool SdlAudio::Open(std::string* error) {
   want.userdata = this;
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
   if (device_ == 0) {
-    if (error) *error = std::string("sound: ") + SDL_GetError();
+    if (error) *error = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }

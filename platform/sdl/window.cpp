@@ -168,12 +168,15 @@ bool Window::Open(const Options& o, std::string* error) {
     return Open(plain, error);
   }
   SDL_GL_SetSwapInterval(o.vsync ? 1 : 0);
+  visible_ = o.display == Display::Screen && !headlessDriver;
   quit_ = false;
   UpdateSize();
   return true;
 }
 
 void Window::Close() {
+  if (pendingFrame_ && context_) gl::glDeleteSync(static_cast<GLsync>(pendingFrame_));
+  pendingFrame_ = nullptr;
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
   if (window_ || context_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
@@ -357,7 +360,20 @@ bool Window::TakePauseChange(bool* paused) {
 }
 
 void Window::Swap() {
-  if (window_) SDL_GL_SwapWindow(window_);
+  if (!window_) return;
+  SDL_GL_SwapWindow(window_);
+  // Nothing is shown on an offscreen surface or a hidden window, so nothing
+  // throttles the driver: without waiting it queues frames up by the
+  // thousand (gigabytes for a long screenshot run). Each frame waits for the
+  // one before it, so the CPU stays at most one frame ahead.
+  if (visible_) return;
+  GLsync done = gl::glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  if (pendingFrame_) {
+    auto previous = static_cast<GLsync>(pendingFrame_);
+    gl::glClientWaitSync(previous, GL_SYNC_FLUSH_COMMANDS_BIT, 5000000000ULL);  // 5 s at most
+    gl::glDeleteSync(previous);
+  }
+  pendingFrame_ = done;
 }
 
 }  // namespace platform

@@ -85,6 +85,8 @@ class Window {
   int pixelWidth_ = 0, pixelHeight_ = 0, windowWidth_ = 0, windowHeight_ = 0;
   bool desktopGl_ = false;
   bool software_ = false;
+  bool visible_ = false;  ///< a window on a screen (its swaps pace the frames)
+  void* pendingFrame_ = nullptr;  ///< the GL fence of the last frame not shown on a screen
   std::string driver_;
   bool quit_ = false;
   bool pauseChanged_ = false, paused_ = false;

@@ -35,6 +35,9 @@ class PanelManagerTest : public ShellFixture {
     SA::SaveData().level = level;
     scene1 = [this, secondWin](World& w) {
       panels = BuildShellPanels(w);
+      // A scene without a coins group, as the panel manager must cope with.
+      for (auto& o : w.objects())
+        if (o->name == "CoinsPanel") o->transform.SetParent(nullptr, false);
       if (!secondWin) return;
       extraWin = w.CreateObject("SecondWin", panels.canvas->transform(), false);
       extraWin->AddComponent<PanelTypeHolder>()->panelType = PanelType::win;

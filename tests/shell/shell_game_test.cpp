@@ -96,7 +96,9 @@ TEST_F(ShellGameTest, BootMenuStartWinAndOnToTheNextLevel) {
   ASSERT_NE(SA::TextSettingsData(), nullptr) << "the shipped text styles";
   ASSERT_TRUE(Until([&] { return MenuReady(); }, 4.0f));
   EXPECT_LT(Time::unscaledTime(), 2.6f) << "loading bar, fades and the game scene's start-up";
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "SA: Panel not found: coins"), lines.end());
+  EXPECT_EQ(std::find(lines.begin(), lines.end(), "SA: Panel not found: coins"), lines.end())
+      << "the game scene has its coins group (the saved-run note)";
+  EXPECT_EQ(Find("SavedRun"), nullptr) << "no saved run, no note";
   EXPECT_EQ(Find("btn_dev"), nullptr) << "developer controls are hidden in a release build";
   EXPECT_NE(Find("Title")->GetComponent<TextScript>(), nullptr) << "panel texts take the shared styles";
   EXPECT_EQ(Find("LevelNumberText")->GetComponent<Text>()->text, "LEVEL 1");
