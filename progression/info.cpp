@@ -3,6 +3,7 @@
 #include "platform/ui/sprite_library.h"
 #include "progression/item_kinds.h"
 #include "progression/module.h"
+#include "session/game_manager.h"
 #include "weapons/manager.h"
 
 namespace swarmfall {
@@ -63,8 +64,8 @@ void Info::Upgrade() {
   } else if (Manager* m = roster->ManagerOf(weapon)) {
     m->LevelUp();
   }
-  // The "upgrade" analytics event goes out here, with the 1-based level:
-  // GameManager::EventUpgrade(UpgradeName(), ManagerLevel()).
+  // The "upgrade" analytics event: the fixed name and the 0-based level now in force.
+  if (GameManager::instance) GameManager::instance->EventUpgrade(UpgradeName(), ManagerLevel());
 }
 
 platform::Vector2 Info::Fit(platform::Vector2 bounds, float target) {

@@ -42,7 +42,9 @@ two="$data/two"
 for f in game_analytics mobile_analytics app_events; do
   [ -s "$two/analytics/$f.jsonl" ] || { echo "FAILED: no $f.jsonl in the data folder"; exit 1; }
 done
-grep -o '"name":"[a-zA-Z_0-9]*"\|"placement":"[a-z_]*"' "$two/analytics/game_analytics.jsonl" | tr '\n' ' ' > "$two/order"
+grep -c '"name":"upgrade","params":{"level_number":1,"ability_name":"' "$two/analytics/game_analytics.jsonl" > /dev/null ||
+  { echo "FAILED: no upgrade event for the level-up offers taken"; exit 1; }
+grep -o '"name":"[a-zA-Z_0-9]*"\|"placement":"[a-z_]*"' "$two/analytics/game_analytics.jsonl" | grep -v '"name":"upgrade"' | tr '\n' ' ' > "$two/order"
 expect "$two/order" '"name":"levelStart_0001" "name":"levelComplete_0001" "name":"video_ads_available" "placement":"ad_on_continue" "name":"video_ads_started" "placement":"ad_on_continue" "name":"video_ads_watch" "placement":"ad_on_continue" "name":"levelStart_0002"' "level 1, an interstitial, then level 2"
 expect "$two/order" '"name":"levelComplete_0002"' "level 2 ends"
 expect "$two/analytics/mobile_analytics.jsonl" '"name":"levelFinish","params":{"level_number":2,' "the level-end payload of level 2"

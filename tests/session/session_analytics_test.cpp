@@ -8,11 +8,14 @@
 
 #include "fixture/session_fixture.h"
 #include "platform/analytics/analytics.h"
+#include "progression/info.h"
 #include "session/game_manager.h"
 #include "session/level_spawn_manager.h"
 #include "session/player.h"
 #include "session/save_data.h"
 #include "shell/sa.h"
+#include "weapons/manager.h"
+#include "weapons/weapon_manager.h"
 
 using namespace platform;
 using namespace swarmfall;
@@ -126,6 +129,18 @@ TEST_F(SessionAnalyticsTest, CustomPayloadsTutorialUpgradeAndExample) {
   ASSERT_EQ(game->events.size(), 3u);
   EXPECT_EQ(game->events[1].kind, "design");
   EXPECT_EQ(app->events.size(), 3u);
+}
+
+TEST_F(SessionAnalyticsTest, TakingAnOfferSendsTheUpgradeWithItsNewLevel) {
+  BuildAndStart();  // the start weapon is bought: kunai at level index 0
+  Manager* kunai = WeaponManager::scr->ManagerOf(WeaponManager::Weapons::Kunai);
+  ASSERT_TRUE(kunai && kunai->info);
+  kunai->info->Upgrade();
+  ASSERT_FALSE(mobile->events.empty());
+  const AnalyticsEvent& e = mobile->events.back();
+  EXPECT_EQ(e.name, "upgrade");
+  EXPECT_EQ(TextOf(e.params, "ability_name"), "Kunai");
+  EXPECT_EQ(TextOf(e.params, "ability_level"), "2") << "level index 1 after the upgrade, reported 1-based";
 }
 
 }  // namespace session_test
