@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "encounters/boss_factory.h"
 #include "encounters/enemy_factory.h"
 #include "encounters/spawn_manager.h"
 #include "platform/resources/resources.h"
@@ -17,7 +18,12 @@ namespace swarmfall {
 
 namespace {
 
-void CheckLayout(const ContentReader& layout, std::set<std::string>& templates) {
+struct Templates {
+  std::set<std::string> enemies, bosses;
+  bool crates = false;
+};
+
+void CheckLayout(const ContentReader& layout, Templates& templates) {
   LevelLayout probe;
   probe.data = layout;
   probe.groundLook();
@@ -27,7 +33,9 @@ void CheckLayout(const ContentReader& layout, std::set<std::string>& templates) 
     SpawnManager spawn;
     spawn.Configure(layout.Object("spawn"));
     for (const auto& type : spawn.enemyTypes)
-      if (type.max > 0) templates.insert(type.prefName);
+      if (type.max > 0) templates.enemies.insert(type.prefName);
+    for (const auto& boss : spawn.bossTypes) templates.bosses.insert(boss.prefName);
+    templates.crates = templates.crates || spawn.crateClass.max > 0;
   }
   SpawnManager::scr = live;
 }
@@ -36,14 +44,16 @@ void CheckLayout(const ContentReader& layout, std::set<std::string>& templates) 
 
 void CheckAllContent() {
   LevelSpawnManager* live = LevelSpawnManager::scr;
-  std::set<std::string> templates;
+  Templates templates;
   {
     LevelSpawnManager levels;
     SessionContent::LoadLevels(Resources::Load("Session/Levels"), levels);
     for (int n = 1; n <= levels.levelCount; ++n) CheckLayout(Resources::Load("Levels/Level " + std::to_string(n)), templates);
   }
   LevelSpawnManager::scr = live;
-  for (const std::string& name : templates) CheckEnemyTemplate(Resources::Load("Prefabs/" + name));
+  for (const std::string& name : templates.enemies) CheckEnemyTemplate(Resources::Load("Prefabs/" + name));
+  for (const std::string& name : templates.bosses) CheckBossTemplate(Resources::Load("Prefabs/" + name));
+  if (templates.crates) CheckCrateTemplate(Resources::Load("Prefabs/Crate"));
   // The item icons are checked and registered with the pictures once, before any scene uses them.
   ItemIcons::LoadOnce();
 }

@@ -1,13 +1,13 @@
 #include "encounters/damageable.h"
 
+#include "encounters/boss.h"
+#include "encounters/crate.h"
 #include "encounters/enemy.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/game_object.h"
 #include "platform/time/time.h"
 #include "session/game_manager.h"
 
-// Bosses and crates join the routing as soon as their classes exist (encounter_parts.h).
-#include "encounters/encounter_parts.h"
 
 using namespace platform;
 
@@ -21,11 +21,7 @@ void Damageable::Init(Enemy* e) {
 
 void Damageable::Init(Boss* b) {
   boss = b;
-#ifdef SWARMFALL_HAS_BOSS
   tr = b->tr;
-#else
-  tr = transform();
-#endif
   type = Types::Boss;
 }
 
@@ -41,15 +37,10 @@ void Damageable::GetDamage(int dmg, bool slow, HitSources::Source source) {
       if (enemy) HitSources::Record(source, enemy->GetDamage(dmg, slow));
       break;
     case Types::Boss:
-#ifdef SWARMFALL_HAS_BOSS
-      // Bosses are never slowed. Record what the boss took once its GetDamage says so.
-      if (boss) boss->GetDamage(dmg, false, false);
-#endif
+      if (boss) HitSources::Record(source, boss->GetDamage(dmg, false, false));  // bosses are never slowed
       break;
     case Types::Crate:
-#ifdef SWARMFALL_HAS_CRATE
       if (crate) crate->Break();  // any hit breaks a crate, whatever its amount
-#endif
       break;
   }
 }

@@ -2,8 +2,16 @@
 
 #include <cstdint>
 
+#include "encounters/boss_spawn_point.h"
+#include "encounters/chest.h"
+#include "encounters/chest_panel.h"
+#include "encounters/collectable_bomb.h"
+#include "encounters/collectable_health.h"
+#include "encounters/collectable_magnet.h"
 #include "encounters/experience.h"
 #include "encounters/hit_sources.h"
+#include "encounters/throwable.h"
+#include "encounters/wall.h"
 #include "platform/physics/physics.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/game_object.h"
@@ -59,6 +67,67 @@ void BuildGems(World& world, GameManager& gm, const ContentReader& pools) {
   Experience::FillPool(world, gm, static_cast<std::size_t>(poolSize));
 }
 
+int ReadLayer(const ContentReader& pools, const char* key) {
+  const int layer = pools.Int(key);
+  if (layer < 0 || layer > 31) pools.Fail(key, "a layer 0..31");
+  return layer;
+}
+
+}  // namespace
+
+// The templates the boss and crate pools copy: projectile, wall block, chest
+// and the three pickups, each on its own layer so that it hears only what it
+// must (walls and projectiles each other and the player; pickups the player).
+void BuildEncounterTemplates(World& world, GameManager& gm, const ContentReader& pools) {
+  const int damageable = FirstLayer(gm.damageableMask, 8);
+  const int gems = ReadLayer(pools, "gemLayer");
+  const int walls = ReadLayer(pools, "wallLayer");
+  const int throwables = ReadLayer(pools, "throwableLayer");
+  const int pickups = ReadLayer(pools, "pickupLayer");
+  for (int layer : {walls, throwables, pickups}) {
+    Physics::IgnoreLayerCollision(layer, damageable);
+    Physics::IgnoreLayerCollision(layer, gems);
+  }
+  Physics::IgnoreLayerCollision(walls, walls);
+  Physics::IgnoreLayerCollision(walls, pickups);
+  Physics::IgnoreLayerCollision(throwables, throwables);
+  Physics::IgnoreLayerCollision(throwables, pickups);
+  Physics::IgnoreLayerCollision(pickups, pickups);
+
+  GameObject* templates = world.CreateObject("EncounterTemplates", nullptr, false);
+  Transform* under = templates->tr();
+  auto place = [](Component* c, const char* name, int layer) {
+    c->gameObject()->name = name;
+    c->gameObject()->layer = layer;
+  };
+  Throwable* throwable = Throwable::Build(world, under, nullptr);
+  throwable->radius = pools.Float("throwableRadius");
+  if (!(throwable->radius > 0.0f)) pools.Fail("throwableRadius", "units > 0");
+  place(throwable, "ThrowableTemplate", throwables);
+  gm.throwableTemplate = throwable;
+  Wall* wall = Wall::Build(world, under, nullptr);
+  place(wall, "WallTemplate", walls);
+  gm.wallTemplate = wall;
+  Chest* chest = Chest::Build(world, under, nullptr);
+  place(chest, "ChestTemplate", pickups);
+  gm.chestTemplate = chest;
+  CollectableMagnet* magnet = CollectableMagnet::Build(world, under, nullptr);
+  place(magnet, "CollectableMagnetTemplate", pickups);
+  gm.collectableMagnetTemplate = magnet;
+  CollectableHealth* health = CollectableHealth::Build(world, under, nullptr);
+  place(health, "CollectableHealthTemplate", pickups);
+  gm.collectableHealthTemplate = health;
+  CollectableBomb* bomb = CollectableBomb::Build(world, under, nullptr);
+  place(bomb, "CollectableBombTemplate", pickups);
+  bomb->bombRange = pools.Vec3("bombRange");
+  if (!(bomb->bombRange.x > 0 && bomb->bombRange.y > 0 && bomb->bombRange.z > 0))
+    pools.Fail("bombRange", "three half-sizes > 0");
+  gm.collectableBombTemplate = bomb;
+  BossSpawnPoint::Build(world);
+}
+
+namespace {
+
 void BuildDamageNumbers(World& world, const ContentReader& numbers) {
   GameObject* go = world.CreateObject("DamageNumbers");
   auto* canvas = go->AddComponent<Canvas>();
@@ -88,8 +157,13 @@ void BuildDamageNumbers(World& world, const ContentReader& numbers) {
 
 void BuildEncounters(World& world) {
   world.CreateObject("HitSources")->AddComponent<HitSources>();
-  if (GameManager* gm = GameManager::instance) BuildGems(world, *gm, Resources::Load("Encounters/Pools"));
+  if (GameManager* gm = GameManager::instance) {
+    const ContentReader pools = Resources::Load("Encounters/Pools");
+    BuildGems(world, *gm, pools);
+    BuildEncounterTemplates(world, *gm, pools);
+  }
   BuildDamageNumbers(world, Resources::Load("World/DamageNumbers"));
+  ChestPanel::Build(world);
 }
 
 }  // namespace swarmfall

@@ -93,13 +93,7 @@ void Enemy::Activate() {
 }
 
 void Enemy::ReserveGem() {
-  GameManager* gm = GameManager::instance;
-  if (!gm) return;
-  if (gm->deactiveXPList.empty())
-    xp = Experience::CreateCopy(*world(), gm->experienceTemplate, tr);
-  else
-    xp = gm->deactiveXPList.front();
-  xp->Init(xpValue, tr);
+  if (GameManager::instance) xp = Experience::Reserve(*world(), tr, xpValue);
 }
 
 void Enemy::Update() {

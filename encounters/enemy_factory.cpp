@@ -4,16 +4,15 @@
 
 #include "encounters/damageable.h"
 #include "encounters/enemy.h"
+#include "encounters/prefab_fields.h"
 #include "platform/animation/animator.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/render/visual.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
-#include "session/game_manager.h"
 #include "world/animation_popdown.h"
 #include "world/hit_flash.h"
-
 
 using namespace platform;
 
@@ -21,44 +20,9 @@ namespace swarmfall {
 
 namespace {
 
-constexpr int kDefaultDamageableLayer = 8;
 // Bounded so that sums and percentages of them stay within 32 bits.
 constexpr int kMaxEnemyHealth = 10000000;
 constexpr int kMaxEnemyDamage = 1000000;
-
-struct ShapeName {
-  const char* name;
-  Shape shape;
-};
-constexpr ShapeName kShapes[] = {
-    {"Cube", Shape::Cube},       {"Sphere", Shape::Sphere}, {"Capsule", Shape::Capsule},
-    {"Cylinder", Shape::Cylinder}, {"Cone", Shape::Cone},   {"Diamond", Shape::Diamond},
-    {"Torus", Shape::Torus},
-};
-
-Shape ReadShape(const ContentReader& visual) {
-  const std::string name = visual.String("shape");
-  for (const auto& s : kShapes)
-    if (name == s.name) return s.shape;
-  visual.Fail("shape", "one of Cube, Sphere, Capsule, Cylinder, Cone, Diamond, Torus");
-}
-
-// The first layer of the session's damageable mask: where the roster's queries look.
-int DamageableLayer() {
-  const GameManager* gm = GameManager::instance;
-  const std::uint32_t mask = gm ? gm->damageableMask : 0u;
-  for (int i = 0; i < 32; ++i)
-    if ((mask >> i) & 1u) return i;
-  return kDefaultDamageableLayer;
-}
-
-void RequirePositive(const ContentReader& r, const char* key) {
-  if (!(r.Float(key) > 0.0f)) r.Fail(key, "a number > 0");
-}
-
-void RequireNonNegative(const ContentReader& r, const char* key) {
-  if (r.Float(key) < 0.0f) r.Fail(key, "a number >= 0");
-}
 
 }  // namespace
 
@@ -69,28 +33,24 @@ void CheckEnemyTemplate(const ContentReader& prefab) {
   if (!known) prefab.Fail("type", "one of Enemy1 .. Enemy5");
   prefab.IntIn("baseHealth", 1, kMaxEnemyHealth);
   prefab.IntIn("damage", 0, kMaxEnemyDamage);
-  RequirePositive(prefab, "attackSpeed");
-  RequireNonNegative(prefab, "xpValue");
-  RequirePositive(prefab, "moveSpeed");
-  RequireNonNegative(prefab, "rotationSpeed");
-  RequirePositive(prefab, "attackRange");
-  RequirePositive(prefab, "radius");
-  const ContentReader visual = prefab.Object("visual");
-  ReadShape(visual);
-  const Vector3 size = visual.Vec3("size");
-  if (!(size.x > 0 && size.y > 0 && size.z > 0)) visual.Fail("size", "three sizes > 0");
-  visual.Colour("color");
+  PrefabFields::RequirePositive(prefab, "attackSpeed");
+  PrefabFields::RequireNonNegative(prefab, "xpValue");
+  PrefabFields::RequirePositive(prefab, "moveSpeed");
+  PrefabFields::RequireNonNegative(prefab, "rotationSpeed");
+  PrefabFields::RequirePositive(prefab, "attackRange");
+  PrefabFields::RequirePositive(prefab, "radius");
+  PrefabFields::CheckVisual(prefab.Object("visual"));
 }
 
 Enemy* CreateEnemy(World& world, const ContentReader& prefab, Transform* parent) {
   const std::string type = prefab.String("type");
   GameObject* go = world.CreateObject(type, parent, false);
   go->tag = "Damageable";
-  go->layer = DamageableLayer();
+  go->layer = PrefabFields::DamageableLayer();
 
   const ContentReader look = prefab.Object("visual");
   auto* body = go->AddComponent<Visual>();
-  body->shape = ReadShape(look);
+  body->shape = PrefabFields::ReadShape(look);
   body->size = look.Vec3("size");
   body->offset = Vector3(0, body->size.y * 0.5f, 0);
   body->color = look.Colour("color");

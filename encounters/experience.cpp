@@ -12,7 +12,7 @@
 #include "session/game_manager.h"
 #include "session/player.h"
 
-#include "world/curve_manager.h"
+#include "encounters/pickup_flight.h"
 
 using namespace platform;
 
@@ -79,14 +79,7 @@ void Experience::Collect() {
   if (collected) return;
   collected = true;
   const Vector3 playerPos = p && p->tr ? p->tr->position() : Vector3{};
-  const Vector3 gemPos = tr->position();
-  const Vector3 away = gemPos - playerPos;
-  const float length = away.magnitude();
-  dir = length > 0.00001f ? away / length : Vector3{};
-  dir.y = 0.0f;
-  startPos = gemPos;
-  midPos = startPos + dir * 8.0f + Vector3(0, 2, 0);
-  targetPos = playerPos;
+  PickupFlight::Begin(tr->position(), playerPos, dir, startPos, midPos, targetPos);
   if (GameManager* gm = GameManager::instance) RemoveFrom(gm->activeXPList, this);
 }
 
@@ -101,9 +94,8 @@ void Experience::Update() {
   if (!collected) return;
   GameManager* gm = GameManager::instance;
   if (!gm || !gm->UpdateCheck(false)) return;  // a gem in flight hangs while the run stands
-  t += Time::deltaTime() * kFlightSpeed;
-  if (p && p->tr) targetPos = p->tr->position() + Vector3(0, 1, 0);
-  tr->SetPosition(CurveManager::Curve(startPos, midPos, targetPos, t));
+  const Vector3 playerPos = p && p->tr ? p->tr->position() : targetPos - Vector3(0, 1, 0);
+  tr->SetPosition(PickupFlight::Step(Time::deltaTime(), playerPos, startPos, midPos, targetPos, t));
   if (t >= 1.0f) {
     if (p) p->GainXP(value);
     SoundManager::PlaySound(SoundType::Pickup, 0.35f, 1.0f);
@@ -113,6 +105,15 @@ void Experience::Update() {
 
 void Experience::OnTriggerEnter(Collider& other) {
   if (other.CompareTag("Player")) Collect();
+}
+
+Experience* Experience::Reserve(World& world, Transform* holder, float value) {
+  GameManager* gm = GameManager::instance;
+  if (!gm) return nullptr;
+  Experience* gem = gm->deactiveXPList.empty() ? CreateCopy(world, gm->experienceTemplate, holder)
+                                               : gm->deactiveXPList.front();
+  gem->Init(value, holder);
+  return gem;
 }
 
 Experience* Experience::Build(World& world, Transform* parent, bool active) {

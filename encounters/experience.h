@@ -45,6 +45,9 @@ class Experience : public platform::Component {
   void Update() override;
   void OnTriggerEnter(platform::Collider& other) override;
 
+  // The gem an enemy or boss carries for one life: the first free one, or a
+  // new copy under `holder` when the pool is empty; Init(value, holder) done.
+  static Experience* Reserve(platform::World& world, platform::Transform* holder, float value);
   // A gem object built like `templ` (or the default gem when null), hidden,
   // under `parent`. Used when the pool runs dry and for the starter scatter.
   static Experience* CreateCopy(platform::World& world, const Experience* templ, platform::Transform* parent);
@@ -56,7 +59,6 @@ class Experience : public platform::Component {
   // for every one of them, so no gem is built or list grown during play.
   static void FillPool(platform::World& world, GameManager& gm, std::size_t total);
 
-  static constexpr float kFlightSpeed = 1.8f;  ///< flight progress per s
   // The content's "gemPool" (gems lying besides one per pooled enemy) is at
   // most this: far above any level's need, far below the machine's memory.
   static constexpr int kMaxLyingPool = 20000;

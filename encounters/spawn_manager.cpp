@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "encounters/boss.h"
+#include "encounters/boss_factory.h"
+#include "encounters/crate.h"
 #include "encounters/enemy.h"
 #include "encounters/enemy_factory.h"
 #include "encounters/experience.h"
@@ -13,9 +16,7 @@
 #include "platform/time/time.h"
 #include "session/game_manager.h"
 #include "session/player.h"
-
 #include "session/ui_manager.h"
-#include "encounters/encounter_parts.h"
 
 using namespace platform;
 
@@ -106,13 +107,32 @@ Enemy* EnemyTypeClass::GetEnemy() {
   return enemy;
 }
 
-// Bosses and crates are built by their own encounters; until they exist a
-// level that names them gets no copies (and ActiveBoss/ActiveCrate find none).
-void SpawnManager::BossTypeClass::Spawn(Transform* parent) {}
+void BossTypeClass::Spawn(Transform* parent) {
+  if (!parent) return;
+  const ContentReader prefab = Resources::Load("Prefabs/" + prefName);
+  CheckBossTemplate(prefab);
+  b = CreateBoss(*parent->gameObject()->world(), prefab, parent);
+  // The level may give its boss its own arena shape and health.
+  if (arenaType >= 0) b->arenaType = static_cast<Boss::ArenaTypes>(arenaType);
+  if (baseHealth > 0) b->baseHealth = baseHealth;
+  b->Init(this);
+}
 
-void SpawnManager::CrateClass::Spawn(Transform* parent) {}
+void CrateClass::Spawn(Transform* parent) {
+  if (max <= 0 || !parent) return;
+  const ContentReader prefab = Resources::Load("Prefabs/" + prefName);  // loaded once for the whole pool
+  CheckCrateTemplate(prefab);
+  World& world = *parent->gameObject()->world();
+  availableCrates.reserve(static_cast<std::size_t>(max));
+  activeCrates.reserve(static_cast<std::size_t>(max));
+  for (int i = 0; i < max; ++i) {
+    Crate* crate = CreateCrate(world, prefab, parent);
+    crate->Init(this);
+    availableCrates.push_back(crate);
+  }
+}
 
-Crate* SpawnManager::CrateClass::GetCrate() {
+Crate* CrateClass::GetCrate() {
   if (availableCrates.empty()) return nullptr;
   Crate* crate = availableCrates.front();
   activeCrates.push_back(crate);
@@ -158,10 +178,14 @@ void SpawnManager::Configure(const ContentReader& spawn) {
       const ContentReader b = list.At(i);
       BossTypeClass boss;
       boss.n = b.String("type");
-      if (boss.n != "Boss1") b.Fail("type", "Boss1");
+      if (boss.n != Boss::TypeName(Boss::Types::Boss1)) b.Fail("type", "Boss1");
       boss.prefName = boss.n;
       boss.lifeStart = b.Float("lifeStart");
       if (boss.lifeStart < 0.0f) b.Fail("lifeStart", "a game time >= 0");
+      if (b.Has("arenaType") && !ParseArenaType(b.String("arenaType"), boss.arenaType))
+        b.Fail("arenaType", "\"Rectangle\" or \"Circle\"");
+      boss.baseHealth = b.Int("baseHealth", 0);
+      if (boss.baseHealth < 0) b.Fail("baseHealth", "a whole number > 0");
       bossTypes.push_back(std::move(boss));
     }
   }
@@ -286,10 +310,8 @@ void SpawnManager::ActiveCrate() {
   const Vector3 player = PlayerPosition();
   const Vector2 u = RandomBearing();
   pos = Vector3(player.x + u.x * 30.0f, player.y, player.z + u.y * 30.0f);
-#ifdef SWARMFALL_HAS_CRATE
   crate->tr->SetPosition(pos);
   crate->Activate();
-#endif
 }
 
 void SpawnManager::ActiveBoss() {
@@ -300,10 +322,8 @@ void SpawnManager::ActiveBoss() {
   if (!boss) return;
   bossTime = true;
   pos = PlayerPosition() + Vector3(0, 0, 10);
-#ifdef SWARMFALL_HAS_BOSS
   boss->tr->SetPosition(pos);
   boss->Activate();
-#endif
 }
 
 void SpawnManager::SpawnXPs() {
@@ -326,6 +346,18 @@ void SpawnManager::SpawnXPs() {
 int SpawnManager::livingEnemies() const {
   int n = 0;
   for (const auto& e : enemyTypes) n += static_cast<int>(e.activeEnemies.size());
+  return n;
+}
+
+int SpawnManager::bossesMet() const {
+  int n = 0;
+  for (const auto& boss : bossTypes) n += boss.spawned && boss.b ? 1 : 0;
+  return n;
+}
+
+int SpawnManager::bossesKilled() const {
+  int n = 0;
+  for (const auto& boss : bossTypes) n += boss.spawned && boss.b && boss.b->dead() ? 1 : 0;
   return n;
 }
 

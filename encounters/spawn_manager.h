@@ -19,7 +19,8 @@
 //   "crateMax": int                   "warnings": [{"time": s, "txt": "..."}]
 //   "enemies": [{"type": "Enemy1", "max": n,
 //                "lifeTimes": [{"lifeStart", "lifeEnd" (600), "spawnTime", "spawnRadius"}]}]
-//   "bosses": [{"type": "Boss1", "lifeStart": s}]
+//   "bosses": [{"type": "Boss1", "lifeStart": s,
+//               "arenaType": "Rectangle" | "Circle" (the template's), "baseHealth": int (the template's)}]
 #include <string>
 #include <vector>
 
@@ -62,6 +63,35 @@ class EnemyTypeClass {
   Enemy* GetEnemy();  ///< null when the pool is exhausted
 };
 
+// One boss of the level: its copy and when it comes. The layout may give the
+// entry its own arena shape and health (else the template's).
+class BossTypeClass {
+ public:
+  std::string n;
+  int type = 0;             ///< Boss::Types (Boss1 = 0)
+  std::string prefName;     ///< "Boss1"
+  float lifeStart = 0.0f;   ///< s, the boss's start time
+  Boss* b = nullptr;        ///< created at start
+  bool spawned = false;
+  int arenaType = -1;       ///< Boss::ArenaTypes for this entry; -1: the template's
+  int baseHealth = 0;       ///< health for this entry; 0: the template's
+  void Spawn(platform::Transform* parent);
+  Boss* GetBoss() const { return b; }
+};
+
+// The level's crates: one pool, placed on the crate curve's interval.
+class CrateClass {
+ public:
+  std::string prefName = "Crate";
+  int max = 0;
+  bool spawned = false;     ///< not read
+  std::vector<Crate*> availableCrates;
+  std::vector<Crate*> activeCrates;
+  int broken = 0;           ///< crates broken this level (reports)
+  void Spawn(platform::Transform* parent);
+  Crate* GetCrate();
+};
+
 class SpawnManager : public platform::Component {
  public:
   struct EnemiesInComing {
@@ -70,25 +100,8 @@ class SpawnManager : public platform::Component {
     bool showed = false;
   };
   using EnemyTypeClass = ::swarmfall::EnemyTypeClass;
-  struct BossTypeClass {
-    std::string n;
-    int type = 0;             ///< Boss::Types (Boss1 = 0)
-    std::string prefName;     ///< "Boss1"
-    float lifeStart = 0.0f;   ///< s, the boss's start time
-    Boss* b = nullptr;        ///< created at start
-    bool spawned = false;
-    void Spawn(platform::Transform* parent);
-    Boss* GetBoss() const { return b; }
-  };
-  struct CrateClass {
-    std::string prefName = "Crate";
-    int max = 0;
-    bool spawned = false;     ///< not read
-    std::vector<Crate*> availableCrates;
-    std::vector<Crate*> activeCrates;
-    void Spawn(platform::Transform* parent);
-    Crate* GetCrate();
-  };
+  using BossTypeClass = ::swarmfall::BossTypeClass;
+  using CrateClass = ::swarmfall::CrateClass;
 
   static inline SpawnManager* scr = nullptr;  ///< the current director; set in the constructor
   int finishAt = 900;              ///< s of game time at which the level is won
@@ -137,6 +150,8 @@ class SpawnManager : public platform::Component {
   platform::Vector3 lastSpawnPosition() const { return pos; }
   float lastSpawnRadius() const { return spawnRadius; }
   int livingEnemies() const;  ///< enemies of every type in play (alive or dying)
+  int bossesMet() const;      ///< bosses that have arrived this level
+  int bossesKilled() const;   ///< of those, the ones killed
 
  private:
   void ReserveForPools();

@@ -11,6 +11,7 @@
 
 #include "encounters/enemy.h"
 #include "encounters/experience.h"
+#include "encounters/wall.h"
 #include "encounters/spawn_manager.h"
 #include "monetisation/ad_script.h"
 #include "platform/camera/virtual_camera.h"
@@ -24,7 +25,6 @@
 #include "session/save_data.h"
 #include "session/ui_manager.h"
 #include "shell/sa.h"
-#include "encounters/encounter_parts.h"
 #include "encounters/damageable.h"
 #include "progression/module.h"
 #include "weapons/manager.h"
@@ -230,9 +230,7 @@ Routine GameManager::DeactiveWallsRoutine() {
   const int c = static_cast<int>(activeWalls.size());
   for (int i = 0; i < c; ++i) {
     if (!activeWalls.empty()) {
-#ifdef SWARMFALL_HAS_WALL
       activeWalls.front()->gameObject()->SetActive(false);
-#endif
       activeWalls.erase(activeWalls.begin());
     }
     if (i % 8 == 0) co_await NextFrame{};

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "encounters/boss.h"
 #include "encounters/spawn_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/input/input.h"
@@ -32,7 +33,6 @@
 #include "shell/sa.h"
 #include "weapons/weapon_manager.h"
 #include "world/hit_flash.h"
-#include "encounters/encounter_parts.h"
 
 using namespace platform;
 
@@ -49,11 +49,8 @@ void MediumHaptic() { SA::PlayHaptic(SA::HapticTypes::MediumImpact); }
 
 // The current boss's contact damages; 0 while no boss has come.
 int BossDamage(bool wall) {
-#ifdef SWARMFALL_HAS_BOSS
   SpawnManager* s = SpawnManager::scr;
   if (s && s->currentBoss && s->currentBoss->b) return wall ? s->currentBoss->b->wallDamage : s->currentBoss->b->damage;
-#endif
-  (void)wall;
   return 0;
 }
 
@@ -65,7 +62,10 @@ int ExpGainPercent() { return WeaponManager::scr ? WeaponManager::ModulePercent(
 
 // ---- 1. registration and Init ---------------------------------------------------
 
-Player::Player() { scr = this; }
+Player::Player() {
+  scr = this;
+  touchingWalls.reserve(16);  // a ring's overlapping blocks: a few at once
+}
 
 void Player::OnDestroy() {
   if (scr == this) scr = nullptr;
@@ -137,6 +137,7 @@ void Player::Move() {
 // The timer is reset only on a wall, so the first contact after a while away
 // from walls is charged in the next frame.
 void Player::WallCheck() {
+  ForgetRemovedWalls();
   wallTimer += Time::deltaTime();
   if (wallTimer <= kWallInterval) return;
   slowRate = 1.0f;
@@ -145,6 +146,14 @@ void Player::WallCheck() {
     GetDamage(BossDamage(true));
     slowRate = kWallSlow;
   }
+}
+
+// A removed arena (or a block hidden under the player) leaves no exit event:
+// a volume that no longer takes part in physics is no longer touched.
+void Player::ForgetRemovedWalls() {
+  auto gone = std::remove_if(touchingWalls.begin(), touchingWalls.end(), [](Collider* c) { return !c->registered(); });
+  touchingWalls.erase(gone, touchingWalls.end());
+  touchingWallCount = static_cast<int>(touchingWalls.size());
 }
 
 // ---- 3. contacts ------------------------------------------------------------------------
@@ -156,12 +165,16 @@ void Player::OnTriggerEnter(Collider& other) {
       GetDamage(BossDamage(false));
     }
   } else if (other.CompareTag("Wall")) {
-    ++touchingWallCount;
+    touchingWalls.push_back(&other);
+    touchingWallCount = static_cast<int>(touchingWalls.size());
   }
 }
 
 void Player::OnTriggerExit(Collider& other) {
-  if (other.CompareTag("Wall")) --touchingWallCount;
+  if (!other.CompareTag("Wall")) return;
+  auto it = std::find(touchingWalls.begin(), touchingWalls.end(), &other);
+  if (it != touchingWalls.end()) touchingWalls.erase(it);
+  touchingWallCount = static_cast<int>(touchingWalls.size());
 }
 
 // ---- 4. health ---------------------------------------------------------------------------

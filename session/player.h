@@ -69,6 +69,9 @@ class Player : public platform::Component {
   float wallTimer = 0.0f;              ///< s since the wall check last fired on a wall
   float slowRate = 0.0f;               ///< 1 normally, 0.1 in a wall; 0 until the first wall check
   int touchingWallCount = 0;           ///< arena wall triggers the player is inside
+  // The wall volumes behind touchingWallCount. A wall that is hidden while the
+  // player stands in it sends no exit, so the check drops the ones gone.
+  std::vector<platform::Collider*> touchingWalls;
   platform::Vector3 moveDirection{};   ///< last movement direction on the ground plane
   float currentSpeed = 0.0f;           ///< 0..1 from the joystick
   float throwableTimer = 0.0f;         ///< s since the last counted boss-projectile hit
@@ -98,6 +101,7 @@ class Player : public platform::Component {
   friend struct PlayerProbe;  // tests read the private movement state
   void Move();
   void WallCheck();
+  void ForgetRemovedWalls();
   void SetHealthBar();
   platform::Animator* CurrentAnimator() const { return currentModel.animator; }
   platform::Routine Glow();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "encounters/boss.h"
 #include "encounters/spawn_manager.h"
 #include "platform/animation/clip_player.h"
 #include "platform/math/mathf.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/ui_elements.h"
 #include "session/game_manager.h"
 #include "world/screen_shake.h"
-#include "encounters/encounter_parts.h"
 
 using namespace platform;
 
@@ -74,16 +74,12 @@ void UIManager::Update() {
 }
 
 void UIManager::EaseBossBar(float dt) {
-#ifdef SWARMFALL_HAS_BOSS
   SpawnManager* spawner = SpawnManager::scr;
   if (!spawner || !spawner->bossTime || !spawner->currentBoss) return;
   b = spawner->currentBoss->b;
   if (!b || !bossHealthBar || b->baseHealth <= 0) return;
   float share = static_cast<float>(b->health) / static_cast<float>(b->baseHealth);
   bossHealthBar->fillAmount += (share - bossHealthBar->fillAmount) * Mathf::Clamp01(dt * 5.0f);
-#else
-  (void)dt;  // the boss bar follows the boss once bosses exist
-#endif
 }
 
 void UIManager::RunReviveCountdown(float dt) {

@@ -1,0 +1,142 @@
+#include "encounters/chest_panel.h"
+
+#include <algorithm>
+
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
+#include "platform/time/time.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_scaler.h"
+#include "platform/ui/ui_elements.h"
+#include "platform/ui/ui_rect.h"
+#include "session/game_manager.h"
+#include "session/player.h"
+
+using namespace platform;
+
+namespace swarmfall {
+
+namespace {
+
+constexpr Color kCard = Color::Hex(0x2A1F4A);
+constexpr Color kRow = Color::Hex(0x3B2D66);
+constexpr Color kGold = Color::Hex(0xFFC93C);
+constexpr Color kSoft = Color::Hex(0xCFC8F0);
+constexpr Color kHeal = Color::Hex(0x3DBE5A);
+constexpr float kRowHeight = 150.0f, kRowGap = 20.0f, kCardTop = 230.0f, kCardBottom = 130.0f;
+
+GameObject* Element(World& world, Transform* parent, const char* name, Vector2 anchor, Vector2 pos, Vector2 size) {
+  GameObject* go = world.CreateObject(name, parent);
+  go->AddComponent<UIRect>()->Place(anchor, pos, size);
+  return go;
+}
+
+Text* Label(GameObject* go, const char* text, float size, Color c, TextAlign align = TextAlign::MiddleCenter) {
+  auto* t = go->AddComponent<Text>();
+  t->text = text;
+  t->fontSize = size;
+  t->color = c;
+  t->alignment = align;
+  t->outline = true;
+  return t;
+}
+
+Image* Fill(GameObject* go, Color c, float radius) {
+  auto* img = go->AddComponent<Image>();
+  img->color = c;
+  img->cornerRadius = radius;
+  return img;
+}
+
+float CardHeight(int rows) { return kCardTop + kCardBottom + rows * kRowHeight + (rows - 1) * kRowGap; }
+
+}  // namespace
+
+ChestPanel::ChestPanel() {
+  scr = this;
+  gifts_.reserve(kMaxGifts);
+}
+
+void ChestPanel::OnDestroy() {
+  if (scr == this) scr = nullptr;
+}
+
+void ChestPanel::Open(int giftCount) {
+  DrawGifts(std::clamp(giftCount, 1, kMaxGifts));
+  ShowGifts();
+  open_ = true;
+  openedAt_ = Time::unscaledTime();
+  if (panel) panel->SetActive(true);
+}
+
+void ChestPanel::Close() {
+  if (!open_ || Time::unscaledTime() - openedAt_ < kSettleSeconds) return;  // a tap that came too soon
+  open_ = false;
+  if (panel) panel->SetActive(false);
+  if (GameManager::instance) GameManager::instance->Pause(false);
+}
+
+void ChestPanel::DrawGifts(int count) {
+  gifts_.clear();
+  for (int i = 0; i < count; ++i) {
+    if (Player::scr) Player::scr->Heal(kHealPercent, false);
+    gifts_.push_back({"Heal", "+" + std::to_string(kHealPercent) + "% health", kHeal});
+  }
+}
+
+void ChestPanel::ShowGifts() {
+  const int n = static_cast<int>(gifts_.size());
+  if (card) card->sizeDelta.y = CardHeight(n);
+  for (int i = 0; i < kMaxGifts; ++i) {
+    Row& row = rows[i];
+    if (!row.go) continue;
+    row.go->SetActive(i < n);
+    if (i >= n) continue;
+    const Gift& g = gifts_[static_cast<std::size_t>(i)];
+    if (auto* rect = row.go->GetComponent<UIRect>())
+      rect->anchoredPosition.y = CardHeight(n) * 0.5f - kCardTop - kRowHeight * 0.5f - i * (kRowHeight + kRowGap);
+    row.badge->color = g.colour;
+    row.initial->text = g.name.substr(0, 1);
+    row.name->text = g.name;
+    row.text->text = g.text;
+  }
+}
+
+ChestPanel* ChestPanel::Build(World& world) {
+  GameObject* root = world.CreateObject("ChestCanvas");
+  auto* canvas = root->AddComponent<Canvas>();
+  canvas->sortOrder = 4;  // over the HUD, under the shell's panels
+  root->AddComponent<CanvasScaler>()->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  root->AddComponent<UIRect>()->Stretch();
+  auto* chest = root->AddComponent<ChestPanel>();
+
+  GameObject* panel = world.CreateObject("ChestPanel", root->tr(), false);
+  panel->AddComponent<UIRect>()->Stretch();
+  Fill(panel, Color{0, 0, 0, 0.6f}, 0.0f)->raycastTarget = true;
+  panel->name = "btn_chest";
+  panel->AddComponent<Button>()->onClick = [chest] { chest->Close(); };
+  chest->panel = panel;
+  chest->closeControl = panel;
+
+  GameObject* card = Element(world, panel->tr(), "Card", {0.5f, 0.5f}, {0, 0}, {600, CardHeight(kMaxGifts)});
+  Fill(card, kCard, 44.0f);
+  chest->card = card->GetComponent<UIRect>();
+  Label(Element(world, card->tr(), "Title", {0.5f, 1.0f}, {0, -90}, {560, 100}), "TREASURE!", 72.0f, kGold);
+  Label(Element(world, card->tr(), "Hint", {0.5f, 0.0f}, {0, 65}, {560, 60}), "TAP TO CONTINUE", 34.0f, kSoft);
+  for (int i = 0; i < kMaxGifts; ++i) {
+    Row& row = chest->rows[i];
+    row.go = Element(world, card->tr(), "Gift", {0.5f, 0.5f}, {0, 0}, {540, kRowHeight});
+    Fill(row.go, kRow, 26.0f);
+    GameObject* badge = Element(world, row.go->tr(), "Badge", {0.0f, 0.5f}, {80, 0}, {110, 110});
+    row.badge = Fill(badge, kHeal, 55.0f);
+    row.initial = Label(badge, "H", 60.0f, Color::white());
+    row.name = Label(Element(world, row.go->tr(), "Name", {0.0f, 0.5f}, {330, 28}, {360, 60}), "", 44.0f,
+                     Color::white(), TextAlign::MiddleLeft);
+    row.text = Label(Element(world, row.go->tr(), "Text", {0.0f, 0.5f}, {330, -30}, {360, 50}), "", 30.0f, kSoft,
+                     TextAlign::MiddleLeft);
+    row.text->autoSize = true;
+  }
+  return chest;
+}
+
+}  // namespace swarmfall

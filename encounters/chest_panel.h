@@ -1,0 +1,71 @@
+#pragma once
+// The chest's reward screen. Opening it (the run already paused by the chest)
+// draws the gifts, applies each at once and lists them on a card; a tap on
+// the screen, once it has settled, closes it and resumes the run.
+//
+// A gift is one of the level-up offers of the moment; where the offers run
+// dry it is the heal offer.
+#include <string>
+#include <vector>
+
+#include "platform/math/color.h"
+#include "platform/scene/component.h"
+
+namespace platform {
+class GameObject;
+class Text;
+class Image;
+class UIRect;
+class World;
+}  // namespace platform
+
+namespace swarmfall {
+
+class ChestPanel : public platform::Component {
+ public:
+  static constexpr int kMaxGifts = 4;
+  static constexpr float kSettleSeconds = 0.6f;  ///< s of real time before a tap closes the panel
+  static constexpr int kHealPercent = 20;        ///< the heal gift's share of base health
+
+  struct Gift {
+    std::string name;        ///< "Heal", "Kunai", ...
+    std::string text;        ///< what it did, one or two lines
+    platform::Color colour;  ///< the badge's colour: heal green, weapons orange, modules blue
+  };
+
+  static inline ChestPanel* scr = nullptr;  ///< the scene's chest panel; set in the constructor
+
+  platform::GameObject* panel = nullptr;       ///< the dimmed screen with the card
+  platform::UIRect* card = nullptr;            ///< grows with the number of gifts
+  platform::GameObject* closeControl = nullptr;  ///< "btn_chest": the whole screen
+  struct Row {
+    platform::GameObject* go = nullptr;
+    platform::Image* badge = nullptr;
+    platform::Text* initial = nullptr;
+    platform::Text* name = nullptr;
+    platform::Text* text = nullptr;
+  };
+  Row rows[kMaxGifts];
+
+  ChestPanel();
+
+  void Open(int giftCount);  ///< the run is paused; giftCount is clamped to 1..4
+  void Close();              ///< hides the panel and resumes the run
+
+  bool isOpen() const { return open_; }
+  const std::vector<Gift>& gifts() const { return gifts_; }
+
+  void OnDestroy() override;
+
+  // The panel, hidden, on its own canvas above the HUD.
+  static ChestPanel* Build(platform::World& world);
+
+ private:
+  void DrawGifts(int count);
+  void ShowGifts();
+  std::vector<Gift> gifts_;
+  bool open_ = false;
+  float openedAt_ = 0.0f;  ///< unscaled time the panel opened
+};
+
+}  // namespace swarmfall

@@ -1,0 +1,36 @@
+#pragma once
+// The bomb pickup: on arrival everything damageable in a box around the
+// player takes 500 damage, and the screen flashes white. Drops from crates.
+#include <vector>
+
+#include "encounters/collectable.h"
+
+namespace swarmfall {
+
+class Damageable;
+
+class CollectableBomb : public Collectable {
+ public:
+  platform::Vector3 bombRange{8.0f, 5.0f, 16.0f};  ///< half-extents of the blast box, units
+  std::vector<Damageable*> enemiesInRange;         ///< the targets of the last blast
+
+  static constexpr int kDamage = 500;
+  static constexpr float kRadius = 0.9f;
+  float radius = kRadius;  ///< units, the trigger's radius
+
+  void Init();
+  void Drop(bool randPos);
+
+  void FixedUpdate() override;
+
+  static CollectableBomb* Build(platform::World& world, platform::Transform* parent, const CollectableBomb* templ);
+
+ protected:
+  void Arrive() override;
+
+ private:
+  void TargetsInRange(platform::Vector3 centre);
+  std::vector<platform::Collider*> hits_;  ///< query scratch, kept between blasts
+};
+
+}  // namespace swarmfall
