@@ -1,16 +1,13 @@
 #include "encounters/collectable_bomb.h"
 
-#include <algorithm>
-
 #include "encounters/damageable.h"
-#include "platform/physics/collider.h"
-#include "platform/physics/physics.h"
 #include "platform/render/visual.h"
 #include "platform/scene/world.h"
 #include "platform/time/time.h"
 #include "session/game_manager.h"
 #include "session/player.h"
 #include "session/ui_manager.h"
+#include "weapons/weapon_manager.h"
 #include "world/sound_manager.h"
 
 using namespace platform;
@@ -32,23 +29,12 @@ void CollectableBomb::FixedUpdate() {
   Fly(dt);
 }
 
-// Every damageable target in the box around the player, each once.
-void CollectableBomb::TargetsInRange(Vector3 centre) {
-  enemiesInRange.clear();
-  GameManager* gm = GameManager::instance;
-  if (!gm) return;
-  Physics::OverlapBox(centre, bombRange, gm->damageableMask, hits_);
-  for (Collider* c : hits_) {
-    Damageable* d = c->gameObject()->GetComponent<Damageable>();
-    if (d && std::find(enemiesInRange.begin(), enemiesInRange.end(), d) == enemiesInRange.end())
-      enemiesInRange.push_back(d);
-  }
-}
-
 void CollectableBomb::Arrive() {
   const Vector3 at = Player::scr && Player::scr->tr ? Player::scr->tr->position() : tr->position();
-  TargetsInRange(at);
-  for (Damageable* d : enemiesInRange) d->GetDamage(kDamage, false);
+  if (WeaponManager* roster = WeaponManager::scr) {
+    enemiesInRange = roster->CheckAreaRect(at, bombRange);
+    for (Damageable* d : enemiesInRange) d->GetDamage(kDamage, false, HitSources::Source::Bomb);
+  }
   if (UIManager::scr) UIManager::scr->BombFlash();
   SoundManager::PlaySound(SoundType::Explosion, 1.0f, 0.7f);
   gameObject()->SetActive(false);
@@ -60,8 +46,6 @@ CollectableBomb* CollectableBomb::Build(World& world, Transform* parent, const C
   auto* bomb = BuildPickup<CollectableBomb>(world, parent, "CollectableBomb", templ, r, 0xFF8A1F);
   bomb->radius = r;
   if (templ) bomb->bombRange = templ->bombRange;
-  bomb->enemiesInRange.reserve(256);
-  bomb->hits_.reserve(256);
   GameObject* look = world.CreateObject("Bomb", bomb->tr);
   auto* ball = look->AddComponent<Visual>();
   ball->shape = Shape::Sphere;

@@ -1,18 +1,15 @@
 #pragma once
 // The bomb pickup: on arrival everything damageable in a box around the
 // player takes 500 damage, and the screen flashes white. Drops from crates.
-#include <vector>
-
 #include "encounters/collectable.h"
+#include "weapons/target_array.h"
 
 namespace swarmfall {
-
-class Damageable;
 
 class CollectableBomb : public Collectable {
  public:
   platform::Vector3 bombRange{8.0f, 5.0f, 16.0f};  ///< half-extents of the blast box, units
-  std::vector<Damageable*> enemiesInRange;         ///< the targets of the last blast
+  TargetArray enemiesInRange;                      ///< the targets of the last blast
 
   static constexpr int kDamage = 500;
   static constexpr float kRadius = 0.9f;
@@ -27,10 +24,6 @@ class CollectableBomb : public Collectable {
 
  protected:
   void Arrive() override;
-
- private:
-  void TargetsInRange(platform::Vector3 centre);
-  std::vector<platform::Collider*> hits_;  ///< query scratch, kept between blasts
 };
 
 }  // namespace swarmfall

@@ -107,8 +107,18 @@ TEST_F(BossTest, ARingOfTwentyHasEightyBlocksFourAndAHalfDegreesApart) {
 }
 
 TEST_F(BossTest, ArrivalKillsTheHordeSwitchesCameraAndBarAndShowsTheMarker) {
-  for (int i = 0; i < 5; ++i) SpawnEnemy({static_cast<float>(i) * 3.0f, 0, -8});
-  pool.release();  // the spawn helper keeps one pool; these enemies live on in the scene
+  EnemyTypeClass horde;
+  horde.max = 5;
+  for (int i = 0; i < 5; ++i) {
+    Enemy* e = CreateEnemy(*world, Reader(EnemyJson()), nullptr);
+    e->Init(&horde);
+    horde.availableEnemies.push_back(e);
+  }
+  for (int i = 0; i < 5; ++i) {
+    Enemy* e = horde.GetEnemy();
+    e->tr->SetPosition({static_cast<float>(i) * 3.0f, 0, -8});
+    e->Activate();
+  }
   ASSERT_EQ(gm->aliveEnemies.size(), 5u);
   ArriveBoss(BossJson(R"("arenaType": "Circle")"));
   EXPECT_EQ(gm->aliveEnemies.size(), 4u) << "one in the first frame";
@@ -231,8 +241,8 @@ TEST_F(BossTest, NonLethalHitsShowOneSummedNumberEveryThirdOfASecond) {
   Boss* b = ArriveBoss();
   UntilFighting(b);
   const int shown = indicator->index;
-  b->damageableComponent()->GetDamage(100, true);
-  b->damageableComponent()->GetDamage(40, false);
+  b->damageableComponent()->GetDamage(100, true, HitSources::Source::Kunai);
+  b->damageableComponent()->GetDamage(40, false, HitSources::Source::Kunai);
   EXPECT_EQ(b->health, 860);
   EXPECT_EQ(indicator->index, shown) << "no number for the hit itself";
   StepSeconds(0.35f);
@@ -240,7 +250,7 @@ TEST_F(BossTest, NonLethalHitsShowOneSummedNumberEveryThirdOfASecond) {
   EXPECT_EQ(b->pendingNumber(), 0);
   StepSeconds(0.35f);
   EXPECT_EQ(indicator->index, shown + 1);
-  b->damageableComponent()->GetDamage(900, false);
+  b->damageableComponent()->GetDamage(900, false, HitSources::Source::Kunai);
   EXPECT_TRUE(b->dead());
   EXPECT_EQ(indicator->index, shown + 2) << "the killing hit shows its own amount";
 }
@@ -251,7 +261,7 @@ TEST_F(BossTest, DeathBeforeTheFinishDropsPickupsSendsTheGemAndRestoresTheView) 
   Boss* b = ArriveBoss();
   UntilFighting(b);
   Experience* gem = b->reservedGem();
-  b->damageableComponent()->GetDamage(5000, false);
+  b->damageableComponent()->GetDamage(5000, false, HitSources::Source::Kunai);
   EXPECT_FALSE(spawner->bossTime);
   EXPECT_FALSE(b->gameObject()->activeSelf());
   EXPECT_TRUE(gm->aliveBosses.empty());
@@ -278,7 +288,7 @@ TEST_F(BossTest, DeathAtTheFinishDropsNothingAndKeepsTheBossView) {
   Boss* b = ArriveBoss();
   UntilFighting(b);
   Experience* gem = b->reservedGem();
-  b->damageableComponent()->GetDamage(5000, false);
+  b->damageableComponent()->GetDamage(5000, false, HitSources::Source::Kunai);
   EXPECT_FALSE(spawner->bossTime) << "the clock runs on toward the win";
   EXPECT_FALSE(b->gameObject()->activeSelf());
   EXPECT_FALSE(b->magnet()->lying());
@@ -299,7 +309,7 @@ TEST_F(BossTest, WallsHurtAndSlowAndAVanishedWallIsNoLongerTouched) {
   EXPECT_LT(player->health, before);
   EXPECT_EQ((before - player->health) % 4, 0) << "wall damage in ticks of 4";
   EXPECT_GE((before - player->health) / 4, 4);
-  b->damageableComponent()->GetDamage(5000, false);
+  b->damageableComponent()->GetDamage(5000, false, HitSources::Source::Kunai);
   Step(15);
   ASSERT_TRUE(gm->activeWalls.empty());
   const int after = player->health;

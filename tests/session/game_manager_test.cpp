@@ -122,6 +122,7 @@ TEST_F(GameManagerTest, CountdownRunningOutLosesAtOnce) {
 TEST_F(GameManagerTest, WinsAtFinishPlusTwoAndEndsTwoSecondsLater) {
   BuildAndStart();
   const int finishAt = SpawnManager::scr->finishAt;
+  for (auto& boss : SpawnManager::scr->bossTypes) boss.spawned = true;  // the level's bosses are behind us
   gm().gameTime = static_cast<float>(finishAt) + 1.5f;
   player().level = 5;
   float wonAt = -1.0f;

@@ -88,6 +88,7 @@ TEST_F(HeadlessGameTest, StartsFromTheMenuMovesWithTheStickAndWinsAtTheFinish) {
 
   // The last seconds of the level: won at finishAt + 2, ended 2 s later.
   const int finishAt = SpawnManager::scr->finishAt;
+  for (auto& boss : SpawnManager::scr->bossTypes) boss.spawned = true;  // the level's bosses are behind us
   gm.gameTime = static_cast<float>(finishAt) - 1.0f;
   float wonAt = -1.0f;
   for (int i = 0; i < 600 && SA::IsGame(); ++i) {
