@@ -1,9 +1,13 @@
 #pragma once
 // Plays the game for headless runs: keeps a finger on the screen and steers
-// away from the crowd toward gems, as a cautious player would. At a level-up
-// it reads the offer cards as they show and taps one like a sensible player:
-// an evolution first, then a weapon it owns, then a new weapon, then a module
-// (owned before new), the heal when that is all there is.
+// as a cautious player would. In the horde it keeps away from the crowd and
+// goes for pickups, gems and crates (the weapons break a crate it heads at).
+// In a boss arena it keeps off the walls, dodges projectiles that would hit
+// it, and closes in on the boss until it faces it from a few units away —
+// the weapons fire along the way the character faces — then holds still.
+// At a level-up it reads the offer cards as they show and taps one like a
+// sensible player: an evolution first, then a weapon it owns, then a new
+// weapon, then a module (owned before new), the heal when that is all there is.
 #include "platform/math/vector2.h"
 #include "platform/math/vector3.h"
 
@@ -13,20 +17,22 @@ class World;
 
 namespace swarmfall {
 
+class Boss;
 class Upgrades;
 
 class Autopilot {
  public:
   // Feeds platform::Input for this frame from what the game shows.
   void Feed(platform::World& world);
-  // The steering for a player at `self` (unit length or zero); public for tests.
+  // The steering for a player at `self` (length 0..1); public for tests.
   platform::Vector2 Steer(platform::Vector3 self) const;
   // The card it would pick on the panel as it shows now (-1: none showing); public for tests.
   static int ChooseOffer(const Upgrades& panel);
 
  private:
   void TapOffer(const Upgrades& panel);
-
+  platform::Vector3 HordeSteer(platform::Vector3 self) const;
+  platform::Vector3 ArenaSteer(platform::Vector3 self, const Boss& boss) const;
   bool held_ = false;
   int tapPhase_ = 0;             ///< offer tap: 1 lift the steering finger, 2 press, 3 release
   platform::Vector2 tapAt_{};    ///< screen pixels of the card being tapped

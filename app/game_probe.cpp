@@ -51,7 +51,12 @@ void GameProbe::AfterFrame(platform::World& world, RunReport& report) {
   if (!inLevel_) return;
   current_.gameTime = gm->gameTime;
   current_.kills = gm->killCount;
-  if (SpawnManager* sm = SpawnManager::scr) current_.spawned = sm->spawnedCount();
+  if (SpawnManager* sm = SpawnManager::scr) {
+    current_.spawned = sm->spawnedCount();
+    current_.bossesMet = sm->bossesMet();
+    current_.bossesKilled = sm->bossesKilled();
+    current_.cratesBroken = sm->crateClass.broken;
+  }
   RecordDamage();
   RecordWeapons();
   current_.enemiesAlivePeak = std::max(current_.enemiesAlivePeak, static_cast<int>(gm->aliveEnemies.size()));
@@ -105,9 +110,11 @@ constexpr float kRetrySeconds = 1.5f;  ///< a tap swallowed by a fade is tried a
 bool GameProbe::PressFlowControl(platform::World& world, bool wantMore) {
   if (tapPhase_ != 0) return false;
   // A dialog first (the privacy policy's OK), then the revive panel's WATCH
-  // AD on the first death, then the panels between levels.
+  // AD on the first death and the chest's reward screen, then the panels
+  // between levels.
   platform::GameObject* control = world.Find("btn_alert_0");
   if (!control && SA::IsGame()) control = world.Find("WatchAd");
+  if (!control && SA::IsGame()) control = world.Find("btn_chest");
   if (!control && !SA::IsGame()) control = world.Find("btn_start");
   if (!control && !SA::IsGame() && wantMore) control = world.Find("btn_next");
   if (!control && !SA::IsGame() && wantMore) control = world.Find("btn_retry");

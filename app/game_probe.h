@@ -18,8 +18,8 @@ class GameProbe {
   // to `report.levels` when the level ends (win or lose panel up).
   void AfterFrame(platform::World& world, RunReport& report);
   // Presses the control that moves the run on, when one is showing: the menu's
-  // start, the revive panel's WATCH AD, or (while `wantMore`) the win panel's next
-  // level / the lose panel's retry.
+  // start, the revive panel's WATCH AD, the chest's reward screen, or (while
+  // `wantMore`) the win panel's next level / the lose panel's retry.
   // Returns true when it pressed one.
   bool PressFlowControl(platform::World& world, bool wantMore);
   // Before a frame: plays the finger of a pending control press.

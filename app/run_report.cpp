@@ -56,6 +56,9 @@ std::string RunReport::ToJson() const {
     nlohmann::ordered_json d = nlohmann::ordered_json::object();
     for (auto& [k, v] : l.damageByWeapon) d[k] = v;
     o["damageByWeapon"] = d;
+    o["bossesMet"] = l.bossesMet;
+    o["bossesKilled"] = l.bossesKilled;
+    o["cratesBroken"] = l.cratesBroken;
     lv.push_back(o);
   }
   j["levels"] = lv;

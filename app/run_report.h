@@ -26,6 +26,9 @@ struct LevelReport {
   std::vector<ItemReport> weapons;
   std::vector<ItemReport> modules;
   std::map<std::string, long> damageByWeapon;
+  int bossesMet = 0;     ///< bosses that arrived
+  int bossesKilled = 0;
+  int cratesBroken = 0;
 };
 
 struct RunReport {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "encounters/boss_spawn_point.h"
 #include "encounters/chest.h"
@@ -19,6 +20,7 @@
 #include "encounters/throwable.h"
 #include "encounters/wall.h"
 #include "platform/animation/animator.h"
+#include "platform/log/log.h"
 #include "platform/math/mathf.h"
 #include "platform/physics/collider.h"
 #include "platform/random/random.h"
@@ -80,10 +82,12 @@ void Boss::Init(BossTypeClass* typeClass_) {
 void Boss::CreatePool() {
   GameManager* gm = GameManager::instance;
   throwables.reserve(static_cast<std::size_t>(std::max(poolCount, 0)));
+  pool_.reserve(throwables.capacity());
   for (int i = 0; i < poolCount; ++i) {
     insThrowable = Throwable::Build(*world(), tr, gm ? gm->throwableTemplate : nullptr);
     insThrowable->Init();
     throwables.push_back(insThrowable);
+    pool_.push_back(insThrowable);
   }
 }
 
@@ -276,6 +280,9 @@ void Boss::Die() {
     gm->killCount += 1;
   }
   if (body) body->SetActive(false);
+  char line[48];
+  std::snprintf(line, sizeof line, "Boss killed at %.1f s", gm ? gm->gameTime : 0.0f);
+  Log::Info(line);
   SpawnManager* spawner = SpawnManager::scr;
   const float finishAt = static_cast<float>(spawner ? spawner->finishAt : 900);
   if (gm && gm->gameTime < finishAt) {

@@ -130,11 +130,13 @@ class Boss : public platform::Component {
   int lastHit() const { return increasedDamage; }
   int pendingNumber() const { return takenDamage; }
   platform::Vector3 lastThrowDirection() const { return throwDir; }
+  const std::vector<Throwable*>& projectiles() const { return pool_; }  ///< every one, at rest or flying
 
  private:
   Throwable* NextThrowable();
   void ThrowAtPlayer(platform::Vector3 direction);
   platform::Vector3 DirectionToPlayer() const;
+  std::vector<Throwable*> pool_;  ///< every projectile made for this boss
 };
 
 }  // namespace swarmfall

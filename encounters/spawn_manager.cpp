@@ -1,6 +1,7 @@
 #include "encounters/spawn_manager.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "encounters/boss.h"
@@ -9,6 +10,7 @@
 #include "encounters/enemy.h"
 #include "encounters/enemy_factory.h"
 #include "encounters/experience.h"
+#include "platform/log/log.h"
 #include "platform/random/random.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/game_object.h"
@@ -312,6 +314,9 @@ void SpawnManager::ActiveCrate() {
   pos = Vector3(player.x + u.x * 30.0f, player.y, player.z + u.y * 30.0f);
   crate->tr->SetPosition(pos);
   crate->Activate();
+  char line[64];
+  std::snprintf(line, sizeof line, "Crate %d at %.1f, %.1f", crateIndex, pos.x, pos.z);
+  Log::Info(line);
 }
 
 void SpawnManager::ActiveBoss() {
@@ -324,6 +329,9 @@ void SpawnManager::ActiveBoss() {
   pos = PlayerPosition() + Vector3(0, 0, 10);
   boss->tr->SetPosition(pos);
   boss->Activate();
+  char line[64];
+  std::snprintf(line, sizeof line, "Boss %s at %.1f, %.1f", currentBoss->n.c_str(), pos.x, pos.z);
+  Log::Info(line);
 }
 
 void SpawnManager::SpawnXPs() {
