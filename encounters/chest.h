@@ -18,7 +18,8 @@ class Chest : public Collectable {
   void Drop(bool randPos, bool useRay);
   void GiveRandomGift();
 
-  void Update() override;
+  void Update() override;          ///< its flight runs in the frame step, without the spin
+  void FixedUpdate() override { Component::FixedUpdate(); }  // (leaves the physics step)
 
   static Chest* Build(platform::World& world, platform::Transform* parent, const Chest* templ);
 

@@ -8,6 +8,7 @@
 #include "platform/render/visual.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
+#include "platform/time/time.h"
 #include "session/game_manager.h"
 #include "session/player.h"
 
@@ -60,6 +61,14 @@ void Collectable::Collect() {
 
 void Collectable::OnTriggerEnter(Collider& other) {
   if (other.CompareTag("Player")) Collect();
+}
+
+void Collectable::FixedUpdate() {
+  GameManager* gm = GameManager::instance;
+  if (!gm || !gm->UpdateCheck(false)) return;
+  const float dt = Time::deltaTime();
+  Spin(dt);
+  Fly(dt);
 }
 
 void Collectable::Spin(float dt) {

@@ -42,6 +42,8 @@ class Collectable : public platform::Component {
 
   void Collect();
   void OnTriggerEnter(platform::Collider& other) override;
+  // The magnet, health and bomb pickups spin and fly in the physics step.
+  void FixedUpdate() override;
 
   bool lying() const;  ///< shown and waiting to be touched
 

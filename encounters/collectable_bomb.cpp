@@ -3,8 +3,6 @@
 #include "encounters/damageable.h"
 #include "platform/render/visual.h"
 #include "platform/scene/world.h"
-#include "platform/time/time.h"
-#include "session/game_manager.h"
 #include "session/player.h"
 #include "session/ui_manager.h"
 #include "weapons/weapon_manager.h"
@@ -19,14 +17,6 @@ void CollectableBomb::Init() { InitCollectable(); }
 void CollectableBomb::Drop(bool randPos) {
   PlaceForDrop(randPos, false);
   gameObject()->SetActive(true);
-}
-
-void CollectableBomb::FixedUpdate() {
-  GameManager* gm = GameManager::instance;
-  if (!gm || !gm->UpdateCheck(false)) return;
-  const float dt = Time::deltaTime();
-  Spin(dt);
-  Fly(dt);
 }
 
 void CollectableBomb::Arrive() {

@@ -18,7 +18,6 @@ class CollectableBomb : public Collectable {
   void Init();
   void Drop(bool randPos);
 
-  void FixedUpdate() override;
 
   static CollectableBomb* Build(platform::World& world, platform::Transform* parent, const CollectableBomb* templ);
 

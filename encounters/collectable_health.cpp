@@ -3,8 +3,6 @@
 #include "platform/random/random.h"
 #include "platform/render/visual.h"
 #include "platform/scene/world.h"
-#include "platform/time/time.h"
-#include "session/game_manager.h"
 #include "session/player.h"
 #include "world/sound_manager.h"
 
@@ -57,14 +55,6 @@ void CollectableHealth::Drop(bool randPos, bool useRay) {
   rand = Random::Range(0, 3);
   if (rand < static_cast<int>(meats.size())) meats[static_cast<std::size_t>(rand)]->SetActive(true);
   gameObject()->SetActive(true);
-}
-
-void CollectableHealth::FixedUpdate() {
-  GameManager* gm = GameManager::instance;
-  if (!gm || !gm->UpdateCheck(false)) return;
-  const float dt = Time::deltaTime();
-  Spin(dt);
-  Fly(dt);
 }
 
 void CollectableHealth::Arrive() {

@@ -20,7 +20,6 @@ class CollectableHealth : public Collectable {
   void Init();
   void Drop(bool randPos, bool useRay);
 
-  void FixedUpdate() override;
 
   static CollectableHealth* Build(platform::World& world, platform::Transform* parent, const CollectableHealth* templ);
   static constexpr float kRadius = 0.9f;

@@ -2,7 +2,6 @@
 
 #include "platform/render/visual.h"
 #include "platform/scene/world.h"
-#include "platform/time/time.h"
 #include "session/game_manager.h"
 #include "world/sound_manager.h"
 
@@ -15,14 +14,6 @@ void CollectableMagnet::Init() { InitCollectable(); }
 void CollectableMagnet::Drop(bool randPos, bool useRay) {
   PlaceForDrop(randPos, useRay);
   gameObject()->SetActive(true);
-}
-
-void CollectableMagnet::FixedUpdate() {
-  GameManager* gm = GameManager::instance;
-  if (!gm || !gm->UpdateCheck(false)) return;
-  const float dt = Time::deltaTime();
-  Spin(dt);
-  Fly(dt);
 }
 
 void CollectableMagnet::Arrive() {

@@ -10,7 +10,6 @@ class CollectableMagnet : public Collectable {
   void Init();
   void Drop(bool randPos, bool useRay);
 
-  void FixedUpdate() override;  ///< spin and flight run in the physics step
 
   // A hidden magnet like `templ` (the default one when null) under `parent`.
   static CollectableMagnet* Build(platform::World& world, platform::Transform* parent, const CollectableMagnet* templ);
