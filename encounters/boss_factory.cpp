@@ -19,9 +19,13 @@ namespace swarmfall {
 
 namespace {
 
-void RequireWhole(const ContentReader& r, const char* key, int least) {
-  if (r.Int(key) < least) r.Fail(key, "a whole number >= " + std::to_string(least));
-}
+// Bounded so that sums and percentages of them stay within 32 bits, and the
+// pools within what a scene holds.
+constexpr int kMaxHealth = 10000000;
+constexpr int kMaxDamage = 1000000;
+constexpr int kMaxBullets = 64;
+constexpr int kMaxPool = 512;
+constexpr int kMaxArena = 200;
 
 Visual* Part(World& world, Transform* parent, Shape shape, Vector3 size, Vector3 offset, Color c, VisualEffect fx) {
   auto* v = world.CreateObject("Part", parent)->AddComponent<Visual>();
@@ -67,25 +71,25 @@ void CheckBossTemplate(const ContentReader& prefab) {
   if (prefab.String("type") != Boss::TypeName(Boss::Types::Boss1)) prefab.Fail("type", "Boss1");
   int arena = 0;
   if (!ParseArenaType(prefab.String("arenaType"), arena)) prefab.Fail("arenaType", "\"Rectangle\" or \"Circle\"");
-  RequireWhole(prefab, "baseHealth", 1);
-  RequireWhole(prefab, "damage", 0);
-  RequireWhole(prefab, "wallDamage", 0);
+  prefab.IntIn("baseHealth", 1, kMaxHealth);
+  prefab.IntIn("damage", 0, kMaxDamage);
+  prefab.IntIn("wallDamage", 0, kMaxDamage);
   PrefabFields::RequirePositive(prefab, "cooldown");
   PrefabFields::RequireNonNegative(prefab, "xpValue");
   PrefabFields::RequireNonNegative(prefab, "moveSpeed");
   PrefabFields::RequireNonNegative(prefab, "rotationSpeed");
-  RequireWhole(prefab, "bulletCount", 1);
+  prefab.IntIn("bulletCount", 1, kMaxBullets);
   PrefabFields::RequirePositive(prefab, "bulletSpeed");
   PrefabFields::RequirePositive(prefab, "bulletLifeTime");
   prefab.Vec3("throwCenter");
-  RequireWhole(prefab, "poolCount", 1);
-  RequireWhole(prefab, "size", 4);
+  prefab.IntIn("poolCount", 1, kMaxPool);
+  prefab.IntIn("size", 4, kMaxArena);
   PrefabFields::RequirePositive(prefab, "radius");
   PrefabFields::CheckVisual(prefab.Object("visual"));
 }
 
 void CheckCrateTemplate(const ContentReader& prefab) {
-  prefab.Int("dropRate");
+  prefab.IntIn("dropRate", -1, 100);
   PrefabFields::RequirePositive(prefab, "size");
 }
 

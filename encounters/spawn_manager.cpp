@@ -186,8 +186,7 @@ void SpawnManager::Configure(const ContentReader& spawn) {
       if (boss.lifeStart < 0.0f) b.Fail("lifeStart", "a game time >= 0");
       if (b.Has("arenaType") && !ParseArenaType(b.String("arenaType"), boss.arenaType))
         b.Fail("arenaType", "\"Rectangle\" or \"Circle\"");
-      boss.baseHealth = b.Int("baseHealth", 0);
-      if (boss.baseHealth < 0) b.Fail("baseHealth", "a whole number > 0");
+      boss.baseHealth = b.Has("baseHealth") ? b.IntIn("baseHealth", 1, 10000000) : 0;
       bossTypes.push_back(std::move(boss));
     }
   }
