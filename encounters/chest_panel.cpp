@@ -10,7 +10,10 @@
 #include "platform/ui/ui_elements.h"
 #include "platform/ui/ui_rect.h"
 #include "session/game_manager.h"
+#include "progression/info.h"
+#include "progression/offer_pool.h"
 #include "session/player.h"
+#include "weapons/weapon_manager.h"
 
 using namespace platform;
 
@@ -23,6 +26,8 @@ constexpr Color kRow = Color::Hex(0x3B2D66);
 constexpr Color kGold = Color::Hex(0xFFC93C);
 constexpr Color kSoft = Color::Hex(0xCFC8F0);
 constexpr Color kHeal = Color::Hex(0x3DBE5A);
+constexpr Color kWeapon = Color::Hex(0xF2883A);
+constexpr Color kModule = Color::Hex(0x4A8FE8);
 constexpr float kRowHeight = 150.0f, kRowGap = 20.0f, kCardTop = 230.0f, kCardBottom = 130.0f;
 
 GameObject* Element(World& world, Transform* parent, const char* name, Vector2 anchor, Vector2 pos, Vector2 size) {
@@ -55,6 +60,7 @@ float CardHeight(int rows) { return kCardTop + kCardBottom + rows * kRowHeight +
 ChestPanel::ChestPanel() {
   scr = this;
   gifts_.reserve(kMaxGifts);
+  pool_.reserve(32);
 }
 
 void ChestPanel::OnDestroy() {
@@ -76,12 +82,31 @@ void ChestPanel::Close() {
   if (GameManager::instance) GameManager::instance->Pause(false);
 }
 
+// One record at a time, applied before the next is drawn, so a gift that
+// fills the last slot keeps the next within the limits.
 void ChestPanel::DrawGifts(int count) {
   gifts_.clear();
+  WeaponManager* roster = WeaponManager::scr;
   for (int i = 0; i < count; ++i) {
-    if (Player::scr) Player::scr->Heal(kHealPercent, false);
-    gifts_.push_back({"Heal", "+" + std::to_string(kHealPercent) + "% health", kHeal});
+    Info* gift = nullptr;
+    if (roster) {
+      OfferPool::Candidates(*roster, pool_);
+      gift = OfferPool::DrawOne(pool_);
+    }
+    if (!gift) {
+      const int heal = roster ? roster->healPerc : 0;
+      if (Player::scr) Player::scr->Heal(heal, false);
+      gifts_.push_back({"Heal", "+" + std::to_string(heal) + "% health", kHeal, ""});
+      continue;
+    }
+    const bool isNew = !gift->open;
+    gift->Upgrade();
+    const bool weapon = gift->type == Info::Types::Weapon;
+    std::string text = gift->evolved ? "EVOLVED!" : isNew ? "NEW" : "Level " + std::to_string(gift->ManagerLevel() + 1);
+    gifts_.push_back({gift->itemName, std::move(text), weapon ? kWeapon : kModule,
+                      gift->evolved ? gift->evolutionIcon : gift->upgradeIcon});
   }
+  if (roster) roster->RefreshStats();  // the modules' bonuses reach every weapon
 }
 
 void ChestPanel::ShowGifts() {
@@ -96,7 +121,9 @@ void ChestPanel::ShowGifts() {
     if (auto* rect = row.go->GetComponent<UIRect>())
       rect->anchoredPosition.y = CardHeight(n) * 0.5f - kCardTop - kRowHeight * 0.5f - i * (kRowHeight + kRowGap);
     row.badge->color = g.colour;
-    row.initial->text = g.name.substr(0, 1);
+    row.icon->sprite = g.icon;
+    row.icon->gameObject()->SetActive(!g.icon.empty());
+    row.initial->text = g.icon.empty() ? g.name.substr(0, 1) : "";
     row.name->text = g.name;
     row.text->text = g.text;
   }
@@ -129,6 +156,7 @@ ChestPanel* ChestPanel::Build(World& world) {
     Fill(row.go, kRow, 26.0f);
     GameObject* badge = Element(world, row.go->tr(), "Badge", {0.0f, 0.5f}, {80, 0}, {110, 110});
     row.badge = Fill(badge, kHeal, 55.0f);
+    row.icon = Fill(Element(world, badge->tr(), "Icon", {0.5f, 0.5f}, {0, 0}, {84, 84}), Color::white(), 0.0f);
     row.initial = Label(badge, "H", 60.0f, Color::white());
     row.name = Label(Element(world, row.go->tr(), "Name", {0.0f, 0.5f}, {330, 28}, {360, 60}), "", 44.0f,
                      Color::white(), TextAlign::MiddleLeft);

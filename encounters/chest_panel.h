@@ -3,8 +3,9 @@
 // draws the gifts, applies each at once and lists them on a card; a tap on
 // the screen, once it has settled, closes it and resumes the run.
 //
-// A gift is one of the level-up offers of the moment; where the offers run
-// dry it is the heal offer.
+// A gift is one of the level-up offers of the moment (drawn one at a time
+// from the same pool the level-up panel draws from, so slot limits hold
+// between gifts); where the offers run dry it is the heal offer.
 #include <string>
 #include <vector>
 
@@ -21,16 +22,18 @@ class World;
 
 namespace swarmfall {
 
+class Info;
+
 class ChestPanel : public platform::Component {
  public:
   static constexpr int kMaxGifts = 4;
   static constexpr float kSettleSeconds = 0.6f;  ///< s of real time before a tap closes the panel
-  static constexpr int kHealPercent = 20;        ///< the heal gift's share of base health
 
   struct Gift {
     std::string name;        ///< "Heal", "Kunai", ...
-    std::string text;        ///< what it did, one or two lines
+    std::string text;        ///< what it did: "NEW", "Level 3", "EVOLVED!", "+30% health"
     platform::Color colour;  ///< the badge's colour: heal green, weapons orange, modules blue
+    std::string icon;        ///< the item's picture; empty: the name's initial
   };
 
   static inline ChestPanel* scr = nullptr;  ///< the scene's chest panel; set in the constructor
@@ -41,6 +44,7 @@ class ChestPanel : public platform::Component {
   struct Row {
     platform::GameObject* go = nullptr;
     platform::Image* badge = nullptr;
+    platform::Image* icon = nullptr;
     platform::Text* initial = nullptr;
     platform::Text* name = nullptr;
     platform::Text* text = nullptr;
@@ -64,6 +68,7 @@ class ChestPanel : public platform::Component {
   void DrawGifts(int count);
   void ShowGifts();
   std::vector<Gift> gifts_;
+  std::vector<Info*> pool_;  ///< the offer pool, rebuilt for each gift
   bool open_ = false;
   float openedAt_ = 0.0f;  ///< unscaled time the panel opened
 };

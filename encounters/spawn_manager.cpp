@@ -212,7 +212,7 @@ void SpawnManager::SpawnEnemys() {
 
 // Every pooled enemy may be alive at once, each holding the gem it will drop,
 // while the gems of earlier kills still lie about: the gem pool holds one gem
-// per pooled enemy besides the scene's own pool ("gemPool", for lying gems),
+// per pooled enemy and boss besides the scene's own pool ("gemPool", for lying gems),
 // and the scene-wide lists have room for every enemy.
 void SpawnManager::ReserveForPools() {
   GameManager* gm = GameManager::instance;
@@ -220,9 +220,11 @@ void SpawnManager::ReserveForPools() {
   std::size_t enemies = 0;
   for (const auto& entry : enemyTypes) enemies += static_cast<std::size_t>(std::max(entry.max, 0));
   gm->aliveEnemies.reserve(enemies);
+  gm->aliveBosses.reserve(bossTypes.size());
   const ContentReader pools = Resources::Load("Encounters/Pools");
   const std::size_t lying = static_cast<std::size_t>(pools.IntIn("gemPool", 0, Experience::kMaxLyingPool));
-  Experience::FillPool(*world(), *gm, enemies + lying);
+  // Each boss holds one gem too.
+  Experience::FillPool(*world(), *gm, enemies + bossTypes.size() + lying);
 }
 
 // ---------------------------------------------------------------- the frame

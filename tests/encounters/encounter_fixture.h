@@ -25,6 +25,7 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/capsule_collider.h"
 #include "session/ui_manager.h"
+#include "weapons/weapon_manager.h"
 
 namespace horde_test {
 
@@ -68,6 +69,8 @@ class EncounterTest : public HordeTest {
     player->collectRange->isTrigger = true;
     player->collectRange->radius = 1.5f;
     BuildHud();
+    chestPanel = ChestPanel::Build(*world);
+    roster = world->CreateObject("WeaponManager")->AddComponent<WeaponManager>();  // its area queries
     spawnerObject = world->CreateObject("SpawnManager");
     spawner = spawnerObject->AddComponent<SpawnManager>();
     spawner->SetEnabled(false);  // tests place bosses and crates themselves
@@ -112,6 +115,8 @@ class EncounterTest : public HordeTest {
   GameObject* spawnerObject = nullptr;
   SpawnManager* spawner = nullptr;
   UIManager* ui = nullptr;
+  ChestPanel* chestPanel = nullptr;
+  WeaponManager* roster = nullptr;
 
  private:
   void BuildHud() {
