@@ -1,0 +1,109 @@
+// A late-game frame of the weapons: the kunai, rocket, missile, boomerang and
+// drill all evolved, firing into 1,000 living enemies. The horde is the
+// horde benchmark's (physics and navigation, the director refilling, one
+// death a frame), with the enemies made tough enough to stay in play, so
+// every weapon finds targets and every hit lands (flash, number, tally).
+//
+//   BM_WeaponsLateGameFrame  the whole frame: World::Step with physics and
+//                            navigation, the five weapons firing
+//   BM_HordeOnlyFrame        the same horde without weapons, for the share
+//                            the weapons add
+// Counters: alive, allocs/frame and framesAllocating (after 3000 frames of
+// warm-up), damage/frame (dealt by the weapons), busy (weapon instances out
+// of their pools).
+#include <benchmark/benchmark.h>
+
+#include "app/allocation_counter.h"
+#include "horde_scene.h"
+#include "platform/camera/camera.h"
+#include "weapons/manager.h"
+#include "weapons/weapon.h"
+#include "weapons/weapon_manager.h"
+#include "weapons/weapons_builder.h"
+
+using namespace horde_bench;
+
+namespace {
+
+constexpr int kTough = 1 << 24;  ///< health that outlasts the benchmark
+
+struct WeaponsScene {
+  HordeScene horde{true};
+  WeaponManager* roster = nullptr;
+
+  explicit WeaponsScene(bool weapons) {
+    GameObject* cam = horde.world.CreateObject("Main Camera");
+    cam->tr()->SetPosition(Vector3{0, 33, -18});
+    cam->tr()->SetEulerAngles(Vector3{61.4f, 0, 0});
+    cam->AddComponent<Camera>();
+    // Every enemy, pooled or alive, comes back tough; the living ones are
+    // replaced through the director so the whole horde is tough.
+    for (const auto& o : horde.world.objects())
+      if (auto* e = o->GetComponent<Enemy>()) e->baseHealth = kTough;
+    while (!horde.gm->aliveEnemies.empty()) horde.gm->aliveEnemies.front()->Die();
+    while (static_cast<int>(horde.gm->aliveEnemies.size()) < kAlive) horde.Step();
+    if (weapons) Arm();
+    for (int i = 0; i < 3000; ++i) Frame();
+  }
+
+  void Arm() {
+    roster = BuildWeapons(horde.world);
+    horde.Step();
+    roster->Init();
+    Manager* five[] = {roster->kunaiManager, roster->rocketManager, roster->missileManager,
+                       roster->boomerangManager, roster->drillManager};
+    for (Manager* m : five) {
+      for (int i = 0; i < 5; ++i) m->LevelUp();  // bought, then up to the top level
+      roster->MakeEvolveable(static_cast<WeaponManager::Weapons>(m->index));
+      m->LevelUp();  // evolved
+    }
+    roster->RefreshStats();
+  }
+
+  void Frame() {
+    if (!horde.gm->aliveEnemies.empty()) horde.gm->aliveEnemies.front()->Die();
+    if (!horde.gm->activeXPList.empty()) horde.gm->activeXPList.front()->Collect();
+    horde.Step();
+  }
+
+  int Busy() const {
+    if (!roster) return 0;
+    int n = 0;
+    for (Manager* m : roster->managers) n += static_cast<int>(m->allPrefs.size() - m->prefs.size());
+    return n;
+  }
+};
+
+long TotalDealt() {
+  long sum = 0;
+  for (std::size_t i = 0; i < HitSources::kWeaponCount; ++i) sum += HitSources::Dealt(static_cast<HitSources::Source>(i));
+  return sum;
+}
+
+void Run(benchmark::State& state, bool weapons) {
+  WeaponsScene scene(weapons);
+  const std::uint64_t before = AllocationCounter::count();
+  const long dealtBefore = TotalDealt();
+  std::int64_t frames = 0, allocating = 0;
+  for (auto _ : state) {
+    const std::uint64_t a0 = AllocationCounter::count();
+    scene.Frame();
+    allocating += AllocationCounter::count() != a0 ? 1 : 0;
+    ++frames;
+  }
+  const double f = frames ? static_cast<double>(frames) : 1.0;
+  state.counters["alive"] = static_cast<double>(scene.horde.gm->aliveEnemies.size());
+  state.counters["allocs/frame"] = static_cast<double>(AllocationCounter::count() - before) / f;
+  state.counters["damage/frame"] = static_cast<double>(TotalDealt() - dealtBefore) / f;
+  state.counters["busy"] = scene.Busy();
+  state.counters["framesAllocating"] = static_cast<double>(allocating);
+}
+
+void BM_WeaponsLateGameFrame(benchmark::State& state) { Run(state, true); }
+void BM_HordeOnlyFrame(benchmark::State& state) { Run(state, false); }
+
+}  // namespace
+
+BENCHMARK(BM_WeaponsLateGameFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK(BM_HordeOnlyFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK_MAIN();
