@@ -21,6 +21,7 @@
 #include "session/game_manager.h"
 #include "session/player.h"
 #include "weapons/manager.h"
+#include "weapons/weapon.h"
 
 using namespace platform;
 
@@ -45,6 +46,14 @@ const std::string kNoSprite;
 
 WeaponManager::WeaponManager() {
   scr = this;
+  // The owned lists never grow past the roster, so buying allocates nothing.
+  managers.reserve(kWeaponCount);
+  ownedWeaponList.reserve(kWeaponCount);
+  weaponInfos.reserve(kWeaponCount);
+  modules.reserve(kModuleCount);
+  ownedModuleList.reserve(kModuleCount);
+  moduleInfos.reserve(kModuleCount);
+  circles.reserve(5);
   sortedColliderList.reserve(kQueryReserve);
   sortedDamageableList.reserve(kQueryReserve);
   c.reserve(kQueryReserve);
@@ -98,7 +107,27 @@ void WeaponManager::Init() {
     else
       ++index;
   }
+  ReserveFlightRoom();
   if (Player::scr && Player::scr->tr) transform()->SetPosition(Player::scr->tr->position());
+}
+
+// Every instance goes out into the world container once and straight back,
+// so the container has room for all of them in flight at once and no throw
+// during play grows its list of children.
+void WeaponManager::ReserveFlightRoom() {
+  GameManager* gm = GameManager::instance;
+  if (!gm || !gm->objects) return;
+  const auto weapons = WeaponSlots();
+  for (Manager* m : weapons)
+    if (m)
+      for (Weapon* w : m->allPrefs) w->tr->SetParent(gm->objects, true);
+  for (Manager* m : weapons)
+    if (m)
+      for (Weapon* w : m->allPrefs) {
+        w->tr->SetParent(m->tr, true);
+        w->tr->localPosition = Vector3::zero();
+        w->tr->localRotation = Quaternion::identity();
+      }
 }
 
 void WeaponManager::Activate() {

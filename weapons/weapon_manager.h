@@ -173,6 +173,7 @@ class WeaponManager : public platform::Component {
  private:
   std::array<Manager*, kWeaponCount> WeaponSlots() const;
   std::array<Module*, kModuleCount> ModuleSlots() const;  ///< in save-index order
+  void ReserveFlightRoom();
   void SortByDistance(platform::Vector3 pos);
   TargetArray CollectTargets();
   Damageable* PickRandom();
