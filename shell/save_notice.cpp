@@ -8,8 +8,14 @@ using namespace platform;
 
 namespace swarmfall {
 
-// Failures before this scene was made were shown (or logged) where they happened.
-void SaveNotice::Awake() { seenErrors_ = SA::saveErrors; }
+void SaveNotice::Awake() {
+  instance = this;
+  seenErrors_ = SA::saveErrors;
+}
+
+void SaveNotice::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
 
 void SaveNotice::Update() {
   if (SA::saveErrors != seenErrors_) {

@@ -14,6 +14,8 @@ namespace swarmfall {
 
 class SaveNotice : public platform::Component {
  public:
+  static inline SaveNotice* instance = nullptr;  ///< the shell's one notice; it survives scene changes
+
   static constexpr const char* kText = "PROGRESS NOT SAVED";
   static constexpr float kShowSeconds = 4.0f;  ///< s of real time
 
@@ -23,6 +25,7 @@ class SaveNotice : public platform::Component {
 
   void Awake() override;
   void Update() override;
+  void OnDestroy() override;
 
  private:
   int seenErrors_ = 0;     ///< the shell's count when last looked at

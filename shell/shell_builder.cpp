@@ -258,13 +258,15 @@ void BuildDev(World& world, Transform* canvas, PanelManager* pm, ShellPanels& ou
   BuildDevPanelContent(world, SafeArea(world, out.dev), [pm] { pm->MenuPanel(); });
 }
 
-// A dark pill at the top of the play field, clear of the level number.
+// A dark pill low on the screen, like a phone's own notices: clear of the
+// HUD at the top, the end cards in the middle and the banner at the bottom.
 void BuildSaveNotice(World& world) {
   Canvas* canvas = MakeCanvas(world, "NoticeCanvas", kNoticeOrder);
+  canvas->gameObject()->dontDestroyOnLoad = true;
   GameObject* root = FullScreen(world, canvas->transform(), "SaveNotice");
   auto* notice = root->AddComponent<SaveNotice>();
   Transform* area = SafeArea(world, root);
-  GameObject* card = Element(world, area, "SaveNoticeCard", {0.5f, 1.0f}, {0, -250}, {560, 96}, false);
+  GameObject* card = Element(world, area, "SaveNoticeCard", {0.5f, 0.0f}, {0, 200}, {560, 96}, false);
   Fill(card, kOrange, 48.0f);  // the rim
   GameObject* inner = FullScreen(world, card->tr(), "Inner");
   inner->GetComponent<UIRect>()->Stretch(5.0f);
@@ -285,6 +287,9 @@ ShellBoot BuildShellBoot(World& world) {
   GameObject* backdrop = FullScreen(world, canvas->transform(), "LoadBlack");
   Fill(backdrop, Color::black());
   backdrop->AddComponent<LoadBlackImage>();
+  // The notice lives as long as the shell, so a failed write in any scene
+  // (the privacy answer on the loading screen too) is shown.
+  if (!SaveNotice::instance) BuildSaveNotice(world);
   out.fade = Fade(world);
   return out;
 }
@@ -303,7 +308,6 @@ ShellPanels BuildShellPanels(World& world) {
   BuildEnd(world, canvas, false, out.manager, out);
   BuildSettings(world, canvas, out.manager, out);
   BuildDev(world, canvas, out.manager, out);
-  BuildSaveNotice(world);
   out.fade = Fade(world);
   return out;
 }
