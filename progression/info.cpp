@@ -64,7 +64,8 @@ void Info::Upgrade() {
   } else if (Manager* m = roster->ManagerOf(weapon)) {
     m->LevelUp();
   }
-  // The "upgrade" analytics event: the fixed name and the 0-based level now in force.
+  // The "upgrade" analytics event: the fixed name and the level after the
+  // upgrade (5 after an evolution; the event sends it 1-based).
   if (GameManager::instance) GameManager::instance->EventUpgrade(UpgradeName(), ManagerLevel());
 }
 
