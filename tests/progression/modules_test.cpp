@@ -71,6 +71,7 @@ TEST_F(ProgressionTest, WeaponBonusesReachTheWeaponsAtRefreshOnly) {
   const float table = kunai.levelStats[0].cooldown;
   Module& attack = module(Modules::AttackSpeed);
   attack.levelStats = {20, 25, 30, 35, 40};
+  kunai.currentStats.cooldown = table;  // the fixture held its fire
   attack.LevelUp();
   EXPECT_FLOAT_EQ(kunai.currentStats.cooldown, table) << "buying does not refresh the weapons";
   roster().RefreshStats();

@@ -2,8 +2,7 @@
 // The whole game scene with a live run and no spawn director, for the
 // modules, the item records, the offers and the slots. Modules and weapons
 // are reached through the roster as the game reaches them.
-#include "fixture/session_fixture.h"
-#include "encounters/spawn_manager.h"
+#include "weapons/weapons_fixture.h"
 #include "platform/input/input.h"
 #include "platform/scene/game_object.h"
 #include "progression/info.h"
@@ -26,30 +25,20 @@ using session_test::kFrame;
 using Weapons = WeaponManager::Weapons;
 using Modules = WeaponManager::Modules;
 
-class ProgressionTest : public session_test::SessionFixture {
+// StartRun: a running game with the start kunai (holding its fire), nothing spawning.
+class ProgressionTest : public weapons_test::WeaponsTest {
  protected:
-  // A running game with the start kunai, nothing spawning.
-  void StartRun() {
-    Build();
-    if (SpawnManager::scr) SpawnManager::scr->SetEnabled(false);
-    SA::SetIsGame(true);
-    scene.gameManager->StartGame();
-    Step();
-  }
-
-  static WeaponManager& roster() { return *WeaponManager::scr; }
-  static Module& module(Modules m) { return *ItemKinds::ModuleOf(roster(), m); }
-  static Manager& weapon(Weapons w) { return *roster().ManagerOf(w); }
+  Module& module(Modules m) { return *ItemKinds::ModuleOf(roster(), m); }
+  Manager& weapon(Weapons w) { return *roster().ManagerOf(w); }
   static Player& player() { return *Player::scr; }
   static Upgrades& panel() { return *Upgrades::scr; }
   static UpgradeButton& card(int i) { return *panel().buttons[static_cast<std::size_t>(i)]; }
   static bool shown(const GameObject* o) { return o && o->activeSelf(); }
+  using WeaponsTest::LevelUp;
   static void LevelUp(Module& m, int times) {
     for (int i = 0; i < times; ++i) m.LevelUp();
   }
-  static void LevelUp(Manager& m, int times) {
-    for (int i = 0; i < times; ++i) m.LevelUp();
-  }
+  static void LevelUp(Manager& m, int times) { LevelUp(&m, times); }
   // One frame in which key `k` goes down (and is let go after it).
   void Press(Key k) {
     Input::NewFrame();
