@@ -36,6 +36,7 @@ void AdText::ResetValues() {
   adShow = false;
   once = false;
   Show(true);
+  RefreshTimer();  // up at once with the full interval, not the last text it showed
 }
 
 void AdText::Show(bool b) {

@@ -10,11 +10,11 @@ using namespace platform;
 
 namespace swarmfall {
 
-// A gold line under the level number; up only for a moment after each advert
+// A gold line under the level number and the equipment slots; up only for a moment after each advert
 // and for the last five seconds before the next.
 AdText* BuildAdText(World& world, Transform* hud) {
   GameObject* root = world.CreateObject("AdText", hud, false);
-  root->AddComponent<UIRect>()->Place({0.5f, 1.0f}, {0, -212}, {360, 58});
+  root->AddComponent<UIRect>()->Place({0.5f, 1.0f}, {0, -274}, {360, 58});
   GameObject* label = world.CreateObject("Text", root->tr(), false);
   label->AddComponent<UIRect>()->Stretch();
   Text* text = label->AddComponent<Text>();

@@ -30,14 +30,14 @@ AlertDialog* AlertDialog::Build(World& world) {
   d->panel_ = world.CreateObject("AlertPanel", root->tr(), false);
   d->panel_->AddComponent<UIRect>()->Stretch();
   Fill(d->panel_, kNight.WithAlpha(0.8f), 0.0f, true);
-  GameObject* card = Element(world, d->panel_->tr(), "Card", {0.5f, 0.5f}, {0, 0}, {640, 720});
+  GameObject* card = Element(world, d->panel_->tr(), "Card", {0.5f, 0.5f}, {0, 0}, {640, 800});
   Fill(card, kCard, 44.0f);
   d->title_ = Label(Element(world, card->tr(), "Title", {0.5f, 1.0f}, {0, -90}, {560, 90}), "", 60.0f, kGold);
-  d->message_ = Label(Element(world, card->tr(), "Message", {0.5f, 1.0f}, {0, -290}, {540, 280}), "", 34.0f, kSoft, false);
+  d->message_ = Label(Element(world, card->tr(), "Message", {0.5f, 1.0f}, {0, -300}, {540, 270}), "", 34.0f, kSoft, false);
   d->message_->lineSpacing = 1.15f;
   for (int i = 0; i < kMaxButtons; ++i) {
     const std::string name = "btn_alert_" + std::to_string(i);
-    GameObject* b = Element(world, card->tr(), name.c_str(), {0.5f, 0.0f}, {0, 260.0f - 130.0f * i}, {480, 110}, false);
+    GameObject* b = Element(world, card->tr(), name.c_str(), {0.5f, 0.0f}, {0, 250.0f - 130.0f * i}, {480, 110}, false);
     Fill(b, i == 0 ? kGreen : kGrey, 30.0f, true);
     d->labels_[i] = Label(Element(world, b->tr(), "Label", {0.5f, 0.5f}, {0, 0}, {440, 80}), "", 44.0f, Color::white());
     b->AddComponent<Button>()->onClick = [d, i] { d->Choose(i); };
