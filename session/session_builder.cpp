@@ -333,24 +333,26 @@ void SkullIcon(World& world, Transform* parent, Vector2 at, Color c) {
   AddImage(UiObject(world, skull->tr(), "EyeR", {0.5f, 0.5f}, {6, 3}, {8, 8}), hole)->sprite = "circle";
 }
 
-// The run's time left and kills, small, under the experience bar on the right.
+// The run's time left and kills: two small pills on the level label's line,
+// left (beside the pause control) and right, above the equipment slots.
 void BuildRunStats(World& world, Transform* hud) {
   GameObject* host = world.CreateObject("RunStats", hud);
   host->AddComponent<UIRect>()->Stretch();
   auto* stats = host->AddComponent<RunStats>();
-  GameObject* group = UiObject(world, host->tr(), "Figures", {1.0f, 1.0f}, {-100, -150}, {164, 100}, false);
-  auto row = [&](const char* name, float y) {
-    GameObject* pill = UiObject(world, group->tr(), name, {0.5f, 1.0f}, {0, y}, {164, 44});
-    AddImage(pill, Color{0, 0, 0, 0.42f}, 22.0f);
-    GameObject* label = UiObject(world, pill->tr(), "Value", {0.5f, 0.5f}, {14, 0}, {110, 40});
+  GameObject* group = world.CreateObject("Figures", host->tr(), false);
+  group->AddComponent<UIRect>()->Stretch();
+  auto pill = [&](const char* name, Vector2 anchor, Vector2 pos) {
+    GameObject* p = UiObject(world, group->tr(), name, anchor, pos, {136, 50});
+    AddImage(p, Color{0, 0, 0, 0.42f}, 25.0f);
+    GameObject* label = UiObject(world, p->tr(), "Value", {0.5f, 0.5f}, {16, 0}, {88, 44});
     Text* t = AddText(label, "", 30.0f);
     t->alignment = TextAlign::MiddleRight;
     t->outlineWidth = 1.5f;
-    return std::make_pair(pill->tr(), t);
+    return std::make_pair(p->tr(), t);
   };
-  auto [timeRow, timeText] = row("TimeLeft", -22);
+  auto [timeRow, timeText] = pill("TimeLeft", {0.0f, 1.0f}, {160, -140});
   ClockIcon(world, timeRow, {26, 0}, Color::Hex(0xFFC93C));
-  auto [killRow, killText] = row("Kills", -74);
+  auto [killRow, killText] = pill("Kills", {1.0f, 1.0f}, {-86, -140});
   SkullIcon(world, killRow, {26, 0}, Color::Hex(0xECE6FF));
   stats->timeText = timeText;
   stats->killText = killText;
@@ -364,9 +366,9 @@ void BuildPauseMenu(World& world, Transform* hud, Transform* safeArea, Transform
   go->AddComponent<UIRect>()->Stretch();
   auto* menu = go->AddComponent<PauseMenu>();
 
-  GameObject* button = UiObject(world, safeArea, "btn_pause", {0.0f, 1.0f}, {62, -150}, {84, 84}, false);
-  AddImage(button, Color{0, 0, 0, 0.42f}, 42.0f)->raycastTarget = true;
-  AddImage(UiObject(world, button->tr(), "Icon", {0.5f, 0.5f}, {0, 0}, {40, 40}), Color{1, 1, 1, 0.92f})->sprite =
+  GameObject* button = UiObject(world, safeArea, "btn_pause", {0.0f, 1.0f}, {52, -140}, {68, 68}, false);
+  AddImage(button, Color{0, 0, 0, 0.42f}, 34.0f)->raycastTarget = true;
+  AddImage(UiObject(world, button->tr(), "Icon", {0.5f, 0.5f}, {0, 0}, {32, 32}), Color{1, 1, 1, 0.92f})->sprite =
       "pause";
   button->AddComponent<Button>();
   button->AddComponent<ButtonClick>()->onClick = [menu] { menu->Open(); };
