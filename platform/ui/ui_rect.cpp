@@ -25,9 +25,11 @@ void UIRect::Resolve(Rect& layout, Mapping& toCanvas) const {
   float ax0 = parent.x + parent.width * anchorMin.x, ay0 = parent.y + parent.height * anchorMin.y;
   float ax1 = parent.x + parent.width * anchorMax.x, ay1 = parent.y + parent.height * anchorMax.y;
   float w = (ax1 - ax0) + sizeDelta.x, h = (ay1 - ay0) + sizeDelta.y;
-  // The pivot sits at the anchor rectangle's pivot point plus anchoredPosition.
-  float px = ax0 + (ax1 - ax0) * pivot.x + anchoredPosition.x;
-  float py = ay0 + (ay1 - ay0) * pivot.y + anchoredPosition.y;
+  // The pivot sits at the anchor rectangle's pivot point plus anchoredPosition,
+  // moved by the transform's own local position (an animation's nudge).
+  const Vector3& nudge = transform()->localPosition;
+  float px = ax0 + (ax1 - ax0) * pivot.x + anchoredPosition.x + nudge.x;
+  float py = ay0 + (ay1 - ay0) * pivot.y + anchoredPosition.y + nudge.y;
   layout = {px - w * pivot.x, py - h * pivot.y, w, h};
   // Own scale about the pivot, then the parent's mapping.
   Vector3 s = transform()->localScale;

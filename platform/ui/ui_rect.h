@@ -1,7 +1,8 @@
 #pragma once
 // Rectangle layout of a UI element inside its parent's rectangle (the
 // canvas at the root): anchors pick a sub-rectangle of the parent (0..1), the
-// pivot is the point of this rectangle that sits at anchoredPosition.
+// pivot is the point of this rectangle that sits at anchoredPosition (plus the
+// transform's local x, y). A parent's position and scale carry to its subtree.
 #include "platform/math/vector2.h"
 #include "platform/scene/component.h"
 #include "platform/ui/screen.h"

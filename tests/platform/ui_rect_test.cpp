@@ -63,6 +63,11 @@ TEST_F(UIRectTest, ParentScaleReachesEveryChild) {
   ExpectRect(label->GetComponent<UIRect>()->CanvasRect(), 360 - 43.75f, 665 + 25 - 21.875f, 87.5f, 43.75f,
              "label of a pressed button in the half-size card");
   EXPECT_FLOAT_EQ(label->GetComponent<UIRect>()->CanvasScale().x, 0.4375f);
+
+  // A parent's position carries too: the card nudged 40 to the right takes its subtree along.
+  button->tr()->localScale = {1, 1, 1};
+  card->tr()->localPosition = {40, 0, 0};
+  ExpectRect(label->GetComponent<UIRect>()->CanvasRect(), 350, 665, 100, 50, "label in the moved half-size card");
 }
 
 TEST_F(UIRectTest, TapAreasFollowWhatIsDrawn) {
