@@ -200,3 +200,29 @@ TEST_F(WeaponsTest, ARunWithWeaponsComesBackFromTheSaveFileByReplay) {
 
 }  // namespace
 }  // namespace weapons_test
+
+namespace weapons_test {
+namespace {
+
+TEST(RosterIcons, CirclesShareTheIconsOfTheirWeaponsAndOrbitsGoOutwardInPurchaseOrder) {
+  World w;
+  WeaponManager* r = w.CreateObject("Roster")->AddComponent<WeaponManager>();
+  r->weaponSprites.sumo2 = "sumo2";
+  r->weaponSprites.evoSumo2 = "evoSumo2";
+  r->weaponSprites.cloaker = "cloaker";
+  r->moduleSprites.range = "range";
+  using W = WeaponManager::Weapons;
+  EXPECT_EQ(r->GetSprite(W::Circle4, true), "evoSumo2");
+  EXPECT_EQ(r->GetSprite(W::Sumo2, false), "sumo2");
+  EXPECT_EQ(r->GetSprite(W::Circle1, false), "cloaker");
+  EXPECT_EQ(r->GetSprite(static_cast<W>(16), false), "") << "no sprite outside the enumeration";
+  EXPECT_EQ(r->GetSprite(WeaponManager::Modules::Range), "range");
+  r->circleGap = 1.5f;
+  r->GetACircle();
+  r->GetACircle();
+  EXPECT_FLOAT_EQ(r->GetACircle()->gap, 4.5f) << "the third bought orbits at three gaps, whichever circle it is";
+  w.UnloadScene();
+}
+
+}  // namespace
+}  // namespace weapons_test
