@@ -1,6 +1,6 @@
-// A whole headless run, player death, revive advert and all, with every log
-// line printed: none of the operator's identifiers reaches the log, the
-// report or the files the run leaves behind.
+// A headless run past the first-ad time, with every log line printed: none of
+// the operator's identifiers reaches the log, the report or the files the run
+// leaves behind.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -34,7 +34,9 @@ TEST(SecretsTest, NoIdentifierReachesALogLineTheReportOrTheDataFolder) {
   RunOptions o;
   o.headless = true;
   o.seed = 7;
-  o.level = 1;  // an idle player dies here, takes the revive advert, and dies again
+  o.autopilot = true;
+  o.level = 1;          // a level that shows interstitials
+  o.maxSeconds = 100;   // the first one comes at 90 s
   // Idle but for taking the first offer at each level-up.
   o.inputScript = std::string(SWARMFALL_CONTENT_DIR) + "/../tools/input/take_offers.txt";
   o.dataDir = (dir / "data").string();
@@ -57,7 +59,8 @@ TEST(SecretsTest, NoIdentifierReachesALogLineTheReportOrTheDataFolder) {
   for (const auto& entry : fs::recursive_directory_iterator(dir / "data"))
     if (entry.is_regular_file()) everything += ReadAll(entry.path());
   EXPECT_NE(log.find("video_ads_watch"), std::string::npos) << "the advert ran and was logged";
-  EXPECT_NE(everything.find("ad_on_revive"), std::string::npos);
+  EXPECT_NE(everything.find("\"placement\":\"ad_on_retry\",\"result\":\"watched\""), std::string::npos)
+      << "an interstitial was loaded with the unit ids and shown";
   for (const std::string* secret :
        {&c.sdkKey, &c.interstitialAdUnitId, &c.rewardedAdUnitId, &c.bannerAdUnitId, &c.socialAppId})
     EXPECT_EQ(everything.find(*secret), std::string::npos) << "an identifier was written out";
