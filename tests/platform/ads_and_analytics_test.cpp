@@ -9,10 +9,18 @@
 
 #include <unistd.h>
 
+#include "platform/ads/ad_overlay.h"
 #include "platform/ads/local_ad_network.h"
 #include "platform/analytics/json_lines_sink.h"
 #include "platform/analytics/mobile_analytics.h"
 #include "platform/device/device.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/ui_elements.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/ui/ui_system.h"
 
 using namespace platform;
 
@@ -154,4 +162,55 @@ TEST(AnalyticsSinkTest, OneTypedObjectALineInInsertionOrder) {
   EXPECT_NE(lines[0].find(R"("name":"a")"), std::string::npos);
   EXPECT_NE(lines[1].find(R"("name":"b")"), std::string::npos);
   fs::remove_all(dir);
+}
+
+namespace {
+Vector2 ScreenCentre(GameObject* go) {
+  auto* rect = go->GetComponent<UIRect>();
+  return rect->CanvasRect().center() * rect->canvas()->scaleFactor;
+}
+}  // namespace
+
+TEST(AdOverlayTest, TheCloseControlFollowsTheKindOfAdvertAndAPersonClosesIt) {
+  const int oldWidth = Screen::width(), oldHeight = Screen::height();
+  Screen::SetSize(720, 1280);
+  World world;
+  LocalAdNetwork::Config config = Quick();
+  config.closeByItself = false;  // a person at the window closes it
+  config.interstitialSeconds = 2.0f;
+  LocalAdNetwork n(config);
+  AdOverlay* overlay = AdOverlay::Build(world, n);
+  world.Step(kFrame);
+  Heard h;
+  n.SetSdkKey("key");
+  n.Initialize(nullptr);
+  n.Update(kFrame);
+  for (AdFormat f : {AdFormat::Interstitial, AdFormat::Rewarded}) {
+    n.SetListener(f, h.Listener());
+    n.Load(f, "u");
+  }
+  Advance(n, 1.1f);
+
+  n.Show(AdFormat::Interstitial, "u");
+  n.Update(kFrame);
+  EXPECT_TRUE(overlay->card->activeInHierarchy());
+  EXPECT_FALSE(overlay->close->activeSelf()) << "an interstitial can be closed once its countdown is over";
+  EXPECT_EQ(overlay->status->text, "CLOSES IN 2s");
+  Advance(n, 2.1f);
+  ASSERT_TRUE(overlay->close->activeSelf());
+  EXPECT_TRUE(n.fullScreenShowing()) << "it waits for the person";
+  EXPECT_TRUE(UISystem::ClickAt(world, ScreenCentre(overlay->close)));
+  n.Update(kFrame);
+  EXPECT_FALSE(n.fullScreenShowing());
+  EXPECT_FALSE(overlay->card->activeInHierarchy());
+  EXPECT_EQ(h.said.back(), "hidden");
+
+  n.Show(AdFormat::Rewarded, "u");
+  n.Update(kFrame);
+  EXPECT_TRUE(overlay->close->activeSelf()) << "a rewarded advert can always be closed, forfeiting the reward";
+  EXPECT_EQ(overlay->status->text, "REWARD IN 3s");
+  Advance(n, 3.1f);
+  EXPECT_EQ(overlay->status->text, "REWARD EARNED");
+  EXPECT_EQ(h.said.back(), "reward");
+  Screen::SetSize(oldWidth, oldHeight);
 }
