@@ -2,6 +2,7 @@
 // bonuses, the target queries, and a run with weapons through the save file.
 #include "weapons_fixture.h"
 
+#include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "progression/info.h"
 #include "progression/module.h"
@@ -222,6 +223,50 @@ TEST(RosterIcons, CirclesShareTheIconsOfTheirWeaponsAndOrbitsGoOutwardInPurchase
   r->GetACircle();
   EXPECT_FLOAT_EQ(r->GetACircle()->gap, 4.5f) << "the third bought orbits at three gaps, whichever circle it is";
   w.UnloadScene();
+}
+
+}  // namespace
+}  // namespace weapons_test
+
+namespace weapons_test {
+namespace {
+
+// The developer keys reach the managers in the fixed order: keypad n is the
+// weapon of value n, keypad Enter the Sumo2; the top-row digits the modules.
+TEST_F(WeaponsTest, DeveloperKeysBuyAndRaiseTheirItems) {
+  StartRun();
+  WeaponManager& r = roster();
+  struct Case {
+    Key key;
+    Manager* manager;
+  } weapons[] = {{Key::Keypad1, r.rocketManager},  {Key::Keypad2, r.kunaiManager}, {Key::Keypad4, r.missileManager},
+                 {Key::Keypad6, r.boomerangManager}, {Key::Keypad8, r.drillManager}};
+  for (const Case& c : weapons) {
+    const bool owned = c.manager->bought;
+    const int level = c.manager->level;
+    Input::NewFrame();
+    Input::SetKey(c.key, true);
+    r.CheckKeys();
+    Input::SetKey(c.key, false);
+    if (owned)
+      EXPECT_EQ(c.manager->level, level + 1) << static_cast<int>(c.key);
+    else
+      EXPECT_TRUE(c.manager->bought) << static_cast<int>(c.key);
+  }
+  struct ModuleCase {
+    Key key;
+    Module* module;
+  } modules[] = {{Key::Digit0, r.armor}, {Key::Digit1, r.magnet}, {Key::Digit6, r.attackSpeed},
+                 {Key::Digit7, r.range}, {Key::Digit8, r.damage}, {Key::Digit9, r.duration}};
+  for (const ModuleCase& c : modules) {
+    if (!c.module) continue;  // the module is not built in this scene
+    Input::NewFrame();
+    Input::SetKey(c.key, true);
+    r.CheckKeys();
+    Input::SetKey(c.key, false);
+    EXPECT_TRUE(c.module->bought) << static_cast<int>(c.key);
+  }
+  Input::NewFrame();
 }
 
 }  // namespace
