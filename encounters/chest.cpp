@@ -26,7 +26,8 @@ void Chest::Drop(bool randPos, bool useRay) {
 
 void Chest::Update() {
   GameManager* gm = GameManager::instance;
-  if (!gm || !gm->UpdateCheck(false)) return;
+  // Once the level is won its reward screen would open over the win panel.
+  if (!gm || !gm->UpdateCheck(false) || gm->levelEnded) return;
   Fly(Time::deltaTime());
 }
 

@@ -120,6 +120,22 @@ TEST_F(PickupTest, APausedRunHoldsLyingAndFlyingPickups) {
   EXPECT_FALSE(m->gameObject()->activeSelf()) << "and goes on once the run does";
 }
 
+// The finish reached while the chest flies in: the level is won, and no
+// reward screen opens over the win panel that follows.
+TEST_F(PickupTest, AChestStillInFlightAtTheFinishOpensNothing) {
+  spawner->finishAt = 900;
+  Boss* b = ArriveBoss();
+  UntilFighting(b);
+  b->damageableComponent()->GetDamage(5000, false, HitSources::Source::Kunai);
+  Chest* chest = b->chest();
+  ASSERT_TRUE(chest->lying());
+  chest->Collect();
+  gm->Win();
+  StepSeconds(1.5f);
+  EXPECT_FALSE(chestPanel->isOpen());
+  EXPECT_FALSE(gm->pause);
+}
+
 TEST_F(PickupTest, TheChestPausesOpensItsGiftsAndATapResumes) {
   spawner->finishAt = 900;
   Boss* b = ArriveBoss();
