@@ -342,17 +342,20 @@ void BuildRunStats(World& world, Transform* hud) {
   GameObject* group = world.CreateObject("Figures", host->tr(), false);
   group->AddComponent<UIRect>()->Stretch();
   auto pill = [&](const char* name, Vector2 anchor, Vector2 pos) {
-    GameObject* p = UiObject(world, group->tr(), name, anchor, pos, {136, 50});
+    GameObject* p = UiObject(world, group->tr(), name, anchor, pos, {146, 50});
     AddImage(p, Color{0, 0, 0, 0.42f}, 25.0f);
-    GameObject* label = UiObject(world, p->tr(), "Value", {0.5f, 0.5f}, {16, 0}, {88, 44});
+    GameObject* label = UiObject(world, p->tr(), "Value", {0.5f, 0.5f}, {21, 0}, {88, 44});
     Text* t = AddText(label, "", 30.0f);
     t->alignment = TextAlign::MiddleRight;
+    t->autoSize = true;  // "14:59" and four-digit kills still fit beside the icon
+    t->maxSize = 30.0f;
+    t->minSize = 18.0f;
     t->outlineWidth = 1.5f;
     return std::make_pair(p->tr(), t);
   };
-  auto [timeRow, timeText] = pill("TimeLeft", {0.0f, 1.0f}, {160, -140});
+  auto [timeRow, timeText] = pill("TimeLeft", {0.0f, 1.0f}, {165, -140});
   ClockIcon(world, timeRow, {26, 0}, Color::Hex(0xFFC93C));
-  auto [killRow, killText] = pill("Kills", {1.0f, 1.0f}, {-86, -140});
+  auto [killRow, killText] = pill("Kills", {1.0f, 1.0f}, {-91, -140});
   SkullIcon(world, killRow, {26, 0}, Color::Hex(0xECE6FF));
   stats->timeText = timeText;
   stats->killText = killText;
