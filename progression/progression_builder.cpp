@@ -143,10 +143,10 @@ void BuildModules(World& world, WeaponManager& roster) {
 // ---- 3. slots --------------------------------------------------------------------------
 
 constexpr int kSlotsPerRow = 6;
-constexpr float kSlotSize = 50.0f, kSlotStep = 55.0f, kSlotRowY = -205.0f;
+constexpr float kSlotSize = 50.0f, kSlotStep = 55.0f, kSlotRowY = -250.0f;
 
 SlotManager::Slot BuildSlot(World& world, Transform* row, int i, bool weapons) {
-  // Weapons from the left edge, modules toward the right edge, one line under the level title.
+  // Weapons from the left edge, modules toward the right edge, one line under the level title, the pause control and the counters.
   const float x = weapons ? 42.0f + kSlotStep * static_cast<float>(i) : -42.0f - kSlotStep * static_cast<float>(kSlotsPerRow - 1 - i);
   GameObject* slot = Element(world, row, "Slot", {weapons ? 0.0f : 1.0f, 1.0f}, {x, kSlotRowY}, {kSlotSize, kSlotSize});
   Paint(slot, Color{0, 0, 0, 0.45f}, 12.0f);
