@@ -66,10 +66,13 @@ void Upgrades::ResetButton(UpgradeButton& b) {
 }
 
 void Upgrades::FillButton(UpgradeButton& b, Info& r) {
-  std::string text;
-  if (r.currentInfo)
-    for (const std::string& line : r.currentInfo->infos) text += line + "\n";
-  if (b.info) b.info->text = text;
+  // Built in the card's own text, whose storage is kept from draw to draw.
+  if (b.info) {
+    std::string& text = b.info->text;
+    text.clear();
+    if (r.currentInfo)
+      for (const std::string& line : r.currentInfo->infos) text.append(line).push_back('\n');
+  }
   if (b.title) b.title->text = r.itemName;
   if (b.icon) b.icon->sprite = r.max ? r.evolutionIcon : r.upgradeIcon;
   SizeOf(b.icon, r.upgradeIconSize);
