@@ -12,6 +12,7 @@
 #include "encounters/hit_sources.h"
 #include "encounters/throwable.h"
 #include "encounters/wall.h"
+#include "platform/camera/virtual_camera.h"
 #include "platform/physics/physics.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/game_object.h"
@@ -123,7 +124,10 @@ void BuildEncounterTemplates(World& world, GameManager& gm, const ContentReader&
   if (!(bomb->bombRange.x > 0 && bomb->bombRange.y > 0 && bomb->bombRange.z > 0))
     pools.Fail("bombRange", "three half-sizes > 0");
   gm.collectableBombTemplate = bomb;
-  BossSpawnPoint::Build(world);
+  // The boss view frames the whole arena: it follows the arena's marker, which
+  // stands at the arena's middle while a fight runs.
+  BossSpawnPoint* marker = BossSpawnPoint::Build(world);
+  if (gm.bossCam) gm.bossCam->follow = marker->tr;
 }
 
 namespace {

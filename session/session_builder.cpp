@@ -155,7 +155,7 @@ void BuildCameraRig(World& world, GameManager& gm, Player& player, SessionScene&
   // Looking down the offset, so screen x follows world x and screen y world z.
   // High enough that a phone's width shows about twenty units of ground, tilted
   // so the horde reads as bodies rather than dots.
-  const Vector3 normalOffset{0, 33, -18}, bossOffset{0, 44, -24};
+  const Vector3 normalOffset{0, 33, -18}, bossOffset{0, 50, -27};
   const float normalPitch = Mathf::Rad2Deg * std::atan2(normalOffset.y, -normalOffset.z);
   const float bossPitch = Mathf::Rad2Deg * std::atan2(bossOffset.y, -bossOffset.z);
   gm.normalCam = BuildVirtualCamera(world, "NormalCam", player.tr, normalOffset, normalPitch, 42.0f, true);
@@ -234,6 +234,8 @@ void BuildTopBars(World& world, Transform* hud, UIManager& ui) {
   ui.bossBar = boss;
   ui.bossHealthBar = FillImage(world, boss->tr(), "BossFill", Color{0.9f, 0.15f, 0.15f, 1.0f}, FillMethod::Horizontal);
   ui.bossHealthBar->fillAmount = 1.0f;
+  GameObject* label = UiObject(world, boss->tr(), "BossLabel", {0.5f, 0.5f}, {0, 0}, {300, 48});
+  AddText(label, "BOSS", 32.0f, Color{1.0f, 0.92f, 0.6f, 1.0f});
 }
 
 // "InComing": the wave banner fades in, holds and fades out over 2.5 s.
