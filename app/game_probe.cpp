@@ -3,6 +3,12 @@
 #include <algorithm>
 
 #include "encounters/hit_sources.h"
+#include "encounters/boss.h"
+#include "encounters/chest.h"
+#include "encounters/collectable_bomb.h"
+#include "encounters/collectable_health.h"
+#include "encounters/collectable_magnet.h"
+#include "encounters/crate.h"
 #include "encounters/spawn_manager.h"
 #include "progression/info.h"
 #include "weapons/manager.h"
@@ -56,11 +62,13 @@ void GameProbe::AfterFrame(platform::World& world, RunReport& report) {
     current_.bossesMet = sm->bossesMet();
     current_.bossesKilled = sm->bossesKilled();
     current_.cratesBroken = sm->crateClass.broken;
+    CountPickups(*sm);
   }
   RecordDamage();
   RecordWeapons();
   current_.enemiesAlivePeak = std::max(current_.enemiesAlivePeak, static_cast<int>(gm->aliveEnemies.size()));
   if (Player* p = Player::scr) {
+    current_.wallTicks = p->wallTicks();
     current_.playerLevel = p->level + 1;
     if (wasDead_ && !p->isDead) ++current_.revives;
     wasDead_ = p->isDead;
@@ -76,6 +84,29 @@ void GameProbe::AfterFrame(platform::World& world, RunReport& report) {
     inLevel_ = false;
     levelEnded_ = true;
   }
+}
+
+void GameProbe::CountPickups(const SpawnManager& spawner) {
+  int dropped = 0, collected = 0;
+  auto count = [&](const Collectable* c) {
+    if (!c) return;
+    dropped += c->drops();
+    collected += c->arrivals();
+  };
+  for (const BossTypeClass& entry : spawner.bossTypes) {
+    if (!entry.b) continue;
+    count(entry.b->magnet());
+    count(entry.b->healthPickup());
+    count(entry.b->chest());
+  }
+  for (const auto* list : {&spawner.crateClass.activeCrates, &spawner.crateClass.availableCrates})
+    for (const Crate* c : *list) {
+      count(c->magnet());
+      count(c->healthPickup());
+      count(c->bomb());
+    }
+  current_.pickupsDropped = dropped;
+  current_.pickupsCollected = collected;
 }
 
 void GameProbe::RecordDamage() {

@@ -12,6 +12,8 @@ class World;
 
 namespace swarmfall {
 
+class SpawnManager;
+
 class GameProbe {
  public:
   // Called after every frame. Fills `current` while a level is on and moves it
@@ -32,6 +34,7 @@ class GameProbe {
 
  private:
   void RecordDamage();
+  void CountPickups(const SpawnManager& spawner);  ///< drops and arrivals of every boss's and crate's pickups
   void RecordWeapons();
 
   LevelReport current_;

@@ -59,6 +59,8 @@ std::string RunReport::ToJson() const {
     o["bossesMet"] = l.bossesMet;
     o["bossesKilled"] = l.bossesKilled;
     o["cratesBroken"] = l.cratesBroken;
+    o["wallTicks"] = l.wallTicks;
+    o["pickups"] = {{"dropped", l.pickupsDropped}, {"collected", l.pickupsCollected}};
     lv.push_back(o);
   }
   j["levels"] = lv;

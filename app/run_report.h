@@ -29,6 +29,9 @@ struct LevelReport {
   int bossesMet = 0;     ///< bosses that arrived
   int bossesKilled = 0;
   int cratesBroken = 0;
+  int wallTicks = 0;         ///< times the player was charged for touching an arena wall
+  int pickupsDropped = 0;    ///< magnets, health pickups, bombs and chests that dropped
+  int pickupsCollected = 0;  ///< of those, the ones that reached the player
 };
 
 struct RunReport {

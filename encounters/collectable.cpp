@@ -38,6 +38,7 @@ void Collectable::PlaceForDrop(bool randPos, bool useRay) {
   }
   collected = false;
   t = 0.0f;
+  ++drops_;
   GameManager* gm = GameManager::instance;
   tr->SetParent(gm ? gm->objects : nullptr, true);
   if (randPos) {
@@ -78,7 +79,10 @@ void Collectable::Spin(float dt) {
 void Collectable::Fly(float dt) {
   if (!collected) return;
   tr->SetPosition(PickupFlight::Step(dt, PlayerPosition(), startPos, midPos, targetPos, t));
-  if (t >= 1.0f) Arrive();
+  if (t >= 1.0f) {
+    ++arrivals_;
+    Arrive();
+  }
 }
 
 GameObject* Collectable::BuildObject(World& world, Transform* parent, const char* name, const GameObject* templ,

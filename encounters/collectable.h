@@ -46,6 +46,8 @@ class Collectable : public platform::Component {
   void FixedUpdate() override;
 
   bool lying() const;  ///< shown and waiting to be touched
+  int drops() const { return drops_; }        ///< times dropped this scene (reports)
+  int arrivals() const { return arrivals_; }  ///< times it reached the player
 
  protected:
   // Hidden, and its place beside the owner remembered (call at Init).
@@ -76,6 +78,7 @@ class Collectable : public platform::Component {
                                            const platform::GameObject* templ, float radius, unsigned glow);
 
   platform::GameObject* glow_ = nullptr;  ///< the light under a lying pickup; off in flight
+  int drops_ = 0, arrivals_ = 0;
   platform::Transform* owner_ = nullptr;  ///< the crate or boss it belongs to
   platform::Vector3 home_{};              ///< local position under the owner at Init
 };

@@ -143,6 +143,7 @@ void Player::WallCheck() {
   slowRate = 1.0f;
   if (touchingWallCount > 0) {
     wallTimer = 0.0f;
+    ++wallTicks_;
     GetDamage(BossDamage(true));
     slowRate = kWallSlow;
   }

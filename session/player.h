@@ -91,6 +91,8 @@ class Player : public platform::Component {
   void Die();
   void Revive();
 
+  int wallTicks() const { return wallTicks_; }  ///< wall charges taken this scene (reports)
+
   void Update() override;
   void FixedUpdate() override;
   void OnTriggerEnter(platform::Collider& other) override;
@@ -102,6 +104,7 @@ class Player : public platform::Component {
   void Move();
   void WallCheck();
   void ForgetRemovedWalls();
+  int wallTicks_ = 0;
   void SetHealthBar();
   platform::Animator* CurrentAnimator() const { return currentModel.animator; }
   platform::Routine Glow();
