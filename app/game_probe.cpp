@@ -142,10 +142,15 @@ bool GameProbe::PressFlowControl(platform::World& world, bool wantMore) {
   if (tapPhase_ != 0) return false;
   // A dialog first (the privacy policy's OK), then the revive panel's WATCH
   // AD on the first death and the chest's reward screen, then the panels
-  // between levels.
-  platform::GameObject* control = world.Find("btn_alert_0");
-  if (!control && SA::IsGame()) control = world.Find("WatchAd");
-  if (!control && SA::IsGame()) control = world.Find("btn_chest");
+  // between levels. While the run goes on (alive, not held by a panel) there
+  // is nothing to press, and looking controls up by name would walk every
+  // object of the scene in every frame.
+  platform::GameObject* control = nullptr;
+  const GameManager* gm = GameManager::instance;
+  const bool runGoesOn = SA::IsGame() && !(Player::scr && Player::scr->isDead) && !(gm && gm->pause);
+  if (!runGoesOn) control = world.Find("btn_alert_0");
+  if (!control && SA::IsGame() && !runGoesOn) control = world.Find("WatchAd");
+  if (!control && SA::IsGame() && !runGoesOn) control = world.Find("btn_chest");
   if (!control && !SA::IsGame()) control = world.Find("btn_start");
   if (!control && !SA::IsGame() && wantMore) control = world.Find("btn_next");
   if (!control && !SA::IsGame() && wantMore) control = world.Find("btn_retry");

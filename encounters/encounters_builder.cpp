@@ -40,11 +40,15 @@ int FirstLayer(std::uint32_t mask, int fallback) {
 }
 
 // Enemies crowd and gems pile up: neither needs to hear about its own kind,
-// and gems care only for the player's pickup volume.
-void SeparateLayers(int damageableLayer, int gemLayer) {
+// gems care only for the player's pickup volume, and neither has anything to
+// do with the ground tile it stands on (that would be a contact per enemy and
+// gem for the whole run; the ground is found by queries, which ignore this).
+void SeparateLayers(int damageableLayer, int gemLayer, int groundLayer) {
   Physics::IgnoreLayerCollision(damageableLayer, damageableLayer);
   Physics::IgnoreLayerCollision(gemLayer, gemLayer);
   Physics::IgnoreLayerCollision(gemLayer, damageableLayer);
+  Physics::IgnoreLayerCollision(damageableLayer, groundLayer);
+  Physics::IgnoreLayerCollision(gemLayer, groundLayer);
 }
 
 void BuildGems(World& world, GameManager& gm, const ContentReader& pools) {
@@ -53,7 +57,7 @@ void BuildGems(World& world, GameManager& gm, const ContentReader& pools) {
   const float radius = pools.Float("gemPickupRadius");
   if (!(radius > 0.0f)) pools.Fail("gemPickupRadius", "units > 0");
 
-  SeparateLayers(FirstLayer(gm.damageableMask, 8), gemLayer);
+  SeparateLayers(FirstLayer(gm.damageableMask, 8), gemLayer, FirstLayer(gm.groundMask, 9));
   if (!gm.activeXP) gm.activeXP = world.CreateObject("ActiveXP")->tr();
   if (!gm.deactiveXP) gm.deactiveXP = world.CreateObject("DeactiveXP")->tr();
   if (!gm.experienceTemplate) {

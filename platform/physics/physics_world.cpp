@@ -66,6 +66,7 @@ void PhysicsWorld::Register(Collider* c) {
   Proxy& p = proxies_[slot];
   p = Proxy{};
   p.collider = c;
+  p.object = c->gameObject();
   p.serial = nextSerial_++;
   if (nextSerial_ == 0) nextSerial_ = 1;  // 0 marks a free slot
   c->system_ = this;
@@ -107,11 +108,11 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
 // ---- sync ---------------------------------------------------------------------------------
 
 void PhysicsWorld::Sync(bool sweep) {
-  grid_.Clear(cellSize, liveCount_ * 2);
   bigSlots_.clear();
   triggerSlots_.clear();
-  gridSlots_.clear();
   const float jump2 = teleportDistance * teleportDistance;
+  // 1. Volumes from the transforms, counted per layer.
+  std::size_t perLayer[32] = {};
   for (std::uint32_t s = 0; s < proxies_.size(); ++s) {
     Proxy& p = proxies_[s];
     if (!p.collider) continue;
@@ -129,17 +130,32 @@ void PhysicsWorld::Sync(bool sweep) {
         p.sweptMax = Max(p.sweptMax, p.shape.boundsMax + d);
       }
     }
-    const HashGrid::CellRange r = grid_.Cells(p.sweptMin.x, p.sweptMin.z, p.sweptMax.x, p.sweptMax.z);
+    ++perLayer[p.layer];
+  }
+  // 2. One grid per layer that has volumes.
+  populated_ = 0;
+  for (std::uint32_t l = 0; l < 32; ++l) {
+    layers_[l].slots.clear();
+    if (!perLayer[l]) continue;
+    layers_[l].grid.Clear(cellSize, perLayer[l] * 2);
+    populated_ |= 1u << l;
+  }
+  for (std::uint32_t s = 0; s < proxies_.size(); ++s) {
+    Proxy& p = proxies_[s];
+    if (!p.collider) continue;
+    LayerGrid& g = layers_[p.layer];
+    const HashGrid::CellRange r = g.grid.Cells(p.sweptMin.x, p.sweptMin.z, p.sweptMax.x, p.sweptMax.z);
     p.big = r.count() > kMaxCellsPerProxy;
     if (p.big) {
       bigSlots_.push_back(s);
       continue;
     }
-    grid_.Add(s, r);
-    gridSlots_.push_back(s);
+    g.grid.Add(s, r);
+    g.slots.push_back(s);
     if (p.trigger) triggerSlots_.push_back(s);
   }
-  grid_.Finish();
+  for (std::uint32_t l = 0; l < 32; ++l)
+    if ((populated_ >> l) & 1u) layers_[l].grid.Finish();
   dirty_ = false;
   syncedFrame_ = Time::frameCount();
 }
@@ -176,24 +192,38 @@ void PhysicsWorld::FixedStep(World&) {
 void PhysicsWorld::FindPairs() {
   curr_.clear();
   transient_.clear();
-  // Grid proxies: each trigger looks around itself.
+  // Grid proxies: each trigger looks around itself, in the grids of the
+  // layers it makes contacts with.
   for (std::uint32_t a : triggerSlots_) {
     const Proxy& pa = proxies_[a];
+    std::uint32_t layers = layerCollides_[pa.layer] & populated_;
+    if (!layers) continue;
     const std::uint32_t mark = NextStamp();
     stamp_[a] = mark;
-    grid_.ForEach(grid_.Cells(pa.sweptMin.x, pa.sweptMin.z, pa.sweptMax.x, pa.sweptMax.z), [&](std::uint32_t b) {
-      if (stamp_[b] == mark) return;
-      stamp_[b] = mark;
-      // Two triggers see each other; the lower slot reports the pair.
-      if (proxies_[b].trigger && b < a) return;
-      TestPair(a, b);
-    });
+    for (std::uint32_t l = 0; layers; ++l, layers >>= 1) {
+      if (!(layers & 1u)) continue;
+      const HashGrid& grid = layers_[l].grid;
+      grid.ForEach(grid.Cells(pa.sweptMin.x, pa.sweptMin.z, pa.sweptMax.x, pa.sweptMax.z), [&](std::uint32_t b) {
+        if (stamp_[b] == mark) return;
+        stamp_[b] = mark;
+        // Two triggers see each other; the lower slot reports the pair.
+        if (proxies_[b].trigger && b < a) return;
+        TestPair(a, b);
+      });
+    }
   }
   // Big proxies: against every grid proxy that can pair with them, and each other.
   for (std::size_t i = 0; i < bigSlots_.size(); ++i) {
     const std::uint32_t x = bigSlots_[i];
-    const std::vector<std::uint32_t>& others = proxies_[x].trigger ? gridSlots_ : triggerSlots_;
-    for (std::uint32_t y : others) TestPair(x, y);
+    const std::uint32_t layers = layerCollides_[proxies_[x].layer];
+    if (proxies_[x].trigger) {
+      for (std::uint32_t l = 0; l < 32; ++l)
+        if ((layers >> l) & 1u)
+          for (std::uint32_t y : layers_[l].slots) TestPair(x, y);
+    } else {
+      for (std::uint32_t y : triggerSlots_)
+        if ((layers >> proxies_[y].layer) & 1u) TestPair(x, y);
+    }
     for (std::size_t j = i + 1; j < bigSlots_.size(); ++j) {
       const std::uint32_t y = bigSlots_[j];
       if (proxies_[x].trigger || proxies_[y].trigger) TestPair(x, y);
@@ -205,12 +235,12 @@ void PhysicsWorld::FindPairs() {
 }
 
 void PhysicsWorld::TestPair(std::uint32_t a, std::uint32_t b) {
+  // Cheapest tests first: the layers, then the bounds, all from the proxies.
   const Proxy& pa = proxies_[a];
   const Proxy& pb = proxies_[b];
-  if (a == b || !pa.collider || !pb.collider) return;
-  if (pa.collider->gameObject() == pb.collider->gameObject()) return;  // one object never touches itself
-  if (((layerCollides_[pa.layer] >> pb.layer) & 1u) == 0) return;
+  if (a == b || ((layerCollides_[pa.layer] >> pb.layer) & 1u) == 0) return;
   if (!BoundsTouch(pa.sweptMin, pa.sweptMax, pb.sweptMin, pb.sweptMax)) return;
+  if (!pa.collider || !pb.collider || pa.object == pb.object) return;  // one object never touches itself
   const bool aLow = pa.serial < pb.serial;
   Pair pair;
   pair.slotA = aLow ? a : b;
@@ -297,7 +327,7 @@ void PhysicsWorld::Notify(std::uint32_t slot, std::uint32_t serial, std::uint32_
 // ---- queries -------------------------------------------------------------------------------------
 
 template <class F>
-void PhysicsWorld::ForEachCandidate(Vector3 bmin, Vector3 bmax, F&& f) {
+void PhysicsWorld::ForEachCandidate(Vector3 bmin, Vector3 bmax, std::uint32_t layerMask, F&& f) {
   const std::uint32_t mark = NextStamp();
   auto visit = [&](std::uint32_t s) {
     if (stamp_[s] == mark) return;
@@ -305,19 +335,25 @@ void PhysicsWorld::ForEachCandidate(Vector3 bmin, Vector3 bmax, F&& f) {
     const Proxy& p = proxies_[s];
     if (p.collider && BoundsTouch(bmin, bmax, p.shape.boundsMin, p.shape.boundsMax)) f(s, p);
   };
-  const HashGrid::CellRange r = grid_.Cells(bmin.x, bmin.z, bmax.x, bmax.z);
-  if (static_cast<std::size_t>(r.count()) > gridSlots_.size()) {
-    for (std::uint32_t s : gridSlots_) visit(s);  // a huge query: walking the list is cheaper
-  } else {
-    grid_.ForEach(r, visit);
+  const std::uint32_t layers = layerMask & populated_;
+  for (std::uint32_t l = 0; l < 32; ++l) {
+    if (!((layers >> l) & 1u)) continue;
+    const LayerGrid& g = layers_[l];
+    const HashGrid::CellRange r = g.grid.Cells(bmin.x, bmin.z, bmax.x, bmax.z);
+    if (static_cast<std::size_t>(r.count()) > g.slots.size()) {
+      for (std::uint32_t s : g.slots) visit(s);  // a huge query: walking the list is cheaper
+    } else {
+      g.grid.ForEach(r, visit);
+    }
   }
-  for (std::uint32_t s : bigSlots_) visit(s);
+  for (std::uint32_t s : bigSlots_)
+    if ((layerMask >> proxies_[s].layer) & 1u) visit(s);
 }
 
 int PhysicsWorld::Query(const ColliderShape& q, std::uint32_t layerMask, std::vector<Collider*>& out) {
   EnsureSynced();
   results_.clear();
-  ForEachCandidate(q.boundsMin, q.boundsMax, [&](std::uint32_t s, const Proxy& p) {
+  ForEachCandidate(q.boundsMin, q.boundsMax, layerMask, [&](std::uint32_t s, const Proxy& p) {
     if (Accepts(p, layerMask) && ColliderShape::Overlap(q, p.shape)) results_.push_back(s);
   });
   std::sort(results_.begin(), results_.end());
@@ -344,7 +380,7 @@ bool PhysicsWorld::SphereCastDown(Vector3 origin, float radius, float maxDistanc
   const Vector3 bmax{origin.x + radius, origin.y + radius, origin.z + radius};
   bool found = false;
   std::uint32_t bestSlot = 0;
-  ForEachCandidate(bmin, bmax, [&](std::uint32_t s, const Proxy& p) {
+  ForEachCandidate(bmin, bmax, layerMask, [&](std::uint32_t s, const Proxy& p) {
     if (!Accepts(p, layerMask)) return;
     float d = 0.0f;
     Vector3 point;

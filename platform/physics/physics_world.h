@@ -4,11 +4,15 @@
 // Sections of physics_world.cpp:
 //   registration   colliders join on enable, leave on disable (slots are reused)
 //   sync           world volumes are read from the transforms into proxies and
-//                  binned into a uniform grid over the ground (HashGrid)
+//                  binned into one uniform grid over the ground (HashGrid) per
+//                  physics layer
 //   fixed step     1. sync (each volume also swept from its position of the
 //                     last step), 2. find overlapping pairs with at least one
-//                     trigger, 3. diff with the last step's sorted pair list,
-//                     4. send the enter/exit notifications in pair order
+//                     trigger: each trigger looks only into the grids of the
+//                     layers it makes contacts with, so a crowd on a layer
+//                     that ignores itself costs nothing, 3. diff with the last
+//                     step's sorted pair list, 4. send the enter/exit
+//                     notifications in pair order
 //   queries        overlap sphere / box, downward sphere cast, closest point
 //
 // Fast movers: a pair that does not overlap at the end of a step but touched
@@ -39,6 +43,7 @@
 namespace platform {
 
 class Collider;
+class GameObject;
 
 class PhysicsWorld : public WorldSystem {
  public:
@@ -82,6 +87,7 @@ class PhysicsWorld : public WorldSystem {
  private:
   struct Proxy {
     Collider* collider = nullptr;  ///< null: free slot
+    const GameObject* object = nullptr;  ///< the collider's object (one object never touches itself)
     std::uint32_t serial = 0;      ///< unique per registration; 0 when free
     std::uint32_t layer = 0;
     bool trigger = false;
@@ -116,7 +122,7 @@ class PhysicsWorld : public WorldSystem {
     return p.collider && ((layerMask >> p.layer) & 1u);
   }
   template <class F>
-  void ForEachCandidate(Vector3 boundsMin, Vector3 boundsMax, F&& f);
+  void ForEachCandidate(Vector3 boundsMin, Vector3 boundsMax, std::uint32_t layerMask, F&& f);
   int Query(const ColliderShape& q, std::uint32_t layerMask, std::vector<Collider*>& out);
 
   std::vector<Proxy> proxies_;
@@ -125,10 +131,14 @@ class PhysicsWorld : public WorldSystem {
   std::uint32_t nextSerial_ = 1;
   std::uint32_t layerCollides_[32];  ///< bit j of entry i: layers i and j make contacts
 
-  HashGrid grid_;
-  std::vector<std::uint32_t> bigSlots_;      ///< live proxies kept out of the grid
-  std::vector<std::uint32_t> triggerSlots_;  ///< live trigger proxies in the grid
-  std::vector<std::uint32_t> gridSlots_;     ///< every live proxy in the grid
+  struct LayerGrid {
+    HashGrid grid;
+    std::vector<std::uint32_t> slots;  ///< the layer's live proxies in its grid
+  };
+  LayerGrid layers_[32];
+  std::uint32_t populated_ = 0;              ///< layers with a grid proxy at the last sync
+  std::vector<std::uint32_t> bigSlots_;      ///< live proxies kept out of the grids
+  std::vector<std::uint32_t> triggerSlots_;  ///< live trigger proxies in the grids
   std::vector<std::uint32_t> stamp_;         ///< per slot: last visit, to skip repeats
   std::uint32_t stampValue_ = 0;
   bool dirty_ = true;         ///< a collider joined since the last sync
