@@ -94,10 +94,14 @@ float Manager::WithDuration(float b) {
   return b + b * static_cast<float>(d) / 100.0f;
 }
 
-void Manager::ScaleInstances(Vector3& increasedScale) const {
+Vector3 Manager::RangeScale() {
   const WeaponManager* roster = WeaponManager::scr;
   const int r = roster ? WeaponManager::ModulePercent(roster->range) : 0;
-  increasedScale = Vector3::one() + Vector3::one() * static_cast<float>(r) / 100.0f;
+  return Vector3::one() + Vector3::one() * static_cast<float>(r) / 100.0f;
+}
+
+void Manager::ScaleInstances(Vector3& increasedScale) const {
+  increasedScale = RangeScale();
   for (Weapon* w : allPrefs) w->tr->localScale = increasedScale;
 }
 

@@ -73,6 +73,7 @@ class Manager : public platform::Component {
   // Module bonuses as RefreshStats applies them.
   static float WithAttackSpeed(float b);        ///< b + b * s / -100, single precision
   static float WithDuration(float b);           ///< b + b * d / 100
+  static platform::Vector3 RangeScale();        ///< (1, 1, 1) * (1 + r / 100)
   void ScaleInstances(platform::Vector3& increasedScale) const;  ///< range bonus onto every instance
 
   // The main weapon's reload bar: emptied when it fires, then filled with the timer.

@@ -4,6 +4,8 @@
 
 #include "fixture/session_fixture.h"
 #include "horde_fixture.h"
+#include "weapons/manager.h"
+#include "weapons/weapon_manager.h"
 
 namespace horde_test {
 namespace {
@@ -248,7 +250,9 @@ TEST_F(RoutingReloadTest, TheTableStartsEmptyWithEveryGameScene) {
   // The new scene's roster binds its own kunai; nothing of the freed one is left.
   EXPECT_NE(HitSources::Damage(HitSources::Source::Kunai), 77);
   EXPECT_NE(HitSources::Cooldown(HitSources::Source::Kunai), 0.5f);
-  EXPECT_EQ(HitSources::Damage(HitSources::Source::Saw), 0);
+  ASSERT_NE(swarmfall::WeaponManager::scr, nullptr);
+  EXPECT_EQ(HitSources::Damage(HitSources::Source::Saw), swarmfall::WeaponManager::scr->sawManager->Damage())
+      << "the saw reads the new scene's saw";
   EXPECT_EQ(HitSources::DamageBonus(), 0);
   EXPECT_EQ(HitSources::Dealt(HitSources::Source::Kunai), 0) << "tallies are per level";
 }

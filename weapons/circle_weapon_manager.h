@@ -1,0 +1,46 @@
+#pragma once
+// One of the five orbiting-circle weapons (Circle1 .. Circle5; one manager
+// each, one code). A bought circle weapon puts `count` copies of its
+// template evenly on a ring around the player and turns the ring at
+// `rotationSpeed` degrees per second; every copy hurts each target whose
+// volume it enters. The k-th circle weapon bought, whichever of the five,
+// orbits at k × the roster's `circleGap` (its ring comes from GetACircle at
+// Buy). The copies are its own (`prefsCircle`, sized by the evolved row's
+// count), not the family pool. Range enlarges the copies; attack speed does
+// nothing to the circles.
+#include <vector>
+
+#include "weapons/manager.h"
+
+namespace swarmfall {
+
+class CircleWeapon;
+
+class CircleWeaponManager : public ManagerOf<CircleStats> {
+ public:
+  CircleWeapon* prefCircle = nullptr;            ///< template of one copy (hidden)
+  WeaponManager::Circle* circle = nullptr;       ///< this weapon's orbit; the roster's ring from Buy on
+  std::vector<CircleWeapon*> prefsCircle;        ///< every copy, made by Init
+  WeaponManager::Weapons type = WeaponManager::Weapons::Circle1;
+  CircleWeapon* insPrefCircle = nullptr;         ///< the copy made last
+  bool pause = false;                            ///< the copies' spin is stopped because the game is not running
+  bool evolvesWithoutModule = false;             ///< no module pairs with it: it may evolve once at the top (content)
+
+  void Init(WeaponManager::Weapons weapon) override;
+  void Buy() override;
+  void Evolve() override;
+  void RefreshStats() override;
+  void Load(const platform::ContentReader& in) override;
+  Weapon* BuildTemplate(platform::World& world) override;
+  void Update() override;
+
+ protected:
+  void SetClass() override;  ///< the row, then the copies placed on the ring
+
+ private:
+  WeaponManager::Circle unbought_;  ///< the ring record before Buy (copies wait at the centre)
+  void CreateCircles();
+  void SetPrefs();
+};
+
+}  // namespace swarmfall

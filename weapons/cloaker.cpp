@@ -1,0 +1,101 @@
+#include "weapons/cloaker.h"
+
+#include "encounters/damageable.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
+#include "platform/time/time.h"
+#include "session/game_manager.h"
+#include "weapons/manager.h"
+#include "weapons/weapon_look.h"
+#include "world/burst.h"
+
+using namespace platform;
+
+namespace swarmfall {
+
+void Cloaker::Init() { gameObject()->SetActive(false); }
+
+void Cloaker::Work(const CloakerStats& _stats, Damageable* _target) {
+  target = _target;
+  LeaveForWorld();
+  stats = &_stats;
+  pivot->gameObject()->SetActive(true);
+  attack = true;
+  hitCount = 0;
+  LeavePool();
+}
+
+void Cloaker::Update() {
+  GameManager* gm = GameManager::instance;
+  if (!attack || !target || !target->tr || !gm || !gm->UpdateCheck(true)) return;
+  const Vector3 goal = target->tr->position();
+  tr->SetPosition(Vector3::MoveTowards(tr->position(), goal, kSpeed * Time::deltaTime()));
+  tr->LookAt(goal);
+  if (Vector3::Distance(tr->position(), goal) < kStrikeDistance) Strike();
+}
+
+void Cloaker::Strike() {
+  target->GetDamage(stats->damage, false, HitSources::Source::Cloaker);
+  const int k = manager ? manager->level : 0;
+  if (k >= 0 && k < static_cast<int>(particles.size())) particles[static_cast<std::size_t>(k)]->Play();
+  ++hitCount;
+  Damageable* next = nullptr;
+  if (hitCount < stats->hitCount && WeaponManager::scr)
+    next = WeaponManager::scr->ClosestTarget(tr->position(), stats->jumpRange, 1);
+  if (next)
+    target = next;
+  else
+    Deactivate(kFadeTime);
+}
+
+void Cloaker::Deactivate(float delay) {
+  attack = false;
+  pivot->gameObject()->SetActive(false);
+  Invoke("DeactivateInvoke", delay, [this] { DeactivateInvoke(); });
+}
+
+void Cloaker::DeactivateInvoke() {
+  ComeHome();
+  tr->localPosition = Vector3::zero();
+  tr->localRotation = Quaternion::identity();
+  pivot->localRotation = Quaternion::identity();
+  ReturnToPool();
+}
+
+// A violet shadow blade with a streak behind it; evolved, a wider teal blade
+// with a glowing core. Each strike leaves a ring, larger and brighter with
+// every level.
+Cloaker* Cloaker::Build(World& world, Transform* parent) {
+  Cloaker* c = BuildRoot<Cloaker>(world, parent, "Cloaker", "Untagged", 0.9f);
+
+  WeaponLook blade;
+  blade.shape = Shape::Diamond;
+  blade.size = Vector3{0.55f, 1.0f, 0.14f};
+  blade.euler = Vector3{90, 0, 0};
+  blade.rgb = 0x8A4DFF;
+  blade.effect = VisualEffect::Trail;
+  c->normal = AddWeaponBody(world, c->pivot, "Normal", true);
+  AddWeaponShape(world, c->normal->tr(), "Blade", blade);
+
+  WeaponLook evo = blade;
+  evo.size = Vector3{0.8f, 1.35f, 0.18f};
+  evo.rgb = 0x22E6C8;
+  c->evolved = AddWeaponBody(world, c->pivot, "Evolved", false);
+  AddWeaponShape(world, c->evolved->tr(), "Blade", evo);
+  WeaponLook core;
+  core.shape = Shape::Sphere;
+  core.size = Vector3{0.3f, 0.3f, 0.3f};
+  core.rgb = 0xE8FFFA;
+  core.unlit = true;
+  core.effect = VisualEffect::Glow;
+  AddWeaponShape(world, c->evolved->tr(), "Core", core);
+
+  static constexpr unsigned kRings[] = {0xB48CFF, 0xA070FF, 0x9A5CFF, 0x8F48FF, 0x8232FF, 0x3CF0D2};
+  for (int i = 0; i < 6; ++i) {
+    const float size = 1.4f + 0.2f * static_cast<float>(i) + (i == 5 ? 0.6f : 0.0f);
+    c->particles.push_back(Burst::Build(world, c->tr, "Strike", kRings[i], size, kFadeTime));
+  }
+  return c;
+}
+
+}  // namespace swarmfall

@@ -1,0 +1,44 @@
+#pragma once
+// One cloaker blade: flies straight at its target at 15 units/s, strikes it
+// on arrival (closer than 0.05) and looks for the next one within
+// `jumpRange` — rank 1 of the distance ranking from where it stands, which is
+// the nearest other target, or the same one again when it is alone. After
+// `hitCount` strikes, or with nobody left in reach, it fades for 0.2 s and
+// goes home. A target that dies on the way is still flown to; the owner
+// ignores the strike and the blade jumps on.
+#include <vector>
+
+#include "weapons/weapon.h"
+
+namespace swarmfall {
+
+class Burst;
+
+class Cloaker : public Weapon {
+ public:
+  std::vector<Burst*> particles;        ///< the strike effect of each level index 0..5
+  const CloakerStats* stats = nullptr;  ///< the manager's statistics in force
+  Damageable* target = nullptr;         ///< what the blade flies at
+  int hitCount = 0;                     ///< strikes made in this launch
+  bool attack = false;                  ///< in flight
+
+  static constexpr float kSpeed = 15.0f;       ///< world units per second
+  static constexpr float kStrikeDistance = 0.05f;
+  static constexpr float kFadeTime = 0.2f;     ///< s between the last strike and going home
+
+  using Weapon::Work;
+  void Init() override;
+  void Work(const CloakerStats& _stats, Damageable* _target) override;
+  void Deactivate(float delay) override;
+  void DeactivateInvoke();
+  void Evolve() override { ShowEvolvedBody(); }
+  void Update() override;
+
+  Weapon* Copy(platform::World& world, platform::Transform* parent) const override { return Build(world, parent); }
+  static Cloaker* Build(platform::World& world, platform::Transform* parent);
+
+ private:
+  void Strike();
+};
+
+}  // namespace swarmfall

@@ -1,0 +1,47 @@
+#include "weapons/cloaker_manager.h"
+
+#include "encounters/hit_sources.h"
+#include "platform/scene/transform.h"
+#include "platform/time/time.h"
+#include "session/game_manager.h"
+#include "weapons/cloaker.h"
+#include "weapons/weapon_content.h"
+
+using namespace platform;
+
+namespace swarmfall {
+
+void CloakerManager::Init(WeaponManager::Weapons weapon) {
+  ManagerOf::Init(weapon);
+  HitSources::Bind(HitSources::Source::Cloaker, &currentStats.damage, &currentStats.cooldown);
+}
+
+void CloakerManager::Load(const ContentReader& in) {
+  WeaponContent::ReadRows(in, levelStats);
+  poolCount = WeaponContent::PoolCount(in, 1);
+}
+
+Weapon* CloakerManager::BuildTemplate(World& world) { return Cloaker::Build(world, tr); }
+
+void CloakerManager::RefreshStats() {
+  if (level < 0 || level >= static_cast<int>(levelStats.size())) return;
+  currentStats.cooldown = WithAttackSpeed(levelStats[static_cast<std::size_t>(level)].cooldown);
+}
+
+void CloakerManager::Update() {
+  GameManager* gm = GameManager::instance;
+  WeaponManager* roster = WeaponManager::scr;
+  if (!gm || !roster || !gm->UpdateCheck(false)) return;
+  attackTimer += Time::deltaTime();
+  if (attackTimer > currentStats.cooldown && !prefs.empty()) {
+    target = roster->ClosestTarget(tr->position(), kSearchRadius, 0);
+    if (target) {
+      attackTimer = 0.0f;
+      ResetReloadBar();
+      prefs[0]->Work(currentStats, target);
+    }
+  }
+  ShowReload(attackTimer, currentStats.cooldown);
+}
+
+}  // namespace swarmfall

@@ -1,0 +1,102 @@
+#include "weapons/flamethrower.h"
+
+#include "platform/math/mathf.h"
+#include "platform/physics/sphere_collider.h"
+#include "platform/render/visual.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
+#include "platform/time/time.h"
+#include "session/game_manager.h"
+#include "session/player.h"
+#include "weapons/flamethrower_manager.h"
+#include "weapons/weapon_look.h"
+
+using namespace platform;
+
+namespace swarmfall {
+
+namespace {
+constexpr std::size_t kOccupantsReserve = 512;  ///< targets inside at once before the list grows
+}
+
+void Flamethrower::Init() {
+  if (const WeaponManager* roster = WeaponManager::scr) manager = roster->flamethrowerManager;
+  inside_.Reserve(kOccupantsReserve);
+  gameObject()->SetActive(false);
+}
+
+// The radius comes from the statistics in force.
+void Flamethrower::Activate() {
+  if (const auto* m = static_cast<const FlamethrowerManager*>(manager)) {
+    const float r = m->currentStats.radius;
+    col->radius = r;
+    canvas->localScale = Vector3{r, r, r};
+  }
+  if (!roaming_) {
+    roaming_ = true;
+    LeaveForWorld();
+  }
+  gameObject()->SetActive(true);
+}
+
+void Flamethrower::Deactivate(float) { gameObject()->SetActive(false); }
+
+void Flamethrower::Update() {
+  inside_.Prune();
+  GameManager* gm = GameManager::instance;
+  const Player* p = Player::scr;
+  if (!gm || !p || !p->tr || wanderPoints.empty() || !gm->UpdateCheck(true)) return;
+  const float dt = Time::deltaTime();
+  currentTarget = p->tr->position() + wanderPoints[static_cast<std::size_t>(wanderIndex)];
+  const Vector3 at = Vector3::MoveTowards(tr->position(), currentTarget, kSpeed * dt);
+  tr->SetPosition(at);
+  tr->SetRotation(Quaternion::Lerp(tr->rotation(), GameManager::LookAt(at, currentTarget, false),
+                                   Mathf::Clamp01(kTurnRate * dt)));
+  if (Vector3::Distance(at, currentTarget) < kArrived)
+    wanderIndex = (wanderIndex + 1) % static_cast<int>(wanderPoints.size());
+}
+
+void Flamethrower::OnTriggerEnter(Collider& other) { inside_.Enter(other); }
+
+void Flamethrower::OnDisable() { inside_.ReleaseAll(); }
+
+// A cone of fire blown forward over a disc of burning ground, sized so that
+// at scale 1 the disc is the sphere of radius 1.
+Flamethrower* Flamethrower::Build(World& world, Transform* parent) {
+  Flamethrower* f = BuildRoot<Flamethrower>(world, parent, "Flamethrower", "Flamethrower", 0.0f);
+  f->col = f->gameObject()->AddComponent<SphereCollider>();
+  f->col->isTrigger = true;
+  f->col->radius = 1.0f;
+
+  GameObject* canvas = world.CreateObject("Flame", f->pivot);
+  canvas->layer = f->gameObject()->layer;
+  f->canvas = canvas->tr();
+  f->normal = AddWeaponBody(world, f->canvas, "Normal", true);
+  WeaponLook ground;
+  ground.shape = Shape::Disc;
+  ground.size = Vector3{2.0f, 1.0f, 2.0f};
+  ground.offset = Vector3{0, 0.03f, 0};
+  ground.rgb = 0xFF6A1A;
+  ground.effect = VisualEffect::Burning;
+  ground.unlit = true;
+  ground.alpha = 0.7f;
+  AddWeaponShape(world, f->normal->tr(), "Burning", ground)->GetComponent<Visual>()->layerOrder = 2;
+  WeaponLook cone;
+  cone.shape = Shape::Cone;
+  cone.size = Vector3{1.1f, 1.9f, 1.1f};
+  cone.euler = Vector3{-90, 0, 0};  // the tip behind, the wide mouth ahead
+  cone.offset = Vector3{0, 0.55f, 0.1f};
+  cone.rgb = 0xFF8A20;
+  cone.effect = VisualEffect::Burning;
+  cone.unlit = true;
+  AddWeaponShape(world, f->normal->tr(), "Cone", cone)->GetComponent<Visual>()->castShadow = false;
+  WeaponLook core = cone;
+  core.size = Vector3{0.55f, 1.2f, 0.55f};
+  core.offset = Vector3{0, 0.55f, -0.1f};
+  core.rgb = 0xFFE070;
+  core.effect = VisualEffect::Glow;
+  AddWeaponShape(world, f->normal->tr(), "Core", core)->GetComponent<Visual>()->castShadow = false;
+  return f;
+}
+
+}  // namespace swarmfall

@@ -1,0 +1,60 @@
+#include "weapons/flamethrower_manager.h"
+
+#include "encounters/hit_sources.h"
+#include "platform/scene/transform.h"
+#include "weapons/flamethrower.h"
+#include "weapons/weapon_content.h"
+
+using namespace platform;
+
+namespace swarmfall {
+
+void FlamethrowerManager::Init(WeaponManager::Weapons weapon) {
+  ManagerOf::Init(weapon);
+  if (pref) pref->Init();
+  HitSources::Bind(HitSources::Source::Flamethrower, &currentStats.damage, &currentStats.cooldown);
+}
+
+// One flame, no pool; at least one wander point.
+void FlamethrowerManager::Load(const ContentReader& in) {
+  WeaponContent::ReadRows(in, levelStats);
+  poolCount = 0;
+  const ContentReader points = in.Array("wanderPoints");
+  if (points.size() == 0) in.Fail("wanderPoints", "at least one offset [x, y, z] from the player");
+  wanderPoints.clear();
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const ContentReader p = points.At(i);
+    if (!p.IsArray() || p.size() != 3) in.Fail("wanderPoints", "offsets of three numbers [x, y, z]");
+    wanderPoints.push_back(Vector3{p.FloatAt(0), p.FloatAt(1), p.FloatAt(2)});
+  }
+}
+
+Weapon* FlamethrowerManager::BuildTemplate(World& world) {
+  Flamethrower* f = Flamethrower::Build(world, tr);
+  f->wanderPoints = wanderPoints;
+  return f;
+}
+
+void FlamethrowerManager::Buy() {
+  ManagerOf::Buy();
+  if (pref) pref->Activate();
+}
+
+// The new radius applies at once.
+void FlamethrowerManager::LevelUp() {
+  ManagerOf::LevelUp();
+  if (bought && pref) pref->Activate();
+}
+
+void FlamethrowerManager::Evolve() {
+  const bool was = evolved;
+  ManagerOf::Evolve();
+  if (!evolved || was || !pref) return;
+  pref->Activate();
+  pref->Evolve();
+}
+
+// The range bonus is worked out but the flame does not use it.
+void FlamethrowerManager::RefreshStats() { increasedScale = RangeScale(); }
+
+}  // namespace swarmfall

@@ -1,0 +1,29 @@
+#pragma once
+// The flamethrower: one roaming flame (`pref`, no pool) that travels from
+// one wander point to the next, each an offset from the player's current
+// position, and hurts every target inside its sphere once per `cooldown`.
+// Like the force field it only sizes and shows its object; each target
+// counts its own ticks through its Damageable, which notices the flame by
+// its tag "Flamethrower". Neither attack speed nor range changes the flame.
+// Evolving changes the row and the slot icon, nothing else.
+#include <vector>
+
+#include "platform/math/vector3.h"
+#include "weapons/manager.h"
+
+namespace swarmfall {
+
+class FlamethrowerManager : public ManagerOf<FlamethrowerStats> {
+ public:
+  std::vector<platform::Vector3> wanderPoints;  ///< offsets from the player the flame visits in turn (content)
+
+  void Init(WeaponManager::Weapons weapon) override;
+  void Buy() override;
+  void LevelUp() override;
+  void Evolve() override;
+  void RefreshStats() override;
+  void Load(const platform::ContentReader& in) override;
+  Weapon* BuildTemplate(platform::World& world) override;
+};
+
+}  // namespace swarmfall

@@ -1,0 +1,186 @@
+#include "weapons/meteor.h"
+
+#include <algorithm>
+
+#include "encounters/damageable.h"
+#include "platform/render/visual.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
+#include "platform/time/time.h"
+#include "session/game_manager.h"
+#include "session/player.h"
+#include "weapons/manager.h"
+#include "weapons/weapon_look.h"
+#include "world/burst.h"
+
+using namespace platform;
+
+namespace swarmfall {
+
+namespace {
+
+// Every target of an area query takes `dmg` from the meteor.
+void HitAll(const TargetArray& targets, int dmg) {
+  for (Damageable* d : targets)
+    if (d) d->GetDamage(dmg, false, HitSources::Source::Meteor);
+}
+
+// The falling body casts no shadow of its own: the meteor draws the one that grows.
+void NoShadow(GameObject* shape) { shape->GetComponent<Visual>()->castShadow = false; }
+
+}  // namespace
+
+void Meteor::Init() { gameObject()->SetActive(false); }
+
+void Meteor::Work(const MeteorStats& _stats, Damageable* target) {
+  LeaveForWorld();
+  if (target && target->tr) tr->SetPosition(target->tr->position());
+  if (const Player* p = Player::scr; p && p->tr) {
+    const Vector3 me = tr->position(), at = p->tr->position();
+    if (Vector3{at.x - me.x, 0, at.z - me.z}.sqrMagnitude() > 1e-10f) tr->LookAt(Vector3{at.x, me.y, at.z});
+  }
+  stats = &_stats;
+  LeavePool();
+  StartRoutine(FallRoutine());
+}
+
+Routine Meteor::FallRoutine() {
+  waitTime = kFallTime;
+  elapsedTime = 0.0f;
+  const Vector3 top{0, kFallHeight, 0};
+  while (elapsedTime < waitTime) {
+    const GameManager* gm = GameManager::instance;
+    if (gm && gm->UpdateCheck(true)) {
+      const float k = std::min(1.0f, elapsedTime / waitTime);
+      pivot->localPosition = top + (Vector3::zero() - top) * k;
+      ShowShadow(k);
+      elapsedTime += Time::deltaTime();
+    }
+    co_await NextFrame{};
+  }
+  Impact();
+}
+
+void Meteor::Impact() {
+  pivot->localPosition = Vector3::zero();
+  const int k = manager ? manager->level : 0;
+  if (k >= 0 && k < static_cast<int>(particles.size())) particles[static_cast<std::size_t>(k)]->Play();
+  pivot->gameObject()->SetActive(false);
+  shadow->gameObject()->SetActive(false);
+  // The patch shows the real burning radius, which the range bonus does not grow.
+  const float across = 2.0f * stats->areaHitRange / std::max(tr->localScale.x, 0.01f);
+  patch->size = Vector3{across, 1.0f, across};
+  exploded->SetActive(true);
+  if (WeaponManager* roster = WeaponManager::scr) {
+    nearDamagables = roster->CheckArea(tr->position(), stats->hitRange);
+    HitAll(nearDamagables, stats->damage);
+  }
+  placed = true;
+}
+
+void Meteor::Update() {
+  GameManager* gm = GameManager::instance;
+  if (!placed || !gm || !gm->UpdateCheck(true)) return;
+  const float dt = Time::deltaTime();
+  t1 += dt;
+  t2 += dt;
+  if (t2 > stats->lifeTime) Deactivate();
+  if (t1 > stats->areaCooldown) {
+    t1 = 0.0f;
+    if (WeaponManager* roster = WeaponManager::scr) {
+      nearDamagables = roster->CheckArea(tr->position(), stats->areaHitRange);
+      HitAll(nearDamagables, stats->areaDamage);
+    }
+  }
+}
+
+void Meteor::Deactivate() {
+  ComeHome();
+  tr->localPosition = Vector3::zero();
+  tr->localRotation = Quaternion::identity();
+  pivot->localRotation = Quaternion::identity();
+  t1 = 0.0f;
+  t2 = 0.0f;
+  placed = false;
+  nearDamagables = TargetArray();
+  pivot->gameObject()->SetActive(true);
+  exploded->SetActive(false);
+  ReturnToPool();
+}
+
+// The shadow darkens and widens to the impact radius as the meteor nears the ground.
+void Meteor::ShowShadow(float fallen) {
+  shadow->gameObject()->SetActive(true);
+  const float across = (0.3f + 0.7f * fallen) * 2.0f * (stats ? stats->hitRange : 1.0f) /
+                       std::max(tr->localScale.x, 0.01f);
+  shadow->size = Vector3{across, 1.0f, across};
+  shadow->alpha = 0.25f + 0.45f * fallen;
+}
+
+// A glowing orange rock with a fiery streak; evolved, a larger violet-blue
+// comet with a white-hot core. The patch it leaves is a disc of flickering
+// fire; each impact swells a ring, wider and brighter with every level.
+Meteor* Meteor::Build(World& world, Transform* parent) {
+  Meteor* m = BuildRoot<Meteor>(world, parent, "Meteor", "Untagged", 0.0f);
+
+  WeaponLook rock;
+  rock.shape = Shape::Sphere;
+  rock.size = Vector3{0.9f, 0.9f, 0.9f};
+  rock.offset = Vector3{0, 0.45f, 0};
+  rock.rgb = 0xFF7A1E;
+  rock.effect = VisualEffect::Trail;
+  m->normal = AddWeaponBody(world, m->pivot, "Normal", true);
+  NoShadow(AddWeaponShape(world, m->normal->tr(), "Rock", rock));
+  WeaponLook ember = rock;
+  ember.shape = Shape::Diamond;
+  ember.size = Vector3{0.55f, 0.55f, 0.55f};
+  ember.rgb = 0xFFD040;
+  ember.unlit = true;
+  ember.effect = VisualEffect::Glow;
+  NoShadow(AddWeaponShape(world, m->normal->tr(), "Ember", ember));
+
+  WeaponLook comet = rock;
+  comet.size = Vector3{1.3f, 1.3f, 1.3f};
+  comet.offset = Vector3{0, 0.65f, 0};
+  comet.rgb = 0x6A5CFF;
+  m->evolved = AddWeaponBody(world, m->pivot, "Evolved", false);
+  NoShadow(AddWeaponShape(world, m->evolved->tr(), "Comet", comet));
+  WeaponLook core = ember;
+  core.offset = comet.offset;
+  core.size = Vector3{0.75f, 0.75f, 0.75f};
+  core.rgb = 0xF0F4FF;
+  NoShadow(AddWeaponShape(world, m->evolved->tr(), "Core", core));
+
+  WeaponLook dark;
+  dark.shape = Shape::Disc;
+  dark.offset = Vector3{0, 0.02f, 0};
+  dark.rgb = 0x000000;
+  dark.unlit = true;
+  dark.alpha = 0.3f;
+  GameObject* shadow = AddWeaponShape(world, m->tr, "Shadow", dark);
+  m->shadow = shadow->GetComponent<Visual>();
+  m->shadow->castShadow = false;
+  m->shadow->layerOrder = 1;
+  shadow->SetActive(false);
+
+  WeaponLook fire;
+  fire.shape = Shape::Disc;
+  fire.offset = Vector3{0, 0.03f, 0};
+  fire.rgb = 0xFF5A14;
+  fire.effect = VisualEffect::Burning;
+  fire.unlit = true;
+  m->exploded = AddWeaponShape(world, m->tr, "Burning", fire);
+  m->patch = m->exploded->GetComponent<Visual>();
+  m->patch->castShadow = false;
+  m->patch->layerOrder = 2;
+  m->exploded->SetActive(false);
+
+  static constexpr unsigned kRings[] = {0xFFB450, 0xFFA040, 0xFF8C30, 0xFF7420, 0xFF5A10, 0x9C8CFF};
+  for (int i = 0; i < 6; ++i) {
+    const float size = 3.0f + 0.4f * static_cast<float>(i) + (i == 5 ? 1.2f : 0.0f);
+    m->particles.push_back(Burst::Build(world, m->tr, "Impact", kRings[i], size, 0.4f));
+  }
+  return m;
+}
+
+}  // namespace swarmfall

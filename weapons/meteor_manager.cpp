@@ -1,0 +1,55 @@
+#include "weapons/meteor_manager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "encounters/hit_sources.h"
+#include "platform/scene/transform.h"
+#include "platform/time/time.h"
+#include "session/game_manager.h"
+#include "weapons/meteor.h"
+#include "weapons/weapon_content.h"
+
+using namespace platform;
+
+namespace swarmfall {
+
+void MeteorManager::Init(WeaponManager::Weapons weapon) {
+  ManagerOf::Init(weapon);
+  HitSources::Bind(HitSources::Source::Meteor, &currentStats.damage, &currentStats.cooldown);
+}
+
+// Enough meteors for every patch that can burn at once, plus the one falling.
+void MeteorManager::Load(const ContentReader& in) {
+  WeaponContent::ReadRows(in, levelStats);
+  int largest = 1;
+  for (const MeteorStats& s : levelStats)
+    largest = std::max(largest, static_cast<int>(std::ceil((s.lifeTime + Meteor::kFallTime) / s.cooldown)) + 1);
+  poolCount = WeaponContent::PoolCount(in, largest);
+}
+
+Weapon* MeteorManager::BuildTemplate(World& world) { return Meteor::Build(world, tr); }
+
+void MeteorManager::RefreshStats() {
+  if (level < 0 || level >= static_cast<int>(levelStats.size())) return;
+  currentStats.cooldown = WithAttackSpeed(levelStats[static_cast<std::size_t>(level)].cooldown);
+  ScaleInstances(increasedScale);
+}
+
+void MeteorManager::Update() {
+  GameManager* gm = GameManager::instance;
+  WeaponManager* roster = WeaponManager::scr;
+  if (!gm || !roster || !gm->UpdateCheck(false)) return;
+  throwTimer += Time::deltaTime();
+  if (throwTimer > currentStats.cooldown && !prefs.empty()) {
+    target = roster->RandomTargetInRect(tr->position(), kTargetBox);
+    if (target) {
+      throwTimer = 0.0f;
+      ResetReloadBar();
+      prefs[0]->Work(currentStats, target);
+    }
+  }
+  ShowReload(throwTimer, currentStats.cooldown);
+}
+
+}  // namespace swarmfall

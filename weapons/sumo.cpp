@@ -1,0 +1,79 @@
+#include "weapons/sumo.h"
+
+#include "platform/physics/sphere_collider.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
+#include "weapons/sumo_manager.h"
+#include "weapons/weapon_look.h"
+
+using namespace platform;
+
+namespace swarmfall {
+
+namespace {
+constexpr std::size_t kOccupantsReserve = 512;  ///< targets inside at once before the list grows
+}
+
+void Sumo::Init() {
+  if (const WeaponManager* roster = WeaponManager::scr) manager = roster->sumoManager;
+  baseRadius = col->radius;
+  inside_.Reserve(kOccupantsReserve);
+  gameObject()->SetActive(false);
+}
+
+// The radius comes from the table row, not from the statistics in force.
+void Sumo::Activate() {
+  const auto* m = static_cast<const SumoManager*>(manager);
+  if (m && m->level >= 0 && m->level < static_cast<int>(m->levelStats.size())) {
+    const float r = m->levelStats[static_cast<std::size_t>(m->level)].radius;
+    pivot->localScale = Vector3{r, r, r};
+    col->radius = baseRadius * r;
+  }
+  gameObject()->SetActive(true);
+}
+
+void Sumo::Deactivate(float) { gameObject()->SetActive(false); }
+
+void Sumo::Update() { inside_.Prune(); }
+
+void Sumo::OnTriggerEnter(Collider& other) { inside_.Enter(other); }
+
+void Sumo::OnDisable() { inside_.ReleaseAll(); }
+
+// A pale blue bubble around the player with a brighter ring where it meets
+// the ground, so its edge reads on any tile.
+Sumo* Sumo::Build(World& world, Transform* parent) {
+  Sumo* s = BuildRoot<Sumo>(world, parent, "Sumo", "Sumo", 0.0f);
+  s->col = s->gameObject()->AddComponent<SphereCollider>();
+  s->col->isTrigger = true;
+  s->col->radius = 1.0f;
+
+  const float across = 2.0f * s->col->radius;
+  s->normal = AddWeaponBody(world, s->pivot, "Field", true);
+  WeaponLook bubble;
+  bubble.shape = Shape::Sphere;
+  bubble.size = Vector3{across, across * 0.6f, across};
+  bubble.rgb = 0x5AC8FF;
+  bubble.effect = VisualEffect::Shield;
+  bubble.alpha = 0.35f;
+  AddWeaponShape(world, s->normal->tr(), "Bubble", bubble)->GetComponent<Visual>()->castShadow = false;
+  WeaponLook rim;
+  rim.shape = Shape::Ring;
+  rim.size = Vector3{across, 1, across};
+  rim.offset = Vector3{0, 0.04f, 0};
+  rim.rgb = 0x9BE6FF;
+  rim.unlit = true;
+  rim.effect = VisualEffect::Glow;
+  rim.alpha = 0.8f;
+  AddWeaponShape(world, s->normal->tr(), "Rim", rim);
+  WeaponLook floor = rim;
+  floor.shape = Shape::Disc;
+  floor.offset = Vector3{0, 0.02f, 0};
+  floor.rgb = 0x3AA0FF;
+  floor.effect = VisualEffect::None;
+  floor.alpha = 0.18f;
+  AddWeaponShape(world, s->normal->tr(), "Floor", floor);
+  return s;
+}
+
+}  // namespace swarmfall

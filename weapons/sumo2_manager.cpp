@@ -1,0 +1,67 @@
+#include "weapons/sumo2_manager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "encounters/hit_sources.h"
+#include "platform/scene/transform.h"
+#include "platform/time/time.h"
+#include "session/game_manager.h"
+#include "session/player.h"
+#include "weapons/sumo2.h"
+#include "weapons/weapon_content.h"
+
+using namespace platform;
+
+namespace swarmfall {
+
+void Sumo2Manager::Init(WeaponManager::Weapons weapon) {
+  ManagerOf::Init(weapon);
+  HitSources::Bind(HitSources::Source::Sumo2, &currentStats.damage, &currentStats.cooldown);
+}
+
+// Enough bodies for every volley still out (hop, slide and the second of
+// shrinking) when the next one comes.
+void Sumo2Manager::Load(const ContentReader& in) {
+  WeaponContent::ReadRows(in, levelStats);
+  int largest = 1;
+  for (const Sumo2Stats& s : levelStats) {
+    const float out = Sumo2::kHopTime + s.lifeTime + Sumo2::kShrinkDelay;
+    const int volleys = static_cast<int>(std::ceil(out / s.cooldown)) + 1;
+    largest = std::max(largest, s.sumo2Count * volleys);
+  }
+  poolCount = WeaponContent::PoolCount(in, largest);
+}
+
+Weapon* Sumo2Manager::BuildTemplate(World& world) { return Sumo2::Build(world, tr); }
+
+void Sumo2Manager::RefreshStats() {
+  if (level < 0 || level >= static_cast<int>(levelStats.size())) return;
+  currentStats.cooldown = WithAttackSpeed(levelStats[static_cast<std::size_t>(level)].cooldown);
+  ScaleInstances(increasedScale);
+}
+
+void Sumo2Manager::Update() {
+  GameManager* gm = GameManager::instance;
+  if (!gm || !gm->UpdateCheck(false)) return;
+  t += Time::deltaTime();
+  if (t > currentStats.cooldown && !prefs.empty()) {
+    t = 0.0f;
+    ResetReloadBar();
+    Throw();
+  }
+  ShowReload(t, currentStats.cooldown);
+}
+
+void Sumo2Manager::Throw() {
+  throwRot = Vector3::zero();
+  const int n = currentStats.sumo2Count;
+  if (n <= 0 || static_cast<int>(prefs.size()) < n) return;
+  const Player* p = Player::scr;
+  for (int i = 0; i < n; ++i) {
+    throwRot.y = (p && p->tr ? p->tr->eulerAngles().y : 0.0f) + 360.0f / static_cast<float>(n) * static_cast<float>(i);
+    prefs[0]->Work(currentStats, throwRot);
+  }
+}
+
+}  // namespace swarmfall

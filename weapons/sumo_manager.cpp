@@ -1,0 +1,52 @@
+#include "weapons/sumo_manager.h"
+
+#include "encounters/hit_sources.h"
+#include "platform/scene/transform.h"
+#include "weapons/sumo.h"
+#include "weapons/weapon_content.h"
+
+using namespace platform;
+
+namespace swarmfall {
+
+void SumoManager::Init(WeaponManager::Weapons weapon) {
+  ManagerOf::Init(weapon);
+  if (pref) pref->Init();
+  HitSources::Bind(HitSources::Source::Sumo, &currentStats.damage, &currentStats.cooldown);
+}
+
+// One field, no pool.
+void SumoManager::Load(const ContentReader& in) {
+  WeaponContent::ReadRows(in, levelStats);
+  poolCount = 0;
+}
+
+Weapon* SumoManager::BuildTemplate(World& world) { return Sumo::Build(world, tr); }
+
+void SumoManager::Buy() {
+  ManagerOf::Buy();
+  if (pref) pref->Activate();
+}
+
+// The new radius applies at once.
+void SumoManager::LevelUp() {
+  ManagerOf::LevelUp();
+  if (bought && pref) pref->Activate();
+}
+
+void SumoManager::Evolve() {
+  const bool was = evolved;
+  ManagerOf::Evolve();
+  if (!evolved || was || !pref) return;
+  pref->Activate();
+  pref->Evolve();
+}
+
+void SumoManager::RefreshStats() {
+  if (level < 0 || level >= static_cast<int>(levelStats.size())) return;
+  currentStats.cooldown = WithAttackSpeed(levelStats[static_cast<std::size_t>(level)].cooldown);
+  increasedScale = RangeScale();
+  if (pref) pref->tr->localScale = increasedScale;
+}
+
+}  // namespace swarmfall

@@ -1,0 +1,23 @@
+#pragma once
+// The Sumo force field: a sphere around the player that hurts every target
+// inside it once per `cooldown`. The weapon only sizes and shows its one
+// field object (`pref`, no pool); each target counts its own ticks through
+// its Damageable, which notices the field by its tag "Sumo" and reads the
+// damage and period in force here. Attack speed shortens the period; range
+// scales the field. Evolving changes the row and the slot icon, nothing else.
+#include "weapons/manager.h"
+
+namespace swarmfall {
+
+class SumoManager : public ManagerOf<SumoStats> {
+ public:
+  void Init(WeaponManager::Weapons weapon) override;
+  void Buy() override;
+  void LevelUp() override;
+  void Evolve() override;
+  void RefreshStats() override;
+  void Load(const platform::ContentReader& in) override;
+  Weapon* BuildTemplate(platform::World& world) override;
+};
+
+}  // namespace swarmfall
