@@ -15,13 +15,9 @@ using namespace platform;
 
 namespace swarmfall {
 
-namespace {
-constexpr std::size_t kOccupantsReserve = 512;  ///< targets inside at once before the list grows
-}
-
 void Flamethrower::Init() {
   if (const WeaponManager* roster = WeaponManager::scr) manager = roster->flamethrowerManager;
-  inside_.Reserve(kOccupantsReserve);
+  ReadyOccupants();
   gameObject()->SetActive(false);
 }
 
@@ -39,10 +35,8 @@ void Flamethrower::Activate() {
   gameObject()->SetActive(true);
 }
 
-void Flamethrower::Deactivate(float) { gameObject()->SetActive(false); }
-
 void Flamethrower::Update() {
-  inside_.Prune();
+  AreaWeapon::Update();
   GameManager* gm = GameManager::instance;
   const Player* p = Player::scr;
   if (!gm || !p || !p->tr || wanderPoints.empty() || !gm->UpdateCheck(true)) return;
@@ -55,10 +49,6 @@ void Flamethrower::Update() {
   if (Vector3::Distance(at, currentTarget) < kArrived)
     wanderIndex = (wanderIndex + 1) % static_cast<int>(wanderPoints.size());
 }
-
-void Flamethrower::OnTriggerEnter(Collider& other) { inside_.Enter(other); }
-
-void Flamethrower::OnDisable() { inside_.ReleaseAll(); }
 
 // A cone of fire blown forward over a disc of burning ground, sized so that
 // at scale 1 the disc is the sphere of radius 1.

@@ -12,18 +12,12 @@
 #include <vector>
 
 #include "platform/math/vector3.h"
-#include "weapons/area_occupants.h"
-#include "weapons/weapon.h"
-
-namespace platform {
-class SphereCollider;
-}
+#include "weapons/area_weapon.h"
 
 namespace swarmfall {
 
-class Flamethrower : public Weapon {
+class Flamethrower : public AreaWeapon {
  public:
-  platform::SphereCollider* col = nullptr;      ///< the flame's volume, tagged "Flamethrower"
   platform::Transform* canvas = nullptr;        ///< the flame's look, scaled with the radius
   std::vector<platform::Vector3> wanderPoints;  ///< offsets from the player, visited in turn
   platform::Vector3 currentTarget{};            ///< the world point the flame heads for
@@ -33,21 +27,15 @@ class Flamethrower : public Weapon {
   static constexpr float kTurnRate = 5.0f;    ///< share of the turn per second (clamped to all of it)
   static constexpr float kArrived = 0.1f;     ///< world units: close enough to take the next point
 
+  Flamethrower() : AreaWeapon(&Damageable::insideFlamethrower) {}
   void Init() override;
   void Activate() override;  ///< sized by the statistics in force, shown
-  void Deactivate(float delay) override;
-  void Evolve() override {}  ///< the flame has no evolved look
   void Update() override;
-  void OnTriggerEnter(platform::Collider& other) override;
-  void OnDisable() override;
-
-  std::size_t occupants() const { return inside_.size(); }
 
   Weapon* Copy(platform::World& world, platform::Transform* parent) const override { return Build(world, parent); }
   static Flamethrower* Build(platform::World& world, platform::Transform* parent);
 
  private:
-  AreaOccupants inside_{&Damageable::insideFlamethrower};
   bool roaming_ = false;  ///< moved out into the world
 };
 

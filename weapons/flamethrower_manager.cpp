@@ -10,8 +10,7 @@ using namespace platform;
 namespace swarmfall {
 
 void FlamethrowerManager::Init(WeaponManager::Weapons weapon) {
-  ManagerOf::Init(weapon);
-  if (pref) pref->Init();
+  SingleObjectManagerOf::Init(weapon);
   HitSources::Bind(HitSources::Source::Flamethrower, &currentStats.damage, &currentStats.cooldown);
 }
 
@@ -33,25 +32,6 @@ Weapon* FlamethrowerManager::BuildTemplate(World& world) {
   Flamethrower* f = Flamethrower::Build(world, tr);
   f->wanderPoints = wanderPoints;
   return f;
-}
-
-void FlamethrowerManager::Buy() {
-  ManagerOf::Buy();
-  if (pref) pref->Activate();
-}
-
-// The new radius applies at once.
-void FlamethrowerManager::LevelUp() {
-  ManagerOf::LevelUp();
-  if (bought && pref) pref->Activate();
-}
-
-void FlamethrowerManager::Evolve() {
-  const bool was = evolved;
-  ManagerOf::Evolve();
-  if (!evolved || was || !pref) return;
-  pref->Activate();
-  pref->Evolve();
 }
 
 // The range bonus is worked out but the flame does not use it.

@@ -9,18 +9,15 @@
 #include <vector>
 
 #include "platform/math/vector3.h"
-#include "weapons/manager.h"
+#include "weapons/single_object_manager.h"
 
 namespace swarmfall {
 
-class FlamethrowerManager : public ManagerOf<FlamethrowerStats> {
+class FlamethrowerManager : public SingleObjectManagerOf<FlamethrowerStats> {
  public:
   std::vector<platform::Vector3> wanderPoints;  ///< offsets from the player the flame visits in turn (content)
 
   void Init(WeaponManager::Weapons weapon) override;
-  void Buy() override;
-  void LevelUp() override;
-  void Evolve() override;
   void RefreshStats() override;
   void Load(const platform::ContentReader& in) override;
   Weapon* BuildTemplate(platform::World& world) override;

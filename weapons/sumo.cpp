@@ -10,14 +10,10 @@ using namespace platform;
 
 namespace swarmfall {
 
-namespace {
-constexpr std::size_t kOccupantsReserve = 512;  ///< targets inside at once before the list grows
-}
-
 void Sumo::Init() {
   if (const WeaponManager* roster = WeaponManager::scr) manager = roster->sumoManager;
   baseRadius = col->radius;
-  inside_.Reserve(kOccupantsReserve);
+  ReadyOccupants();
   gameObject()->SetActive(false);
 }
 
@@ -31,14 +27,6 @@ void Sumo::Activate() {
   }
   gameObject()->SetActive(true);
 }
-
-void Sumo::Deactivate(float) { gameObject()->SetActive(false); }
-
-void Sumo::Update() { inside_.Prune(); }
-
-void Sumo::OnTriggerEnter(Collider& other) { inside_.Enter(other); }
-
-void Sumo::OnDisable() { inside_.ReleaseAll(); }
 
 // A pale blue bubble around the player with a brighter ring where it meets
 // the ground, so its edge reads on any tile.

@@ -10,8 +10,7 @@ using namespace platform;
 namespace swarmfall {
 
 void SumoManager::Init(WeaponManager::Weapons weapon) {
-  ManagerOf::Init(weapon);
-  if (pref) pref->Init();
+  SingleObjectManagerOf::Init(weapon);
   HitSources::Bind(HitSources::Source::Sumo, &currentStats.damage, &currentStats.cooldown);
 }
 
@@ -22,25 +21,6 @@ void SumoManager::Load(const ContentReader& in) {
 }
 
 Weapon* SumoManager::BuildTemplate(World& world) { return Sumo::Build(world, tr); }
-
-void SumoManager::Buy() {
-  ManagerOf::Buy();
-  if (pref) pref->Activate();
-}
-
-// The new radius applies at once.
-void SumoManager::LevelUp() {
-  ManagerOf::LevelUp();
-  if (bought && pref) pref->Activate();
-}
-
-void SumoManager::Evolve() {
-  const bool was = evolved;
-  ManagerOf::Evolve();
-  if (!evolved || was || !pref) return;
-  pref->Activate();
-  pref->Evolve();
-}
 
 void SumoManager::RefreshStats() {
   if (level < 0 || level >= static_cast<int>(levelStats.size())) return;

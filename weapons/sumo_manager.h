@@ -5,16 +5,13 @@
 // its Damageable, which notices the field by its tag "Sumo" and reads the
 // damage and period in force here. Attack speed shortens the period; range
 // scales the field. Evolving changes the row and the slot icon, nothing else.
-#include "weapons/manager.h"
+#include "weapons/single_object_manager.h"
 
 namespace swarmfall {
 
-class SumoManager : public ManagerOf<SumoStats> {
+class SumoManager : public SingleObjectManagerOf<SumoStats> {
  public:
   void Init(WeaponManager::Weapons weapon) override;
-  void Buy() override;
-  void LevelUp() override;
-  void Evolve() override;
   void RefreshStats() override;
   void Load(const platform::ContentReader& in) override;
   Weapon* BuildTemplate(platform::World& world) override;

@@ -4,7 +4,6 @@
 #include "weapons_fixture.h"
 
 #include "platform/physics/sphere_collider.h"
-#include "progression/module.h"
 #include "weapons/flamethrower.h"
 #include "weapons/flamethrower_manager.h"
 #include "weapons/sumo.h"
@@ -12,13 +11,6 @@
 
 namespace weapons_test {
 namespace {
-
-class FixedPercent : public Module {
- public:
-  void Init() override { index = WeaponManager::scr->index++; }
-  void Buy() override { bought = true; }
-  void LevelUp() override { Buy(); }
-};
 
 class AreaWeaponsTest : public WeaponsTest {
  protected:
@@ -48,7 +40,7 @@ TEST_F(AreaWeaponsTest, TheFieldIsSizedByItsRowAndTheRangeBonus) {
   EXPECT_TRUE(sumo->gameObject()->activeInHierarchy());
   EXPECT_FLOAT_EQ(sumo->col->radius, sumo->baseRadius * 1.5f);
   EXPECT_EQ(sumo->pivot->localScale, Vector3(1.5f, 1.5f, 1.5f));
-  FixedPercent range;
+  FixedModule range;
   range.currentStat = 20;
   roster().range = &range;
   roster().RefreshStats();
@@ -69,7 +61,7 @@ TEST_F(AreaWeaponsTest, TargetsInsideTickOncePerPeriodAndStopWhenKilledOrOut) {
   EXPECT_EQ(outside->currentHealth(), 1000);
   EXPECT_EQ(HitSources::Dealt(HitSources::Source::Sumo), 2L * dmg);
 
-  FixedPercent attack;
+  FixedModule attack;
   attack.currentStat = 50;
   roster().attackSpeed = &attack;
   roster().RefreshStats();
@@ -122,7 +114,7 @@ TEST_F(AreaWeaponsTest, TheFlameRoamsBetweenItsPointsAndIgnoresTheModules) {
   EXPECT_NEAR(static_cast<float>(frames) * kFrame, 0.6f, 0.05f) << "the other 3 of the 6 back";
   EXPECT_EQ(flame->wanderIndex, 0);
 
-  FixedPercent attack, range;
+  FixedModule attack, range;
   attack.currentStat = 50;
   range.currentStat = 50;
   roster().attackSpeed = &attack;

@@ -14,14 +14,6 @@
 namespace weapons_test {
 namespace {
 
-// A module with a fixed percentage, standing in for the real ones.
-class FixedModule : public Module {
- public:
-  void Init() override { index = WeaponManager::scr->index++; }
-  void Buy() override { bought = true; }
-  void LevelUp() override { Buy(); }
-};
-
 KunaiManager& Kunai(WeaponManager& r) { return *static_cast<KunaiManager*>(r.kunaiManager); }
 
 TEST_F(WeaponsTest, InitHandsOutTheSaveIndicesInTheFixedOrder) {

@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "progression/module.h"
 #include "weapons/saw.h"
 #include "weapons/saw_manager.h"
 #include "world/spinner.h"
@@ -66,15 +65,8 @@ TEST_F(SawTest, PauseStopsTheSetAndTheSpinTogether) {
   EXPECT_NE(Bearing(blade), before);
 }
 
-class FixedRange : public Module {
- public:
-  void Init() override { index = WeaponManager::scr->index++; }
-  void Buy() override { bought = true; }
-  void LevelUp() override { Buy(); }
-};
-
 TEST_F(SawTest, RangeGrowsTheBladesNotTheOrbitAndAttackSpeedDoesNothing) {
-  FixedRange range, attack;
+  FixedModule range, attack;
   range.currentStat = 50;
   attack.currentStat = 50;
   roster().range = &range;

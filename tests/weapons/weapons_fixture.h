@@ -14,6 +14,7 @@
 #include "platform/navigation/nav_agent.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/world.h"
+#include "progression/module.h"
 #include "session/game_manager.h"
 #include "session/player.h"
 #include "shell/sa.h"
@@ -27,6 +28,14 @@ namespace weapons_test {
 using namespace platform;
 using namespace swarmfall;
 using session_test::kFrame;
+
+// A module with a fixed percentage, standing in for the real ones.
+class FixedModule : public Module {
+ public:
+  void Init() override { index = WeaponManager::scr->index++; }
+  void Buy() override { bought = true; }
+  void LevelUp() override { Buy(); }
+};
 
 class WeaponsTest : public session_test::SessionFixture {
  protected:
