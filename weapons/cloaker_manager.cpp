@@ -17,15 +17,14 @@ void CloakerManager::Init(WeaponManager::Weapons weapon) {
 }
 
 void CloakerManager::Load(const ContentReader& in) {
-  WeaponContent::ReadRows(in, levelStats);
-  poolCount = WeaponContent::PoolCount(in, 1);
+  LoadTable(in, [](const CloakerStats&) { return 1; });
 }
 
 Weapon* CloakerManager::BuildTemplate(World& world) { return Cloaker::Build(world, tr); }
 
+// Attack speed only: the cloaker has no range scale.
 void CloakerManager::RefreshStats() {
-  if (level < 0 || level >= static_cast<int>(levelStats.size())) return;
-  currentStats.cooldown = WithAttackSpeed(levelStats[static_cast<std::size_t>(level)].cooldown);
+  if (const CloakerStats* row = Row()) currentStats.cooldown = WithAttackSpeed(row->cooldown);
 }
 
 void CloakerManager::Update() {

@@ -21,20 +21,14 @@ void MeteorManager::Init(WeaponManager::Weapons weapon) {
 
 // Enough meteors for every patch that can burn at once, plus the one falling.
 void MeteorManager::Load(const ContentReader& in) {
-  WeaponContent::ReadRows(in, levelStats);
-  int largest = 1;
-  for (const MeteorStats& s : levelStats)
-    largest = std::max(largest, static_cast<int>(std::ceil((s.lifeTime + Meteor::kFallTime) / s.cooldown)) + 1);
-  poolCount = WeaponContent::PoolCount(in, largest);
+  LoadTable(in, [](const MeteorStats& s) {
+    return static_cast<int>(std::ceil((s.lifeTime + Meteor::kFallTime) / s.cooldown)) + 1;
+  });
 }
 
 Weapon* MeteorManager::BuildTemplate(World& world) { return Meteor::Build(world, tr); }
 
-void MeteorManager::RefreshStats() {
-  if (level < 0 || level >= static_cast<int>(levelStats.size())) return;
-  currentStats.cooldown = WithAttackSpeed(levelStats[static_cast<std::size_t>(level)].cooldown);
-  ScaleInstances(increasedScale);
-}
+void MeteorManager::RefreshStats() { RefreshCooldownAndScale(&MeteorStats::cooldown); }
 
 void MeteorManager::Update() {
   GameManager* gm = GameManager::instance;

@@ -23,11 +23,8 @@ void SawManager::Init(WeaponManager::Weapons weapon) {
 }
 
 void SawManager::Load(const ContentReader& in) {
-  WeaponContent::ReadRows(in, levelStats);
+  LoadTable(in, [](const SawStats& s) { return s.sawCount; });
   evolvesWithoutModule = in.Bool("evolvesWithoutModule", false);
-  int largest = 1;
-  for (const SawStats& s : levelStats) largest = std::max(largest, s.sawCount);
-  poolCount = WeaponContent::PoolCount(in, largest);
 }
 
 Weapon* SawManager::BuildTemplate(World& world) { return Saw::Build(world, tr); }

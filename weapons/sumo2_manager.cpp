@@ -23,23 +23,15 @@ void Sumo2Manager::Init(WeaponManager::Weapons weapon) {
 // Enough bodies for every volley still out (hop, slide and the second of
 // shrinking) when the next one comes.
 void Sumo2Manager::Load(const ContentReader& in) {
-  WeaponContent::ReadRows(in, levelStats);
-  int largest = 1;
-  for (const Sumo2Stats& s : levelStats) {
+  LoadTable(in, [](const Sumo2Stats& s) {
     const float out = Sumo2::kHopTime + s.lifeTime + Sumo2::kShrinkDelay;
-    const int volleys = static_cast<int>(std::ceil(out / s.cooldown)) + 1;
-    largest = std::max(largest, s.sumo2Count * volleys);
-  }
-  poolCount = WeaponContent::PoolCount(in, largest);
+    return s.sumo2Count * (static_cast<int>(std::ceil(out / s.cooldown)) + 1);
+  });
 }
 
 Weapon* Sumo2Manager::BuildTemplate(World& world) { return Sumo2::Build(world, tr); }
 
-void Sumo2Manager::RefreshStats() {
-  if (level < 0 || level >= static_cast<int>(levelStats.size())) return;
-  currentStats.cooldown = WithAttackSpeed(levelStats[static_cast<std::size_t>(level)].cooldown);
-  ScaleInstances(increasedScale);
-}
+void Sumo2Manager::RefreshStats() { RefreshCooldownAndScale(&Sumo2Stats::cooldown); }
 
 void Sumo2Manager::Update() {
   GameManager* gm = GameManager::instance;

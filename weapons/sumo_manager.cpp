@@ -23,8 +23,7 @@ void SumoManager::Load(const ContentReader& in) {
 Weapon* SumoManager::BuildTemplate(World& world) { return Sumo::Build(world, tr); }
 
 void SumoManager::RefreshStats() {
-  if (level < 0 || level >= static_cast<int>(levelStats.size())) return;
-  currentStats.cooldown = WithAttackSpeed(levelStats[static_cast<std::size_t>(level)].cooldown);
+  if (const SumoStats* row = Row()) currentStats.cooldown = WithAttackSpeed(row->cooldown);
   increasedScale = RangeScale();
   if (pref) pref->tr->localScale = increasedScale;
 }

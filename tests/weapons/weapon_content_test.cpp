@@ -13,8 +13,10 @@ namespace {
 using namespace platform;
 using namespace swarmfall;
 
+// `pooled`: the weapon hands out copies of a template (the force field, the
+// flame and the circles keep no family pool, so their tables have no poolCount).
 template <class Stats>
-void Reads(const char* name) {
+void Reads(const char* name, bool pooled = true) {
   std::vector<Stats> rows;
   const ContentReader in = Resources::Load(std::string("Weapons/") + name);
   WeaponContent::ReadRows(in, rows);
@@ -23,7 +25,11 @@ void Reads(const char* name) {
   EXPECT_EQ(rows[5].n, "Evolved Stats");
   EXPECT_GT(rows[5].damage, rows[4].damage) << name << ": the evolution is a jump";
   for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_GE(rows[i].damage, rows[i - 1].damage) << name << " row " << i;
-  EXPECT_GE(WeaponContent::PoolCount(in, 1), 1) << name;
+  if (pooled) {
+    EXPECT_GE(WeaponContent::PoolCount(in, 1), 1) << name;
+  } else {
+    EXPECT_FALSE(in.Has("poolCount")) << name << ": no pool to size";
+  }
 }
 
 TEST(WeaponContentTest, EverySixteenTablesRead) {
@@ -35,11 +41,11 @@ TEST(WeaponContentTest, EverySixteenTablesRead) {
   Reads<MissileStats>("Missile");
   Reads<MeteorStats>("Meteor");
   Reads<BoomerangStats>("Boomerang");
-  Reads<SumoStats>("Sumo");
+  Reads<SumoStats>("Sumo", false);
   Reads<DrillStats>("Drill");
-  Reads<FlamethrowerStats>("Flamethrower");
+  Reads<FlamethrowerStats>("Flamethrower", false);
   Reads<Sumo2Stats>("Sumo2");
-  for (const char* circle : {"Circle1", "Circle2", "Circle3", "Circle4", "Circle5"}) Reads<CircleStats>(circle);
+  for (const char* circle : {"Circle1", "Circle2", "Circle3", "Circle4", "Circle5"}) Reads<CircleStats>(circle, false);
 }
 
 TEST(WeaponContentTest, ABadTableIsNamed) {
