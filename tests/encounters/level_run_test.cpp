@@ -1,5 +1,7 @@
-// Level 1 played headless with an idle player: the horde arrives on its
-// timetable, closes in, strikes, and the player falls.
+// The first full level (after the two tutorials) played headless with an
+// idle player: the horde arrives on its timetable, closes in, strikes, and
+// the player falls. (On the gentle tutorials, the weapons an idle player
+// picks up from the offers are enough to see it through.)
 #include <gtest/gtest.h>
 
 #include "progression/upgrades.h"
@@ -38,7 +40,7 @@ TEST(LevelRun, AnIdlePlayerIsOverrunAndTheCountsAddUp) {
     GameApp::Options o;
     o.contentDir = SWARMFALL_CONTENT_DIR;
     o.dataDir = dataDir;
-    o.startLevel = 0;
+    o.startLevel = 2;
     GameApp app(o);
     SA::SaveData() = SaveData{};
     app.Boot();
@@ -68,7 +70,7 @@ TEST(LevelRun, AnIdlePlayerIsOverrunAndTheCountsAddUp) {
       maxAlive = std::max(maxAlive, static_cast<int>(gm.aliveEnemies.size()));
       if (firstHitFrame < 0 && player.health < health) firstHitFrame = frames;
     }
-    std::printf("level 1 idle: died=%d at %.1f s, first hit at %.1f s, spawned=%d alive=%zu max alive=%d kills=%d\n",
+    std::printf("level 3 idle: died=%d at %.1f s, first hit at %.1f s, spawned=%d alive=%zu max alive=%d kills=%d\n",
                 player.isDead ? 1 : 0, gm.gameTime, firstHitFrame / 60.0f, director.spawnedCount(),
                 gm.aliveEnemies.size(), maxAlive, gm.killCount);
     EXPECT_TRUE(player.isDead) << "an idle player does not survive the first minutes";
