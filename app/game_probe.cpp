@@ -1,6 +1,7 @@
 #include "app/game_probe.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "encounters/hit_sources.h"
 #include "encounters/boss.h"
@@ -39,6 +40,28 @@ void Items(const std::vector<Info*>& owned, std::vector<ItemReport>& out) {
   }
 }
 }  // namespace
+
+std::uint64_t GameProbe::StateWord() const {
+  std::uint64_t w = 1469598103934665603ULL;
+  auto mix = [&w](std::uint64_t v) {
+    w ^= v;
+    w *= 1099511628211ULL;
+  };
+  mix(static_cast<std::uint64_t>(current_.kills));
+  mix(static_cast<std::uint64_t>(current_.spawned));
+  if (Player* p = Player::scr) {
+    mix(static_cast<std::uint64_t>(static_cast<std::int64_t>(p->health)));
+    if (p->tr) {
+      platform::Vector3 at = p->tr->position();
+      for (float f : {at.x, at.y, at.z}) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &f, sizeof bits);
+        mix(bits);
+      }
+    }
+  }
+  return w;
+}
 
 void GameProbe::AfterFrame(platform::World& world, RunReport& report) {
   levelEnded_ = false;

@@ -1,4 +1,6 @@
 #pragma once
+
+#include <cstdint>
 // The runner's view of the game: reads the session's state for the report and
 // works the panels' controls as a player would (start, next level, retry,
 // and WATCH AD when the revive is offered).
@@ -31,6 +33,10 @@ class GameProbe {
   // A level is being played (the session was started and has not ended).
   bool inLevel() const { return inLevel_; }
   void Finish(RunReport& report);  ///< appends an unfinished level, if one is on
+  // The state of the level in play after the last frame, folded into the
+  // run's event hash: kills, spawns, the player's health and position (their
+  // exact bits), so two seeds that log the same lines still hash apart.
+  std::uint64_t StateWord() const;
 
  private:
   void RecordDamage();

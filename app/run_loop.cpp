@@ -32,9 +32,16 @@ namespace swarmfall {
 
 namespace {
 
-// FNV-1a over every log line: the same seed and input give the same hash.
+// FNV-1a over every log line and the level's state after each frame: the same
+// seed and input give the same hash.
 struct EventHash {
   std::uint64_t h = 1469598103934665603ULL;
+  void AddWord(std::uint64_t w) {
+    for (int i = 0; i < 8; ++i, w >>= 8) {
+      h ^= w & 0xffu;
+      h *= 1099511628211ULL;
+    }
+  }
   void Add(std::string_view s) {
     for (unsigned char c : s) {
       h ^= c;
@@ -174,6 +181,7 @@ int RunGame(const RunOptions& o, FrameHooks& hooks) {
     }
 
     probe.AfterFrame(app.world(), report);
+    if (probe.inLevel()) hash.AddWord(probe.StateWord());
     if (probe.levelEnded()) ++levelsDone;
     bool wantMore = levelsDone < o.levels;
     // A person at the window plays on for as long as they like.

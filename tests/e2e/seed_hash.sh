@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The same seed plays the same game: two headless autopilot runs with one seed
 # log the very same events (the report's eventHash); another seed plays a
-# different game (its events, or at least its kills and spawns, differ). Each
-# run gets its own fresh data folder.
+# different game. The hash covers the log lines and, after every frame of a
+# level, its kills, spawns and the player's health and position. Each run gets
+# its own fresh data folder.
 set -euo pipefail
 game="$1"
 work="$(mktemp -d)"
@@ -25,7 +26,7 @@ if [ "$first" != "$again" ] || [ "$(counts_of a)" != "$(counts_of b)" ]; then
   echo "FAILED: seed 11 gave $first $(counts_of a), then $again $(counts_of b)"
   exit 1
 fi
-if [ "$first" = "$other" ] && [ "$(counts_of a)" = "$(counts_of c)" ]; then
+if [ "$first" = "$other" ]; then
   echo "FAILED: seeds 11 and 12 both gave $first and $(counts_of a)"
   exit 1
 fi
