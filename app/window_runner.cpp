@@ -1,5 +1,6 @@
 #include "app/window_runner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -17,6 +18,13 @@
 #include "platform/ui/screen.h"
 #endif
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "session/game_manager.h"
+#include "session/player.h"
+#endif
+
 namespace swarmfall {
 
 #ifndef SWARMFALL_HAS_WINDOW
@@ -29,6 +37,27 @@ bool WindowBuilt() { return false; }
 using namespace platform;
 
 bool WindowBuilt() { return true; }
+
+#ifdef __EMSCRIPTEN__
+namespace {
+long webFrames = 0;
+double webWorkMs = 0.0;  ///< the last frame's own time: the game's step and drawing, without the wait
+}  // namespace
+
+// The page's test hook: frames drawn, whether a run is on and its clock, the
+// player's ground position and the horde's size, as one JSON object.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* swarmfall_page_state() {
+  static char text[192];
+  const Player* p = Player::scr;
+  const GameManager* gm = GameManager::instance;
+  Vector3 at = p && p->tr ? p->tr->position() : Vector3{};
+  std::snprintf(text, sizeof text,
+                "{\"frames\":%ld,\"workMs\":%.2f,\"started\":%s,\"gameTime\":%.3f,\"x\":%.3f,\"z\":%.3f,\"enemies\":%d}",
+                webFrames, webWorkMs, gm && gm->isGameStarted ? "true" : "false", gm ? static_cast<double>(gm->gameTime) : 0.0,
+                static_cast<double>(at.x), static_cast<double>(at.z), gm ? static_cast<int>(gm->aliveEnemies.size()) : 0);
+  return text;
+}
+#endif
 
 bool RunWindow(const RunOptions& o, int& exitCode) {
   const bool shotOnly = !o.screenshot.empty();
@@ -82,16 +111,32 @@ bool RunWindow(const RunOptions& o, int& exitCode) {
   };
   hooks.perFrame = [&](GameApp& app) {
     bool paused = false;
-    if (window.TakePauseChange(&paused)) app.SendToBackground(paused);
+    if (window.TakePauseChange(&paused)) {
+      app.SendToBackground(paused);
+#ifdef __EMSCRIPTEN__
+      // The page went out of sight: the save just written goes to the browser's storage now.
+      if (paused) EM_ASM(if (Module.storeSave) Module.storeSave(););
+#endif
+    }
   };
   auto last = std::chrono::steady_clock::now();
   if (!shotOnly) {
     hooks.frameTime = [&] {
       // The game asks for its frame rate (60) with vertical sync off: wait out the rest of the frame.
+#ifdef __EMSCRIPTEN__
+      // A page gives the browser its turn every frame: it draws the canvas and delivers input meanwhile.
+      ++webFrames;
+      webWorkMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - last).count();
+      const int fps = Device::targetFrameRate();
+      auto due = last + std::chrono::microseconds(fps > 0 ? 1000000 / fps : 0);
+      auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(due - std::chrono::steady_clock::now());
+      emscripten_sleep(static_cast<unsigned>(std::max<long long>(wait.count(), 0)));
+#else
       if (int fps = Device::targetFrameRate(); fps > 0) {
         auto due = last + std::chrono::microseconds(1000000 / fps);
         std::this_thread::sleep_until(due);
       }
+#endif
       auto now = std::chrono::steady_clock::now();
       float dt = std::chrono::duration<float>(now - last).count();
       last = now;

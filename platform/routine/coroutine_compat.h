@@ -17,3 +17,13 @@ using std::experimental::suspend_always;
 using std::experimental::suspend_never;
 }  // namespace platform::coro
 #endif
+
+// Handing control from one coroutine straight to another (an await_suspend
+// that returns a handle) needs tail calls, which WebAssembly lacks without
+// its tail-call extension: there the hand-over resumes the other coroutine
+// from inside await_suspend instead, one stack frame deeper per nested routine.
+#if defined(__wasm__) && !defined(__wasm_tail_call__)
+#define PLATFORM_CORO_TAIL_CALLS 0
+#else
+#define PLATFORM_CORO_TAIL_CALLS 1
+#endif

@@ -32,6 +32,7 @@ class Routine {
     coro::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
       bool await_ready() noexcept { return false; }
+#if PLATFORM_CORO_TAIL_CALLS
       coro::coroutine_handle<> await_suspend(coro::coroutine_handle<promise_type> h) noexcept {
         auto& p = h.promise();
         if (p.continuation) {
@@ -40,6 +41,15 @@ class Routine {
         }
         return coro::coroutine_handle<>{noopHandle()};
       }
+#else
+      // The parent may finish and destroy this frame before resume() returns: nothing is touched after it.
+      void await_suspend(coro::coroutine_handle<promise_type> h) noexcept {
+        auto& p = h.promise();
+        if (!p.continuation) return;
+        if (p.leaf) *p.leaf = p.continuation;
+        p.continuation.resume();
+      }
+#endif
       void await_resume() noexcept {}
     };
     FinalAwaiter final_suspend() noexcept { return {}; }
@@ -69,13 +79,21 @@ class Routine {
   // Awaiting a routine runs it as a child of the current one.
   bool await_ready() const noexcept { return !h_ || h_.done(); }
   template <class P>
+#if PLATFORM_CORO_TAIL_CALLS
   coro::coroutine_handle<> await_suspend(coro::coroutine_handle<P> parent) noexcept {
+#else
+  void await_suspend(coro::coroutine_handle<P> parent) noexcept {
+#endif
     auto& cp = h_.promise();
     cp.continuation = parent;
     cp.wait = parent.promise().wait;
     cp.leaf = parent.promise().leaf;
     if (cp.leaf) *cp.leaf = h_;
+#if PLATFORM_CORO_TAIL_CALLS
     return h_;
+#else
+    h_.resume();  // the child's end resumes the parent from inside (see FinalAwaiter)
+#endif
   }
   void await_resume() const noexcept {}
 

@@ -283,6 +283,11 @@ void Window::PollEvents() {
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize();
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) pauseChanged_ = true, paused_ = true;
         if (e.window.event == SDL_WINDOWEVENT_RESTORED && paused_) pauseChanged_ = true, paused_ = false;
+#ifdef __EMSCRIPTEN__
+        // A browser tab out of sight is a phone app in the background.
+        if (e.window.event == SDL_WINDOWEVENT_HIDDEN) pauseChanged_ = true, paused_ = true;
+        if (e.window.event == SDL_WINDOWEVENT_SHOWN && paused_) pauseChanged_ = true, paused_ = false;
+#endif
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT) OnPointer(true, e.button.x, e.button.y);

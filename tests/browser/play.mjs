@@ -1,0 +1,139 @@
+// Plays the browser build (build/web/) in Debian's Chromium as a phone would:
+// a portrait phone-sized viewport with touch. Node's own server serves the
+// site; the page's hook (window.swarmfall.state()) tells what the game does.
+//   node play.mjs SITE_DIR SCREENSHOT.png
+import { chromium } from 'playwright-core';
+import http from 'node:http';
+import fs from 'node:fs';
+import path from 'node:path';
+
+const site = path.resolve(process.argv[2]);
+const shot = process.argv[3];
+const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream',
+                '.png': 'image/png', '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json' };
+
+// Only the site's own files, by name: nothing of the request reaches outside the folder.
+const server = http.createServer((req, res) => {
+  const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
+  const file = path.join(site, name);
+  if (!file.startsWith(site + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    res.writeHead(404).end();
+    return;
+  }
+  res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
+  fs.createReadStream(file).pipe(res);
+});
+await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
+const url = `http://127.0.0.1:${server.address().port}/`;
+
+const failures = [];
+function check(ok, what) {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!ok) failures.push(what);
+}
+const sleep = (ms) => new Promise((ok) => setTimeout(ok, ms));
+
+const args = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--autoplay-policy=no-user-gesture-required'];
+if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');  // Chromium's sandbox refuses root
+const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: true, args });
+const W = 360, H = 640;
+const context = await browser.newContext({ viewport: { width: W, height: H }, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+const page = await context.newPage();
+const errors = [];
+page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+page.on('pageerror', (e) => errors.push(String(e)));
+const cdp = await context.newCDPSession(page);
+const state = () => page.evaluate(() => window.swarmfall.state());
+async function until(what, test, ms) {
+  const end = Date.now() + ms;
+  for (;;) {
+    const s = await state();
+    if (s && test(s)) return s;
+    if (Date.now() > end) { check(false, what); return s; }
+    await sleep(100);
+  }
+}
+// A finger: down, moves in steps, held, up (the browser's touch events, as a phone sends them).
+async function touch(type, x, y) {
+  await cdp.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y }] });
+}
+async function tap(fx, fy) {
+  await touch('touchStart', fx * W, fy * H);
+  await sleep(80);
+  await touch('touchEnd');
+  await sleep(400);
+}
+
+try {
+  const t0 = Date.now();
+  await page.goto(url);
+  const first = await until('the game draws its first frames', (s) => s.frames > 10, 60000);
+  const loadMs = Date.now() - t0;
+  console.log(`page load to the menu: ${loadMs} ms`);
+  check(first && first.frames > 10, 'the menu is up');
+  const size = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height,
+                                          document.scrollingElement.scrollHeight, innerHeight]);
+  check(size[0] === W * 2 && size[1] === H * 2, `the canvas fills the screen in device pixels (${size[0]}x${size[1]})`);
+  check(size[2] <= size[3], 'nothing scrolls');
+
+  // A first start asks about privacy (OK), then the menu's START.
+  await tap(0.5, 395 / 640);
+  await tap(0.5, 435 / 640);
+  const started = await until('a tap on START starts the run', (s) => s.started, 15000);
+
+  // Drag a finger to the right and hold it: the player walks that way.
+  const before = await state();
+  await touch('touchStart', W * 0.5, H * 0.6);
+  for (let i = 1; i <= 8; ++i) { await touch('touchMove', W * 0.5 + i * 10, H * 0.6); await sleep(30); }
+  await sleep(1500);
+  const held = await state();
+  await touch('touchEnd');
+  const dx = held.x - before.x, dz = held.z - before.z;
+  console.log(`the drag moved the player by (${dx.toFixed(2)}, ${dz.toFixed(2)})`);
+  check(started.started && dx > 1 && Math.abs(dz) < dx, 'a finger dragged to the right moves the player to the right');
+
+  // Frames advance steadily: every half second sees frames, and the median is a playable rate.
+  const counts = [];
+  let last = (await state()).frames;
+  for (let i = 0; i < 8; ++i) {
+    await sleep(500);
+    const f = (await state()).frames;
+    counts.push(f - last);
+    last = f;
+  }
+  const rates = counts.map((c) => c * 2).sort((a, b) => a - b);
+  console.log(`frames per second over 4 s (sorted half-second samples): ${rates.join(' ')}`);
+  check(rates[0] > 0 && rates[4] >= 15, 'frames advance steadily');
+  const frameMs = await page.evaluate(() => new Promise((ok) => {
+    const t = []; let prev = performance.now();
+    function step(now) { t.push(now - prev); prev = now; if (t.length < 120) requestAnimationFrame(step); else ok(t); }
+    requestAnimationFrame(step);
+  }));
+  frameMs.sort((a, b) => a - b);
+  console.log(`browser frame interval: median ${frameMs[60].toFixed(1)} ms, p90 ${frameMs[108].toFixed(1)} ms`);
+
+  await page.screenshot({ path: shot });
+
+  // Out of sight (a phone going to the background): the game saves; a reload resumes the run.
+  const played = (await state()).gameTime;
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  await sleep(1500);
+  await page.reload();
+  await until('the game comes back after a reload', (s) => s.frames > 10, 60000);
+  await tap(0.5, 435 / 640);
+  const resumed = await until('the saved run resumes after a reload', (s) => s.started, 15000);
+  console.log(`run time before the reload ${played.toFixed(1)} s, after ${resumed.gameTime.toFixed(1)} s`);
+  check(played > 3 && resumed.gameTime >= played - 0.5, 'the saved run resumes where it was');
+
+  check(errors.length === 0, `no console errors${errors.length ? ': ' + errors.join(' | ') : ''}`);
+} catch (e) {
+  check(false, `the test ran to its end (${e.message})`);
+} finally {
+  await browser.close();
+  server.close();
+}
+process.exit(failures.length ? 1 : 0);

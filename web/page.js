@@ -1,0 +1,97 @@
+// The page around the game: the save folder in IndexedDB, loading progress,
+// the first touch (sound, full screen), keeping the canvas the size of the
+// screen, the offline cache, and a small hook for the browser test.
+'use strict';
+(function () {
+  const canvas = document.getElementById('canvas');
+  const loading = document.getElementById('loading');
+  const bar = document.querySelector('#bar div');
+  const message = document.getElementById('message');
+  const SAVE_DIR = '/save';
+  let saving = false, saveAgain = false;
+
+  // The save file lives under /save, an IndexedDB folder: read before the
+  // game starts, written back when the game saves on going out of sight and
+  // every few seconds of play.
+  function storeSave() {
+    if (saving) { saveAgain = true; return; }
+    saving = true;
+    Module.FS.syncfs(false, function (err) {
+      saving = false;
+      if (err) console.warn('swarmfall: the save could not be stored: ' + err);
+      if (saveAgain) { saveAgain = false; storeSave(); }
+    });
+  }
+
+  function fitCanvas() {
+    // The game's window follows the canvas's size on the page (in device pixels).
+    window.dispatchEvent(new Event('resize'));
+  }
+
+  window.Module = {
+    canvas: canvas,
+    arguments: ['--content', '/content', '--operator-config', '/config/operator.json', '--data-dir', SAVE_DIR],
+    storeSave: storeSave,
+    preRun: [function () {
+      Module.FS.mkdir(SAVE_DIR);
+      Module.FS.mount(Module.IDBFS, {}, SAVE_DIR);
+      Module.addRunDependency('save folder');
+      Module.FS.syncfs(true, function (err) {
+        if (err) console.warn('swarmfall: no stored save: ' + err);
+        Module.removeRunDependency('save folder');
+      });
+    }],
+    postRun: [function () {}],
+    print: function (text) { console.log(text); },
+    printErr: function (text) { console.warn(text); },
+    setStatus: function (text) {
+      const m = /\((\d+(\.\d+)?)\/(\d+)\)/.exec(text);
+      if (m) bar.style.width = (100 * Number(m[1]) / Number(m[3])).toFixed(0) + '%';
+    },
+    onRuntimeInitialized: function () {
+      bar.style.width = '100%';
+      // The first frames are drawn a moment after main starts.
+      setTimeout(function () { fitCanvas(); loading.classList.add('gone'); }, 50);
+      setInterval(function () { if (!document.hidden) storeSave(); }, 5000);
+    },
+    onAbort: function (what) {
+      message.textContent = 'The game stopped: ' + what;
+      loading.classList.remove('gone');
+    },
+  };
+
+  window.addEventListener('error', function (e) { message.textContent = 'Error: ' + e.message; });
+  window.addEventListener('orientationchange', function () { setTimeout(fitCanvas, 200); });
+  if (window.visualViewport) window.visualViewport.addEventListener('resize', fitCanvas);
+
+  // Sound needs a touch first; full screen too, where the browser offers it.
+  function firstTouch() {
+    const sdl = Module.SDL2;
+    if (sdl && sdl.audioContext && sdl.audioContext.state === 'suspended') sdl.audioContext.resume();
+    const el = document.documentElement;
+    if (!document.fullscreenElement && el.requestFullscreen && !window.matchMedia('(display-mode: standalone)').matches) {
+      el.requestFullscreen({ navigationUI: 'hide' }).then(fitCanvas, function () {});
+    }
+    if (screen.orientation && screen.orientation.lock) screen.orientation.lock('portrait').catch(function () {});
+  }
+  // (the end of a touch is what lets a page start sound and go full screen)
+  window.addEventListener('pointerup', firstTouch, { capture: true, once: true });
+  document.addEventListener('fullscreenchange', fitCanvas);
+
+  // Nothing of the page scrolls, zooms or selects under a finger.
+  ['touchmove', 'gesturestart', 'dblclick'].forEach(function (type) {
+    document.addEventListener(type, function (e) { e.preventDefault(); }, { passive: false });
+  });
+
+  // The test hook: what the game is doing, read by the browser test.
+  window.swarmfall = {
+    state: function () {
+      if (!Module._swarmfall_page_state) return null;
+      return JSON.parse(Module.UTF8ToString(Module._swarmfall_page_state()));
+    },
+  };
+
+  if ('serviceWorker' in navigator && window.isSecureContext) {
+    navigator.serviceWorker.register('sw.js').catch(function (e) { console.warn('swarmfall: no offline cache: ' + e); });
+  }
+})();
