@@ -8,7 +8,7 @@
   const bar = document.querySelector('#bar div');
   const message = document.getElementById('message');
   const SAVE_DIR = '/save';
-  let saving = false, saveAgain = false;
+  let saving = false, saveAgain = false, running = false;
 
   // The save file lives under /save, an IndexedDB folder: read before the
   // game starts, written back when the game saves on going out of sight and
@@ -49,6 +49,7 @@
       if (m) bar.style.width = (100 * Number(m[1]) / Number(m[3])).toFixed(0) + '%';
     },
     onRuntimeInitialized: function () {
+      running = true;
       bar.style.width = '100%';
       // The first frames are drawn a moment after main starts.
       setTimeout(function () { fitCanvas(); loading.classList.add('gone'); }, 50);
@@ -86,7 +87,7 @@
   // The test hook: what the game is doing, read by the browser test.
   window.swarmfall = {
     state: function () {
-      if (!Module._swarmfall_page_state) return null;
+      if (!running) return null;
       return JSON.parse(Module.UTF8ToString(Module._swarmfall_page_state()));
     },
   };

@@ -113,10 +113,13 @@ bool Window::Open(const Options& o, std::string* error) {
   Close();
   if (o.display == Display::Offscreen) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-  } else if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("WAYLAND_DISPLAY")) {
+  }
+#ifndef __EMSCRIPTEN__  // a page has its one driver, the canvas
+  else if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("WAYLAND_DISPLAY")) {
     // No Wayland session: skip probing it (and its complaints on stderr).
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,offscreen");
   }
+#endif
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // fingers arrive as mouse events, not twice
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
