@@ -1,15 +1,19 @@
 #include "session/level_layout.h"
 
+#include <string>
+
+#include "world/chunk.h"
+
 using namespace platform;
 
 namespace swarmfall {
 
-LevelLayout::GroundLook LevelLayout::groundLook() const {
-  if (!data) return GroundLook::Ground1;
-  std::string look = data->String("groundLook", "Ground1");
-  if (look == "Ground1") return GroundLook::Ground1;
-  if (look == "Ground2") return GroundLook::Ground2;
-  data->Fail("groundLook", "\"Ground1\" or \"Ground2\"");
+int LevelLayout::groundLook() const {
+  if (!data) return 0;
+  const std::string look = data->String("groundLook", "Ground1");
+  for (int n = 1; n <= Chunk::kLooks; ++n)
+    if (look == "Ground" + std::to_string(n)) return n - 1;
+  data->Fail("groundLook", "\"Ground1\" .. \"Ground" + std::to_string(Chunk::kLooks) + "\"");
 }
 
 }  // namespace swarmfall

@@ -14,9 +14,9 @@ class LevelLayout : public platform::Component {
   int number = 0;  ///< layout number, 0 for the testing override
   std::optional<platform::ContentReader> data;  ///< the layout file's root object
 
-  enum class GroundLook { Ground1 = 0, Ground2 = 1 };
-  // The layout's "groundLook"; a bad value stops with a content error.
-  GroundLook groundLook() const;
+  // The layout's "groundLook", "Ground1".."Ground10", as the look's number
+  // 0..9; a bad value stops with a content error.
+  int groundLook() const;
 };
 
 }  // namespace swarmfall

@@ -63,7 +63,7 @@ void LevelSpawnManager::SpawnLevel() {
   copy->number = levelName;
   copy->data = layout;
   currentLevel = level;
-  if (TerrainManager::scr) TerrainManager::scr->SetGroundType(static_cast<Chunk::Types>(copy->groundLook()));
+  if (TerrainManager::scr) TerrainManager::scr->SetGroundType(copy->groundLook());
   // The level object carries the director that follows the layout's timetable.
   auto* spawner = level->AddComponent<SpawnManager>();
   spawner->Configure(layout.Object("spawn"));

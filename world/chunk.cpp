@@ -1,17 +1,17 @@
 #include "world/chunk.h"
 
-#include "platform/scene/game_object.h"
+#include "platform/render/visual.h"
 
 namespace swarmfall {
 
-void Chunk::ChangeType(Types type) {
-  if (!ground1 || !ground2) return;
-  if (type == Types::Ground1) {
-    ground1->SetActive(true);
-    ground2->SetActive(false);
-  } else if (type == Types::Ground2) {
-    ground1->SetActive(false);
-    ground2->SetActive(true);
+void Chunk::ChangeType(int type) {
+  if (!looks || type < 0 || type >= static_cast<int>(looks->size())) return;
+  look = type;
+  const GroundLook& l = (*looks)[static_cast<std::size_t>(type)];
+  const int row = cellsPerRow > 0 ? cellsPerRow : 1;
+  for (std::size_t k = 0; k < cells.size(); ++k) {
+    const int i = static_cast<int>(k) / row, j = static_cast<int>(k) % row;
+    if (cells[k]) cells[k]->color = (i + j) % 2 == 0 ? l.color : l.mark;
   }
 }
 

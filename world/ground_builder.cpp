@@ -1,5 +1,7 @@
 #include "world/ground_builder.h"
 
+#include <string>
+
 #include "platform/physics/box_collider.h"
 #include "platform/render/visual.h"
 #include "platform/resources/resources.h"
@@ -13,22 +15,18 @@ namespace swarmfall {
 
 namespace {
 
-struct Look {
-  Color color;
-  Color mark;
-};
-
-Look ReadLook(const ContentReader& in, const char* key) {
+GroundLook ReadLook(const ContentReader& in, const std::string& key) {
   ContentReader look = in.Object(key);
-  return Look{look.Colour("color"), look.Colour("markColor")};
+  return GroundLook{look.Colour("color"), look.Colour("markColor")};
 }
 
-// One look of a tile: a 4 x 4 checker of bevelled ground squares in two
-// close shades, so that movement over the endless ground reads on screen.
-GameObject* BuildLook(World& world, Transform* parent, const char* name, float size, const Look& look) {
+// The body of a tile: a 4 x 4 checker of ground squares in two close shades
+// (the level's look), so that movement over the endless ground reads on screen.
+void BuildCells(World& world, Chunk& chunk, float size) {
   constexpr int kCells = 4;
-  GameObject* g = world.CreateObject(name, parent);
+  GameObject* g = world.CreateObject("Ground", chunk.tr);
   const float cell = size / kCells;
+  chunk.cellsPerRow = kCells;
   for (int i = 0; i < kCells; ++i) {
     for (int j = 0; j < kCells; ++j) {
       GameObject* c = world.CreateObject("Cell", g->tr());
@@ -36,11 +34,10 @@ GameObject* BuildLook(World& world, Transform* parent, const char* name, float s
       auto* v = c->AddComponent<Visual>();
       v->shape = Shape::Quad;
       v->size = Vector3{cell, 1.0f, cell};
-      v->color = (i + j) % 2 == 0 ? look.color : look.mark;
       v->castShadow = false;
+      chunk.cells.push_back(v);
     }
   }
-  return g;
 }
 
 }  // namespace
@@ -56,15 +53,16 @@ void GroundBuilder::Load(const ContentReader& in, TerrainManager& terrain) {
 
 TerrainManager* GroundBuilder::Build(World& world, Transform* target, int groundLayer) {
   ContentReader in = Resources::Load("World/Terrain");
-  const Look look1 = ReadLook(in, "ground1");
-  const Look look2 = ReadLook(in, "ground2");
   GameObject* root = world.CreateObject("Terrain", nullptr, false);
   auto* terrain = root->AddComponent<TerrainManager>();
   Load(in, *terrain);
+  terrain->looks.clear();
+  for (int n = 1; n <= Chunk::kLooks; ++n) terrain->looks.push_back(ReadLook(in, "ground" + std::to_string(n)));
+  const std::vector<GroundLook>* looks = &terrain->looks;
   terrain->target = target;
   terrain->navSurface = root->AddComponent<NavSurface>();
   const float size = terrain->chunckSize;
-  terrain->prefChunck = [look1, look2, size, groundLayer](World& w, Transform* parent) {
+  terrain->prefChunck = [looks, size, groundLayer](World& w, Transform* parent) {
     GameObject* go = w.CreateObject("Chunk", parent);
     go->layer = groundLayer;
     auto* chunk = go->AddComponent<Chunk>();
@@ -72,8 +70,8 @@ TerrainManager* GroundBuilder::Build(World& world, Transform* target, int ground
     auto* box = go->AddComponent<BoxCollider>();
     box->size = Vector3{size, 0.2f, size};
     box->center = Vector3{0, -0.1f, 0};
-    chunk->ground1 = BuildLook(w, go->tr(), "Ground1", size, look1);
-    chunk->ground2 = BuildLook(w, go->tr(), "Ground2", size, look2);
+    chunk->looks = looks;
+    BuildCells(w, *chunk, size);
     return chunk;
   };
   root->SetActive(true);

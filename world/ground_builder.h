@@ -1,9 +1,9 @@
 #pragma once
 // Builds the endless ground of the game scene from "World/Terrain": the tile
-// grid with its two looks, the navigation surface over it and the ground
+// grid with its ground looks, the navigation surface over it and the ground
 // collider layer that pickups land on.
 //   chuncksCountX, chuncksCountZ: int >= 1; chunckSize: > 0
-//   ground1, ground2: {"color", "markColor"}
+//   ground1 .. ground10: {"color", "markColor"}, the looks "Ground1" .. "Ground10"
 #include <cstdint>
 
 namespace platform {

@@ -19,7 +19,7 @@ int TerrainManager::TileIndex(float coordinate, float size) { return static_cast
 
 float TerrainManager::TileOffset(int i, int count) { return static_cast<float>(i) - (static_cast<float>(count) * 0.5f - 0.5f); }
 
-void TerrainManager::SetGroundType(Chunk::Types type) {
+void TerrainManager::SetGroundType(int type) {
   groundType = type;
   for (Chunk* c : chuncks) c->ChangeType(type);
 }

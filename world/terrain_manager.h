@@ -31,8 +31,9 @@ class TerrainManager : public platform::Component {
 
   static inline TerrainManager* scr = nullptr;  ///< set in the constructor
 
-  Chunk::Types groundType = Chunk::Types::Ground1;  ///< look of every tile in this level
-  platform::Transform* target = nullptr;            ///< what the grid follows: the player
+  int groundType = 0;                     ///< look of every tile in this level, 0..Chunk::kLooks-1
+  std::vector<GroundLook> looks;          ///< the looks' colours, by number (World/Terrain)
+  platform::Transform* target = nullptr;  ///< what the grid follows: the player
   int chuncksCountX = 5;  ///< tiles along world x, >= 1
   int chuncksCountZ = 5;  ///< tiles along world z, >= 1
 
@@ -67,7 +68,7 @@ class TerrainManager : public platform::Component {
   static float TileOffset(int i, int count);
 
   // The level's look, for tiles made later and those already made.
-  void SetGroundType(Chunk::Types type);
+  void SetGroundType(int type);
 
   int tileCount() const { return chunckCount; }
   Chunk* tile(int i) const { return chuncks[static_cast<std::size_t>(i)]; }

@@ -209,7 +209,9 @@ TEST_F(SpawnTest, BadTimetablesAreReportedWithTheirField) {
 }
 
 TEST_F(SpawnTest, EveryLevelTimetableAndEnemyTemplateLoads) {
-  for (int level = 1; level <= 4; ++level) {
+  const int levelCount = Resources::Load("Session/Levels").Int("levelCount");
+  ASSERT_GE(levelCount, 10);
+  for (int level = 1; level <= levelCount; ++level) {
     SpawnManager probe;
     probe.Configure(Resources::Load("Levels/Level " + std::to_string(level)).Object("spawn"));
     // Tutorial levels are shorter; every level lasts at least two minutes and

@@ -88,7 +88,7 @@ TEST_F(SessionContentTest, LevelSelectionFaultsNameFileFieldAndExpectation) {
 TEST_F(SessionContentTest, LayoutWithAnUnknownGroundLookIsRejected) {
   Write("levels/level_2.json", R"({"groundLook": "Lava", "spawn": {}})");
   EXPECT_EXIT(LoadLevels(R"({"levelCount": 3, "tutorialLevels": []})"), ::testing::ExitedWithCode(2),
-              "level_2.json: groundLook: expected \"Ground1\" or \"Ground2\"");
+              "level_2.json: groundLook: expected \"Ground1\" .. \"Ground10\"");
 }
 
 TEST_F(SessionContentTest, CurveFaultsNameTheCurve) {

@@ -4,6 +4,7 @@
 
 #include "platform/navigation/nav_surface.h"
 #include "platform/navigation/navigation_system.h"
+#include "platform/render/visual.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
 #include "platform/time/time.h"
@@ -41,14 +42,17 @@ class TerrainTest : public ::testing::Test {
     terrain->chuncksCountZ = 3;
     terrain->chunckSize = 20.0f;
     terrain->target = target;
-    terrain->groundType = Chunk::Types::Ground2;
+    terrain->looks = {{Color::Hex(0x5B7F3A), Color::Hex(0x4E6E31)}, {Color::Hex(0xA08A5E), Color::Hex(0x8C784F)}};
+    terrain->groundType = 1;
     terrain->navSurface = go->AddComponent<NavSurface>();
-    terrain->prefChunck = [](World& w, Transform* parent) {
+    const std::vector<GroundLook>* looks = &terrain->looks;
+    terrain->prefChunck = [looks](World& w, Transform* parent) {
       GameObject* tile = w.CreateObject("Chunk", parent);
       auto* c = tile->AddComponent<Chunk>();
       c->tr = tile->tr();
-      c->ground1 = w.CreateObject("Ground1", tile->tr());
-      c->ground2 = w.CreateObject("Ground2", tile->tr());
+      c->looks = looks;
+      c->cellsPerRow = 2;
+      for (int k = 0; k < 4; ++k) c->cells.push_back(w.CreateObject("Cell", tile->tr())->AddComponent<Visual>());
       return c;
     };
     go->SetActive(true);
@@ -71,12 +75,19 @@ TEST_F(TerrainTest, BuiltOnceAroundTheOriginWithTheLevelsLook) {
   EXPECT_EQ(terrain->navSurface->tileCount(), 9);
   EXPECT_EQ(terrain->tile(0)->tr->position(), Vector3(-20, 0, -20));
   EXPECT_EQ(terrain->tile(8)->tr->position(), Vector3(20, 0, 20));
+  // A checker in the look's two shades: even squares the colour, odd the mark.
   for (int i = 0; i < 9; ++i) {
-    EXPECT_FALSE(terrain->tile(i)->ground1->activeSelf());
-    EXPECT_TRUE(terrain->tile(i)->ground2->activeSelf());
+    EXPECT_EQ(terrain->tile(i)->cells[0]->color, terrain->looks[1].color) << i;
+    EXPECT_EQ(terrain->tile(i)->cells[1]->color, terrain->looks[1].mark) << i;
+    EXPECT_EQ(terrain->tile(i)->cells[3]->color, terrain->looks[1].color) << i;
   }
-  terrain->SetGroundType(Chunk::Types::Ground1);
-  EXPECT_TRUE(terrain->tile(4)->ground1->activeSelf());
+  terrain->SetGroundType(0);
+  EXPECT_EQ(terrain->tile(4)->cells[0]->color, terrain->looks[0].color);
+  EXPECT_EQ(terrain->tile(4)->cells[2]->color, terrain->looks[0].mark);
+  // A look the terrain does not have leaves the tiles as they are.
+  terrain->SetGroundType(7);
+  EXPECT_EQ(terrain->tile(4)->look, 0);
+  EXPECT_EQ(terrain->tile(4)->cells[0]->color, terrain->looks[0].color);
 }
 
 TEST_F(TerrainTest, RecentresOncePerCrossingAndUpdatesTheSurface) {
