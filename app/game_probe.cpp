@@ -41,26 +41,22 @@ void Items(const std::vector<Info*>& owned, std::vector<ItemReport>& out) {
 }
 }  // namespace
 
-std::uint64_t GameProbe::StateWord() const {
-  std::uint64_t w = 1469598103934665603ULL;
-  auto mix = [&w](std::uint64_t v) {
-    w ^= v;
-    w *= 1099511628211ULL;
-  };
-  mix(static_cast<std::uint64_t>(current_.kills));
-  mix(static_cast<std::uint64_t>(current_.spawned));
+std::array<std::uint64_t, 6> GameProbe::StateWords() const {
+  std::array<std::uint64_t, 6> words{static_cast<std::uint64_t>(current_.kills),
+                                     static_cast<std::uint64_t>(current_.spawned), 0, 0, 0, 0};
   if (Player* p = Player::scr) {
-    mix(static_cast<std::uint64_t>(static_cast<std::int64_t>(p->health)));
+    words[2] = static_cast<std::uint64_t>(static_cast<std::int64_t>(p->health));
     if (p->tr) {
       platform::Vector3 at = p->tr->position();
-      for (float f : {at.x, at.y, at.z}) {
+      float xyz[3] = {at.x, at.y, at.z};
+      for (int i = 0; i < 3; ++i) {
         std::uint32_t bits = 0;
-        std::memcpy(&bits, &f, sizeof bits);
-        mix(bits);
+        std::memcpy(&bits, &xyz[i], sizeof bits);
+        words[3 + i] = bits;
       }
     }
   }
-  return w;
+  return words;
 }
 
 void GameProbe::AfterFrame(platform::World& world, RunReport& report) {

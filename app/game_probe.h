@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 // The runner's view of the game: reads the session's state for the report and
 // works the panels' controls as a player would (start, next level, retry,
@@ -36,7 +37,7 @@ class GameProbe {
   // The state of the level in play after the last frame, folded into the
   // run's event hash: kills, spawns, the player's health and position (their
   // exact bits), so two seeds that log the same lines still hash apart.
-  std::uint64_t StateWord() const;
+  std::array<std::uint64_t, 6> StateWords() const;
 
  private:
   void RecordDamage();

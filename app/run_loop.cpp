@@ -181,7 +181,9 @@ int RunGame(const RunOptions& o, FrameHooks& hooks) {
     }
 
     probe.AfterFrame(app.world(), report);
-    if (probe.inLevel()) hash.AddWord(probe.StateWord());
+    if (probe.inLevel()) {
+      for (std::uint64_t w : probe.StateWords()) hash.AddWord(w);
+    }
     if (probe.levelEnded()) ++levelsDone;
     bool wantMore = levelsDone < o.levels;
     // A person at the window plays on for as long as they like.
