@@ -11,9 +11,9 @@
 #include "encounters/collectable_magnet.h"
 #include "encounters/crate.h"
 #include "encounters/spawn_manager.h"
-#include "progression/info.h"
+#include "progression/item_kinds.h"
+#include "weapons/circle_weapon_manager.h"
 #include "weapons/manager.h"
-#include "weapons/weapon_manager.h"
 #include "platform/input/input.h"
 #include "platform/scene/world.h"
 #include "platform/time/time.h"
@@ -29,15 +29,9 @@
 namespace swarmfall {
 
 namespace {
-// The owned items as the slots show them: title, 1-based level, evolved.
-void Items(const std::vector<Info*>& owned, std::vector<ItemReport>& out) {
-  out.resize(owned.size());
-  for (std::size_t i = 0; i < owned.size(); ++i) {
-    const Info& r = *owned[i];
-    if (out[i].name != r.itemName) out[i].name = r.itemName;
-    out[i].level = r.level + 1;
-    out[i].evolved = r.evolved;
-  }
+// Assigns only on a change, so a frame that changes nothing allocates nothing.
+void SetText(std::string& to, const std::string& from) {
+  if (to != from) to = from;
 }
 }  // namespace
 
@@ -92,10 +86,7 @@ void GameProbe::AfterFrame(platform::World& world, RunReport& report) {
     if (wasDead_ && !p->isDead) ++current_.revives;
     wasDead_ = p->isDead;
   }
-  if (WeaponManager* roster = WeaponManager::scr) {
-    Items(roster->ownedWeaponList, current_.weapons);
-    Items(roster->ownedModuleList, current_.modules);
-  }
+  RecordModules();
   if (!playing) {
     // The shell ended the level: the player lying dead means it was lost.
     current_.outcome = (Player::scr && Player::scr->isDead) ? "lose" : "win";
@@ -137,7 +128,9 @@ void GameProbe::RecordDamage() {
   }
 }
 
-// The owned weapons in order of purchase, at the level the player sees (1..5).
+// The owned weapons in order of purchase, at the level the player sees (1..5),
+// named as their damage is, with the title the slots show; a circle weapon
+// also gives the radius of its ring.
 void GameProbe::RecordWeapons() {
   const WeaponManager* roster = WeaponManager::scr;
   if (!roster) return;
@@ -145,9 +138,29 @@ void GameProbe::RecordWeapons() {
   for (std::size_t i = 0; i < roster->managers.size(); ++i) {
     const Manager* m = roster->managers[i];
     ItemReport& item = current_.weapons[i];
-    if (m->info) item.name = m->info->itemName;
+    const auto weapon = static_cast<WeaponManager::Weapons>(m->index);
+    if (item.name != ItemKinds::Name(weapon)) item.name = ItemKinds::Name(weapon);
+    if (m->info) SetText(item.title, m->info->itemName);
     item.level = (m->info ? m->info->level : m->level) + 1;
     item.evolved = m->evolved;
+    item.orbit = 0.0f;
+    if (weapon >= WeaponManager::Weapons::Circle1 && weapon <= WeaponManager::Weapons::Circle5) {
+      const auto* circles = static_cast<const CircleWeaponManager*>(m);
+      if (circles->circle) item.orbit = circles->circle->gap;
+    }
+  }
+}
+
+void GameProbe::RecordModules() {
+  const WeaponManager* roster = WeaponManager::scr;
+  if (!roster) return;
+  current_.modules.resize(roster->ownedModuleList.size());
+  for (std::size_t i = 0; i < roster->ownedModuleList.size(); ++i) {
+    const Info& r = *roster->ownedModuleList[i];
+    ItemReport& item = current_.modules[i];
+    if (item.name != ItemKinds::Name(r.module)) item.name = ItemKinds::Name(r.module);
+    SetText(item.title, r.itemName);
+    item.level = r.level + 1;
   }
 }
 

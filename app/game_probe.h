@@ -43,6 +43,7 @@ class GameProbe {
   void RecordDamage();
   void CountPickups(const SpawnManager& spawner);  ///< drops and arrivals of every boss's and crate's pickups
   void RecordWeapons();
+  void RecordModules();
 
   LevelReport current_;
   bool inLevel_ = false;

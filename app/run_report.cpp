@@ -18,8 +18,10 @@ nlohmann::ordered_json Items(const std::vector<ItemReport>& items, bool weapons)
   for (const ItemReport& i : items) {
     nlohmann::ordered_json o;
     o["name"] = i.name;
+    o["title"] = i.title;
     o["level"] = i.level;
     if (weapons) o["evolved"] = i.evolved;
+    if (i.orbit > 0.0f) o["orbit"] = Round3(i.orbit);
     a.push_back(o);
   }
   return a;

@@ -8,9 +8,11 @@
 namespace swarmfall {
 
 struct ItemReport {
-  std::string name;
+  std::string name;      ///< the content name, as damageByWeapon spells it ("Circle2", "ExpGain")
+  std::string title;     ///< what the slots and cards show ("Saw Ring", "Exp Gain")
   int level = 0;         ///< 1-based as shown to the player
   bool evolved = false;  ///< weapons only
+  float orbit = 0.0f;    ///< circle weapons: world units from the player to their ring (0 for the others)
 };
 
 struct LevelReport {

@@ -28,16 +28,22 @@ bool ItemKinds::WeaponNamed(std::string_view name, WeaponManager::Weapons& out) 
 
 bool ItemKinds::ModuleNamed(std::string_view name, WeaponManager::Modules& out) { return Named(name, kModules, out); }
 
-const char* ItemKinds::ReportName(WeaponManager::Weapons w) {
+const char* ItemKinds::Name(WeaponManager::Weapons w) {
   const int i = static_cast<int>(w);
-  if (w == WeaponManager::Weapons::Flamethrower) return "FlameThrower";
   return i >= 0 && i < WeaponManager::kWeaponCount ? kWeapons[i] : "";
 }
 
-const char* ItemKinds::ReportName(WeaponManager::Modules m) {
+const char* ItemKinds::Name(WeaponManager::Modules m) {
   const int i = static_cast<int>(m);
   return i >= 0 && i < WeaponManager::kModuleCount ? kModules[i] : "";
 }
+
+const char* ItemKinds::ReportName(WeaponManager::Weapons w) {
+  if (w == WeaponManager::Weapons::Flamethrower) return "FlameThrower";
+  return Name(w);
+}
+
+const char* ItemKinds::ReportName(WeaponManager::Modules m) { return Name(m); }
 
 Module* ItemKinds::ModuleOf(WeaponManager& roster, WeaponManager::Modules m) {
   const int i = static_cast<int>(m);
