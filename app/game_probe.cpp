@@ -170,8 +170,7 @@ constexpr float kSettleSeconds = 0.75f;
 constexpr float kRetrySeconds = 1.5f;  ///< a tap swallowed by a fade is tried again
 }  // namespace
 
-bool GameProbe::PressFlowControl(platform::World& world, bool wantMore) {
-  if (tapPhase_ != 0) return false;
+platform::GameObject* GameProbe::FlowControl(platform::World& world, bool wantMore) {
   // A dialog first (the privacy policy's OK), then the revive panel's WATCH
   // AD on the first death and the chest's reward screen, then the panels
   // between levels. While the run goes on (alive, not held by a panel) there
@@ -186,18 +185,30 @@ bool GameProbe::PressFlowControl(platform::World& world, bool wantMore) {
   if (!control && !SA::IsGame()) control = world.Find("btn_start");
   if (!control && !SA::IsGame() && wantMore) control = world.Find("btn_next");
   if (!control && !SA::IsGame() && wantMore) control = world.Find("btn_retry");
+  return control;
+}
+
+bool GameProbe::ScreenCenter(const platform::GameObject& control, platform::Vector2& pixel) {
+  auto* rect = control.GetComponent<platform::UIRect>();
+  platform::Canvas* canvas = rect ? rect->canvas() : nullptr;
+  if (!canvas) return false;
+  pixel = rect->CanvasRect().center() * canvas->scaleFactor;
+  return true;
+}
+
+bool GameProbe::PressFlowControl(platform::World& world, bool wantMore) {
+  if (tapPhase_ != 0) return false;
+  platform::GameObject* control = FlowControl(world, wantMore);
   float now = platform::Time::unscaledTime();
   if (control != control_) {
     control_ = control;
     controlSince_ = now;
   }
   if (!control || now - controlSince_ < kSettleSeconds || now - lastTap_ < kRetrySeconds) return false;
-  auto* rect = control->GetComponent<platform::UIRect>();
-  platform::Canvas* canvas = rect ? rect->canvas() : nullptr;
-  if (!canvas) return false;
-  platform::Vector2 c = rect->CanvasRect().center();
-  tapX_ = c.x * canvas->scaleFactor;
-  tapY_ = c.y * canvas->scaleFactor;
+  platform::Vector2 at;
+  if (!ScreenCenter(*control, at)) return false;
+  tapX_ = at.x;
+  tapY_ = at.y;
   tapPhase_ = 1;
   lastTap_ = now;
   return true;

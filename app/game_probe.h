@@ -9,7 +9,10 @@
 
 #include "app/run_report.h"
 
+#include "platform/math/vector2.h"
+
 namespace platform {
+class GameObject;
 class World;
 }
 
@@ -27,6 +30,10 @@ class GameProbe {
   // `wantMore`) the win panel's next level / the lose panel's retry.
   // Returns true when it pressed one.
   bool PressFlowControl(platform::World& world, bool wantMore);
+  // The control that moves the run on, if one is showing (what PressFlowControl presses).
+  static platform::GameObject* FlowControl(platform::World& world, bool wantMore);
+  // Where a control is drawn: its centre in screen pixels (origin bottom left, y up).
+  static bool ScreenCenter(const platform::GameObject& control, platform::Vector2& pixel);
   // Before a frame: plays the finger of a pending control press.
   void FeedInput();
   // The level ended in the last frame (its entry was appended to the report).

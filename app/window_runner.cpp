@@ -21,6 +21,8 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
+#include "app/game_probe.h"
+#include "platform/scene/world.h"
 #include "session/game_manager.h"
 #include "session/player.h"
 #endif
@@ -40,21 +42,40 @@ bool WindowBuilt() { return true; }
 
 #ifdef __EMSCRIPTEN__
 namespace {
+// Waits for the browser's next frame, as vertical sync would: the browser
+// shows the canvas and delivers input meanwhile. A page out of sight gets no
+// frames, so a tenth of a second also ends the wait (the game still sees
+// that it went to the background, and saves).
+EM_ASYNC_JS(void, WaitForBrowserFrame, (), {
+  await new Promise(function(done) {
+    var timer = setTimeout(done, 100);
+    requestAnimationFrame(function() { clearTimeout(timer); done(); });
+  });
+});
+
 long webFrames = 0;
 double webWorkMs = 0.0;  ///< the last frame's own time: the game's step and drawing, without the wait
 }  // namespace
 
 // The page's test hook: frames drawn, whether a run is on and its clock, the
-// player's ground position and the horde's size, as one JSON object.
+// player's ground position, the horde's size, and the control that moves the
+// game on (the dialog's OK, START, ...) with where it is drawn, as fractions
+// of the canvas from its top left, as one JSON object.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* swarmfall_page_state() {
-  static char text[192];
+  static char text[256];
   const Player* p = Player::scr;
   const GameManager* gm = GameManager::instance;
   Vector3 at = p && p->tr ? p->tr->position() : Vector3{};
+  const GameObject* control = World::current() ? GameProbe::FlowControl(*World::current(), true) : nullptr;
+  Vector2 c;
+  if (!control || !GameProbe::ScreenCenter(*control, c)) control = nullptr;
+  const double w = std::max(Screen::width(), 1), h = std::max(Screen::height(), 1);
   std::snprintf(text, sizeof text,
-                "{\"frames\":%ld,\"workMs\":%.2f,\"started\":%s,\"gameTime\":%.3f,\"x\":%.3f,\"z\":%.3f,\"enemies\":%d}",
+                "{\"frames\":%ld,\"workMs\":%.2f,\"started\":%s,\"gameTime\":%.3f,\"x\":%.3f,\"z\":%.3f,\"enemies\":%d,"
+                "\"control\":\"%s\",\"cx\":%.4f,\"cy\":%.4f}",
                 webFrames, webWorkMs, gm && gm->isGameStarted ? "true" : "false", gm ? static_cast<double>(gm->gameTime) : 0.0,
-                static_cast<double>(at.x), static_cast<double>(at.z), gm ? static_cast<int>(gm->aliveEnemies.size()) : 0);
+                static_cast<double>(at.x), static_cast<double>(at.z), gm ? static_cast<int>(gm->aliveEnemies.size()) : 0,
+                control ? control->name.c_str() : "", control ? c.x / w : 0.0, control ? 1.0 - c.y / h : 0.0);
   return text;
 }
 #endif
@@ -115,7 +136,7 @@ bool RunWindow(const RunOptions& o, int& exitCode) {
       app.SendToBackground(paused);
 #ifdef __EMSCRIPTEN__
       // The page went out of sight: the save just written goes to the browser's storage now.
-      if (paused) EM_ASM(if (Module.storeSave) Module.storeSave(););
+      if (paused) EM_ASM(if (Module.storeSave) Module.storeSave(true););
 #endif
     }
   };
@@ -124,13 +145,9 @@ bool RunWindow(const RunOptions& o, int& exitCode) {
     hooks.frameTime = [&] {
       // The game asks for its frame rate (60) with vertical sync off: wait out the rest of the frame.
 #ifdef __EMSCRIPTEN__
-      // A page gives the browser its turn every frame: it draws the canvas and delivers input meanwhile.
       ++webFrames;
       webWorkMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - last).count();
-      const int fps = Device::targetFrameRate();
-      auto due = last + std::chrono::microseconds(fps > 0 ? 1000000 / fps : 0);
-      auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(due - std::chrono::steady_clock::now());
-      emscripten_sleep(static_cast<unsigned>(std::max<long long>(wait.count(), 0)));
+      WaitForBrowserFrame();  // paced by the display, as vertical sync would
 #else
       if (int fps = Device::targetFrameRate(); fps > 0) {
         auto due = last + std::chrono::microseconds(1000000 / fps);

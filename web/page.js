@@ -9,16 +9,20 @@
   const message = document.getElementById('message');
   const SAVE_DIR = '/save';
   let saving = false, saveAgain = false, running = false;
+  let backgroundSaves = 0, backgroundSavesStored = 0;  // the game's saves on going out of sight
 
   // The save file lives under /save, an IndexedDB folder: read before the
   // game starts, written back when the game saves on going out of sight and
   // every few seconds of play.
-  function storeSave() {
+  function storeSave(onBackground) {
+    if (onBackground) ++backgroundSaves;
     if (saving) { saveAgain = true; return; }
     saving = true;
+    const upTo = backgroundSaves;
     Module.FS.syncfs(false, function (err) {
       saving = false;
       if (err) console.warn('swarmfall: the save could not be stored: ' + err);
+      else backgroundSavesStored = Math.max(backgroundSavesStored, upTo);
       if (saveAgain) { saveAgain = false; storeSave(); }
     });
   }
@@ -53,7 +57,7 @@
       bar.style.width = '100%';
       // The first frames are drawn a moment after main starts.
       setTimeout(function () { fitCanvas(); loading.classList.add('gone'); }, 50);
-      setInterval(function () { if (!document.hidden) storeSave(); }, 5000);
+      setInterval(function () { if (!document.hidden) storeSave(false); }, 5000);
     },
     onAbort: function (what) {
       message.textContent = 'The game stopped: ' + what;
@@ -84,11 +88,14 @@
     document.addEventListener(type, function (e) { e.preventDefault(); }, { passive: false });
   });
 
-  // The test hook: what the game is doing, read by the browser test.
+  // The test hook: what the game is doing (see swarmfall_page_state) and how
+  // many of its saves on going out of sight are in storage, read by the browser test.
   window.swarmfall = {
     state: function () {
       if (!running) return null;
-      return JSON.parse(Module.UTF8ToString(Module._swarmfall_page_state()));
+      const s = JSON.parse(Module.UTF8ToString(Module._swarmfall_page_state()));
+      s.stored = backgroundSavesStored;
+      return s;
     },
   };
 
