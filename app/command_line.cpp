@@ -75,7 +75,7 @@ CommandLine::Outcome CommandLine::Parse(int argc, const char* const* argv, RunOp
   cli.add_option("--seed", raw.seed, "random seed, 0 .. 18446744073709551615 (default 1)")->type_name("N");
   cli.add_option("--level", raw.level, "start at save level L (0 = the first level)")->type_name("L");
   cli.add_option("--levels", raw.levels, "play K levels in a row (default 1)")->type_name("K");
-  cli.add_option("--max-seconds", raw.maxSeconds, "stop after S seconds of game time")->type_name("S");
+  cli.add_option("--max-seconds", raw.maxSeconds, "stop after S seconds of game time (of every frame, paused ones too, when nobody plays)")->type_name("S");
   cli.add_option("--data-dir", raw.dataDir,
                  "where the save and settings go (headless or screenshot without it: a fresh temporary folder)")->type_name("DIR");
   cli.add_option("--report", raw.report, "where the report goes (default: standard output)")->type_name("FILE");

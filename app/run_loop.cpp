@@ -147,12 +147,19 @@ int RunGame(const RunOptions& o, FrameHooks& hooks) {
   int lastLoads = SceneManager::loadCount();
   const double maxGameSeconds = o.maxSeconds > 0 ? o.maxSeconds : 4.0 * 3600.0;
   const long maxFrames = !o.screenshot.empty() && o.frames > 0 ? o.frames : -1;
+  // With nobody at the controls (headless, no autopilot, no script) a panel
+  // that pauses the run, the first level-up's, is never answered and the game
+  // clock stands for good: then every frame's time counts towards the limit,
+  // paused or not. A played run counts game time only.
+  const bool nobodyPlays = o.headless && !o.autopilot && o.inputScript.empty();
+  double runSeconds = 0.0;  ///< every frame's time, paused frames and adverts included
   auto wallStart = std::chrono::steady_clock::now();
 
   if (hooks.afterUi) app.SetAfterUi(hooks.afterUi);
   std::vector<double> renderMs;
   for (long frame = 0;; ++frame) {
     if (Time::time() >= maxGameSeconds || (maxFrames >= 0 && frame >= maxFrames)) break;
+    if (nobodyPlays && runSeconds >= maxGameSeconds) break;
     if (hooks.quit && hooks.quit()) break;
     Input::NewFrame();
     if (hooks.pollInput) hooks.pollInput();
@@ -161,6 +168,7 @@ int RunGame(const RunOptions& o, FrameHooks& hooks) {
     probe.FeedInput();
     if (hooks.perFrame) hooks.perFrame(app);
     float dt = hooks.frameTime ? hooks.frameTime() : o.frameTime;
+    runSeconds += dt;
     std::uint64_t a0 = AllocationCounter::count();
     auto t0 = std::chrono::steady_clock::now();
     app.Frame(dt);
