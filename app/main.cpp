@@ -7,6 +7,7 @@
 #include "app/run_options.h"
 #include "app/window_runner.h"
 #include "platform/storage/storage.h"
+#include "platform/time/process_clock.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ struct ThrowawayData {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::ProcessClock::SecondsSinceStart();  // the start-up clock is running from here at the latest
   swarmfall::RunOptions o;
   std::string message;
   switch (swarmfall::CommandLine::Parse(argc, argv, o, message)) {

@@ -70,7 +70,8 @@ std::string RunReport::ToJson() const {
   j["saveFile"] = saveFileJson.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json::parse(saveFileJson);
   if (hasRender) {
     j["render"] = {{"medianMs", Round3(renderMedianMs)}, {"p99Ms", Round3(renderP99Ms)}, {"drawCalls", drawCalls},
-                   {"instances", instances}};
+                   {"instances", instances}, {"firstFrameSeconds", Round3(firstFrameSeconds)},
+                   {"firstGameFrameSeconds", Round3(firstGameFrameSeconds)}};
   }
   return j.dump(2);
 }

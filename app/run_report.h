@@ -55,6 +55,8 @@ struct RunReport {
   bool hasRender = false;
   double renderMedianMs = 0, renderP99Ms = 0;
   long drawCalls = 0, instances = 0;
+  double firstFrameSeconds = 0;      ///< s from the process start to the first frame shown (the start-up look)
+  double firstGameFrameSeconds = 0;  ///< s from the process start to the game's first drawn frame
 
   std::string ToJson() const;
 };

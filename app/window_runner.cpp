@@ -15,7 +15,9 @@
 #include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/time/process_clock.h"
 #include "platform/ui/screen.h"
+#include "shell/palette.h"
 #endif
 
 #ifdef __EMSCRIPTEN__
@@ -100,6 +102,11 @@ bool RunWindow(const RunOptions& o, int& exitCode) {
     }
     return false;  // the caller says, in one line, that it runs headless instead
   }
+  // Something on screen at once, in the loading screen's colour: the
+  // renderer's fonts and shaders, the sound and the game's content and scenes
+  // are set up after it.
+  window.PresentClear(palette::kNight);
+  const double firstFrameSeconds = ProcessClock::SecondsSinceStart();
   Renderer renderer;
   if (!renderer.Init({}, &error)) {
     std::fprintf(stderr, "swarmfall: cannot draw: %s\n", error.c_str());
@@ -177,6 +184,10 @@ bool RunWindow(const RunOptions& o, int& exitCode) {
       if (!shotWritten) std::fprintf(stderr, "swarmfall: cannot write %s\n", o.screenshot.c_str());
     }
     window.Swap();
+    if (frame == 0) {
+      report.firstFrameSeconds = firstFrameSeconds;
+      report.firstGameFrameSeconds = ProcessClock::SecondsSinceStart();
+    }
     return s.renderMs;
   };
   exitCode = RunGame(run, hooks);

@@ -139,37 +139,36 @@ bool Window::Open(const Options& o, std::string* error) {
   }
   driver_ = drv ? drv : "";
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // optional: no pads is fine
+  subsystems_ = true;
+  // Loading the GL driver is the slow part of opening a window: hold it, so
+  // that a second window (without multisampling, below) does not load it again.
+  glLibrary_ = SDL_GL_LoadLibrary(nullptr) == 0;
 
   std::string err;
-  // ES 3.0 first (what phones have), then desktop GL 3.3; with multisampling, then without.
-  bool ok = false;
-  for (int attempt = 0; attempt < 4 && !ok; ++attempt) {
-    bool es = attempt < 2;
-    int samples = attempt % 2 == 0 ? o.multisample : 0;
-    if (attempt % 2 == 1 && o.multisample <= 1) continue;
-    ok = CreateWithContext(o, es, samples, &err);
+  auto create = [&](int multisample) {
+    const char* missing = nullptr;
+    if (!CreateBest(o, multisample, &err)) return false;
+    if (gl::Load(&missing)) return true;
+    err = std::string("window: OpenGL entry point missing: ") + (missing ? missing : "?");
+    return false;
+  };
+  bool ok = create(o.multisample);
+  if (ok) {
+    const char* renderer = reinterpret_cast<const char*>(gl::glGetString(GL_RENDERER));
+    software_ = renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe") ||
+                             std::strstr(renderer, "SwiftShader"));
+    if (software_ && o.multisample > 1) {
+      // Multisampling costs a software rasteriser about twenty times the frame.
+      DestroyWindow();
+      ok = create(0);
+    }
   }
   if (!ok) {
     if (error) *error = err;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return false;
-  }
-  const char* missing = nullptr;
-  if (!gl::Load(&missing)) {
-    if (error) *error = std::string("window: OpenGL entry point missing: ") + (missing ? missing : "?");
     Close();
     return false;
   }
   desktopGl_ = gl::IsDesktop();
-  const char* renderer = reinterpret_cast<const char*>(gl::glGetString(GL_RENDERER));
-  software_ = renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe") ||
-                           std::strstr(renderer, "SwiftShader"));
-  if (software_ && o.multisample > 1) {
-    // Multisampling costs a software rasteriser about twenty times the frame.
-    Options plain = o;
-    plain.multisample = 0;
-    return Open(plain, error);
-  }
   SDL_GL_SetSwapInterval(o.vsync ? 1 : 0);
   visible_ = o.display == Display::Screen && !headlessDriver;
   quit_ = false;
@@ -177,14 +176,41 @@ bool Window::Open(const Options& o, std::string* error) {
   return true;
 }
 
-void Window::Close() {
+// ES 3.0 first (what phones have), then desktop GL 3.3; with multisampling, then without.
+bool Window::CreateBest(const Options& o, int multisample, std::string* error) {
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    bool es = attempt < 2;
+    int samples = attempt % 2 == 0 ? multisample : 0;
+    if (attempt % 2 == 1 && multisample <= 1) continue;
+    if (CreateWithContext(o, es, samples, error)) return true;
+  }
+  return false;
+}
+
+void Window::DestroyWindow() {
   if (pendingFrame_ && context_) gl::glDeleteSync(static_cast<GLsync>(pendingFrame_));
   pendingFrame_ = nullptr;
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
-  if (window_ || context_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
   context_ = nullptr;
   window_ = nullptr;
+}
+
+void Window::Close() {
+  DestroyWindow();
+  if (glLibrary_) SDL_GL_UnloadLibrary();
+  glLibrary_ = false;
+  software_ = false;
+  if (subsystems_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+  subsystems_ = false;
+}
+
+void Window::PresentClear(Color c) {
+  if (!window_) return;
+  gl::glViewport(0, 0, pixelWidth_, pixelHeight_);
+  gl::glClearColor(c.r, c.g, c.b, 1.0f);
+  gl::glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  Swap();
 }
 
 void Window::UpdateSize() {

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "platform/input/input.h"
+#include "platform/math/color.h"
 #include "platform/sdl/floating_stick.h"
 
 struct SDL_Window;
@@ -72,9 +73,14 @@ class Window {
   bool softwareGl() const { return software_; }  ///< a CPU rasteriser (llvmpipe under Xvfb)
   const std::string& driver() const { return driver_; }  ///< e.g. "x11", "offscreen"
   void Swap();
+  // Shows one frame of plain `colour` at once: the first look of the program
+  // while the renderer, the sound and the game are still being set up.
+  void PresentClear(Color colour);
 
  private:
   bool CreateWithContext(const Options& o, bool es, int samples, std::string* error);
+  bool CreateBest(const Options& o, int multisample, std::string* error);
+  void DestroyWindow();
   void UpdateSize();
   void SyncTextInput();
   void OnPointer(bool held, int windowX, int windowY);
@@ -82,6 +88,8 @@ class Window {
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
+  bool subsystems_ = false;  ///< this window holds SDL's video and game controller systems
+  bool glLibrary_ = false;  ///< this window holds the GL library (loaded once for every try at a window)
   int pixelWidth_ = 0, pixelHeight_ = 0, windowWidth_ = 0, windowHeight_ = 0;
   bool desktopGl_ = false;
   bool software_ = false;
