@@ -7,6 +7,7 @@
 #include "session/session_builder.h"
 #include "shell/shell_builder.h"
 #include "weapons/weapons_builder.h"
+#include "world/hit_effects.h"
 #include "world/sound_builder.h"
 
 namespace swarmfall {
@@ -17,6 +18,7 @@ void BuildGameScene(platform::World& world) {
   WeaponManager* roster = BuildWeapons(world);  // the roster and a manager per weapon, under it
   // After the weapons: the modules join the roster, the records get their texts.
   BuildProgression(world, *roster, session.hud ? session.hud->transform() : nullptr);
+  BuildHitEffects(world);    // the pops of falling enemies and a boss's landing
   BuildSoundManager(world);  // the scene's sound player with the synthesised clips
   BuildAdText(world, session.hud->transform());  // the in-game advert countdown
   BuildShellPanels(world);   // menu, level, game, win, lose, settings and dev panels, then the fade

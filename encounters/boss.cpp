@@ -32,6 +32,7 @@
 #include "session/ui_manager.h"
 #include "shell/sa.h"
 #include "world/damage_indicator.h"
+#include "world/hit_effects.h"
 #include "world/hit_flash.h"
 #include "world/sound_manager.h"
 
@@ -161,6 +162,7 @@ Routine Boss::ActivateRoutine() {
   arenaPlaced = true;
   if (col) col->SetEnabled(true);
   if (body) body->SetActive(true);
+  HitEffects::BossLanded(center, static_cast<float>(size));
   if (animator) animator->SetBool("Idle", true);
 }
 
@@ -263,7 +265,7 @@ int Boss::GetDamage(int dmg, bool slow, bool knockBack) {
     takenDamage += total;  // shown summed by DamageChecker
   }
   if (hitFlash) hitFlash->Flash();
-  SoundManager::PlaySound(isDead ? SoundType::Explosion : SoundType::Hit, isDead ? 0.9f : 0.3f, isDead ? 0.6f : 0.8f);
+  if (isDead) SoundManager::PlaySound(SoundType::Explosion, 0.9f, 0.6f);
   return total;
 }
 

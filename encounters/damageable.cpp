@@ -7,6 +7,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/time/time.h"
 #include "session/game_manager.h"
+#include "world/sound_manager.h"
 
 
 using namespace platform;
@@ -31,13 +32,50 @@ void Damageable::Init(Crate* c) {
   type = Types::Crate;
 }
 
+namespace {
+
+struct HitSound {
+  bool plays;
+  SoundType sound;
+  float volume;
+};
+
+// How each source's hit sounds. Rockets, missiles and meteors are heard as
+// their blast, once, where it goes off; the bomb and the revive blast have
+// their own; so their hits are silent here.
+HitSound HitSoundOf(HitSources::Source s) {
+  using S = HitSources::Source;
+  switch (s) {
+    case S::Kunai: case S::Saw: case S::Boomerang: case S::Drill:
+    case S::Circle1: case S::Circle2: case S::Circle3: case S::Circle4: case S::Circle5:
+      return {true, SoundType::Blade, 0.35f};
+    case S::Cloaker: return {true, SoundType::Zap, 0.4f};
+    case S::Flamethrower: return {true, SoundType::Burn, 0.3f};
+    case S::Sumo: case S::Sumo2: return {true, SoundType::Hit, 0.4f};
+    default: return {false, SoundType::Hit, 0.0f};
+  }
+}
+
+void PlayHitSound(HitSources::Source s, float pitch) {
+  const HitSound h = HitSoundOf(s);
+  if (h.plays) SoundManager::PlaySound(h.sound, h.volume, pitch);
+}
+
+}  // namespace
+
 void Damageable::GetDamage(int dmg, bool slow, HitSources::Source source) {
   switch (type) {
     case Types::Enemy:
-      if (enemy) HitSources::Record(source, enemy->GetDamage(dmg, slow));
+      if (enemy && !enemy->dead()) {
+        HitSources::Record(source, enemy->GetDamage(dmg, slow));
+        PlayHitSound(source, 1.0f);
+      }
       break;
     case Types::Boss:
-      if (boss) HitSources::Record(source, boss->GetDamage(dmg, false, false));  // bosses are never slowed
+      if (boss && !boss->dead()) {
+        HitSources::Record(source, boss->GetDamage(dmg, false, false));  // bosses are never slowed
+        PlayHitSound(source, 0.8f);  // a boss sounds heavier
+      }
       break;
     case Types::Crate:
       if (crate) crate->Break();  // any hit breaks a crate, whatever its amount

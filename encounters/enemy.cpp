@@ -11,12 +11,14 @@
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/collider.h"
 #include "platform/random/random.h"
+#include "platform/render/visual.h"
 #include "platform/scene/game_object.h"
 #include "platform/time/time.h"
 #include "session/game_manager.h"
 #include "session/player.h"
 #include "world/animation_popdown.h"
 #include "world/damage_indicator.h"
+#include "world/hit_effects.h"
 #include "world/hit_flash.h"
 
 
@@ -168,8 +170,8 @@ int Enemy::GetDamage(int dmg, bool slow) {
   health -= total;
   if (DamageIndicator::scr) DamageIndicator::scr->Show(tr->position(), total, DamageIndicator::ColorType::Red);
   if (health <= 0) Die();
-  if (hitFlash) hitFlash->Flash();
-  SoundManager::PlaySound(isDead ? SoundType::Explosion : SoundType::Hit, isDead ? 0.5f : 0.4f, 1.0f);
+  // The blow comes from the player's side: the look is thrown away from it.
+  if (hitFlash) hitFlash->Kick(target ? tr->position() - target->position() : Vector3{});
   return total;
 }
 
@@ -190,6 +192,8 @@ void Enemy::Die() {
     animator->SetBool("Dead", true);
   }
   if (col) col->SetEnabled(false);
+  SoundManager::PlaySound(SoundType::Pop, 0.45f, 1.0f);
+  HitEffects::EnemyDown(tr->position(), hitFlash && hitFlash->visual ? hitFlash->visual->color : Color::white());
   Invoke("Invoke1", 2.0f, [this] { Invoke1(); });
 }
 

@@ -13,6 +13,7 @@
 #include "session/player.h"
 
 #include "encounters/pickup_flight.h"
+#include "world/hit_effects.h"
 
 using namespace platform;
 
@@ -80,10 +81,13 @@ void Experience::Collect() {
   collected = true;
   const Vector3 playerPos = p && p->tr ? p->tr->position() : Vector3{};
   PickupFlight::Begin(tr->position(), playerPos, dir, startPos, midPos, targetPos);
+  const int shown = LookIndex(value);
+  HitEffects::GemFlying(tr, Color::Hex(kLooks[shown < 0 ? 0 : shown].rgb));
   if (GameManager* gm = GameManager::instance) RemoveFrom(gm->activeXPList, this);
 }
 
 void Experience::Deactivate() {
+  HitEffects::GemHome(tr);
   GameManager* gm = GameManager::instance;
   tr->SetParent(gm ? gm->deactiveXP : nullptr, true);
   gameObject()->SetActive(false);

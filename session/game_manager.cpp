@@ -29,6 +29,7 @@
 #include "progression/module.h"
 #include "weapons/manager.h"
 #include "weapons/weapon_manager.h"
+#include "world/sound_manager.h"
 
 using namespace platform;
 
@@ -157,6 +158,7 @@ void GameManager::Revive_() {
     for (Damageable* d : enemiesInRange) d->GetDamage(500, false, HitSources::Source::Revive);
   }
   if (UIManager::scr) UIManager::scr->BombFlash();
+  SoundManager::PlaySound(SoundType::Explosion, 1.0f, 0.8f);
   if (WeaponManager::scr) WeaponManager::scr->gameObject()->SetActive(true);
   if (UIManager::scr) UIManager::scr->RevivePanel(false);
   ShowJoystick(true);

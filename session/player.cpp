@@ -196,8 +196,7 @@ void Player::GetDamage(int dmg) {
   else MediumHaptic();
   if (currentModel.effect) currentModel.effect->Flash();
   ScreenShake::ShakeCamera(0.18f);
-  // The player's own hurt is the hit sound, lower.
-  SoundManager::PlaySound(SoundType::Hit, 0.7f, 0.6f);
+  SoundManager::PlaySound(SoundType::Hurt, 0.7f, 1.0f);
 }
 
 void Player::Heal(int healPerc, bool highlight) {

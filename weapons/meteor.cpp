@@ -12,6 +12,7 @@
 #include "weapons/manager.h"
 #include "weapons/weapon_look.h"
 #include "world/burst.h"
+#include "world/sound_manager.h"
 
 using namespace platform;
 
@@ -63,6 +64,7 @@ Routine Meteor::FallRoutine() {
 
 void Meteor::Impact() {
   pivot->localPosition = Vector3::zero();
+  SoundManager::PlaySound(SoundType::Impact, 0.55f, 1.0f);
   const int k = manager ? manager->level : 0;
   if (k >= 0 && k < static_cast<int>(particles.size())) particles[static_cast<std::size_t>(k)]->Play();
   pivot->gameObject()->SetActive(false);

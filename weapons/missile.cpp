@@ -11,6 +11,7 @@
 #include "session/game_manager.h"
 #include "weapons/blast_effect.h"
 #include "weapons/weapon_look.h"
+#include "world/sound_manager.h"
 
 using namespace platform;
 
@@ -70,6 +71,7 @@ void Missile::Deactivate(float delay) {
   if (deactivateStarted) return;
   deactivateStarted = true;
   if (blast) blast->Play(0.9f, evolved && evolved->activeSelf() ? Color::Hex(0xC77DFF) : Color::Hex(0xFFE08A));
+  SoundManager::PlaySound(SoundType::Blast, 0.45f, 1.2f);  // smaller than a rocket's, so higher
   Invoke("DeactivateInvoke", delay, [this] { DeactivateInvoke(); });
 }
 

@@ -11,6 +11,7 @@
 #include "weapons/manager.h"
 #include "weapons/weapon_look.h"
 #include "weapons/weapon_manager.h"
+#include "world/sound_manager.h"
 
 using namespace platform;
 
@@ -49,6 +50,7 @@ void Rocket::Explode(Vector3 pos) {
   const int level = manager ? manager->level : 0;
   const BlastLook& look = particles[static_cast<std::size_t>(level < 0 ? 0 : level > 5 ? 5 : level)];
   if (blast) blast->Play(look.radius, look.color);
+  SoundManager::PlaySound(SoundType::Blast, 0.5f, 1.0f);
   if (WeaponManager* roster = WeaponManager::scr) {
     nearDamageables = roster->CheckArea(tr->position(), kBlastRadius);
     for (Damageable* d : nearDamageables) d->GetDamage(stats->damage, false, HitSources::Source::Rocket);

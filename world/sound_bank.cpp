@@ -66,6 +66,81 @@ void MakeExplosion(std::vector<AudioClip>& out) {
   }
 }
 
+// The weapons' voices. A volley of hits plays one of each kind per throttle
+// window, so each is short and sits in its own register: blades high and
+// bright, bursts in the middle, the meteor low; a kill is a small pop rather
+// than another explosion, so the bomb and a falling boss stay the big sounds.
+void MakeBlade(std::vector<AudioClip>& out) {
+  const float starts[] = {2300.0f, 2050.0f, 2550.0f};
+  for (int i = 0; i < 3; ++i) {
+    ToneSpec s = Blip(starts[i], starts[i] * 0.7f, 0.04f, 0.20f);
+    s.attack = 0.002f;
+    s.square = 0.55f;
+    s.noise = 0.2f;
+    out.push_back(Synth::Tone(Name(SoundType::Blade, i), s));
+  }
+}
+
+void MakeBlast(std::vector<AudioClip>& out) {
+  const float starts[] = {260.0f, 230.0f};
+  for (int i = 0; i < 2; ++i) {
+    ToneSpec s = Blip(starts[i], 60.0f, 0.22f, 0.40f);
+    s.square = 0.2f;
+    s.noise = 0.6f;
+    s.release = 0.18f;
+    out.push_back(Synth::Tone(Name(SoundType::Blast, i), s));
+  }
+}
+
+void MakeImpact(std::vector<AudioClip>& out) {
+  const float starts[] = {120.0f, 105.0f};
+  for (int i = 0; i < 2; ++i) {
+    ToneSpec s = Blip(starts[i], 32.0f, 0.42f, 0.50f);
+    s.noise = 0.5f;
+    s.release = 0.36f;
+    out.push_back(Synth::Tone(Name(SoundType::Impact, i), s));
+  }
+}
+
+void MakeZap(std::vector<AudioClip>& out) {
+  const float starts[] = {1700.0f, 1500.0f};
+  for (int i = 0; i < 2; ++i) {
+    ToneSpec s = Blip(starts[i], 320.0f, 0.09f, 0.22f);
+    s.attack = 0.002f;
+    s.square = 0.9f;
+    s.noise = 0.45f;
+    out.push_back(Synth::Tone(Name(SoundType::Zap, i), s));
+  }
+}
+
+void MakeBurn(std::vector<AudioClip>& out) {
+  const float starts[] = {760.0f, 680.0f};
+  for (int i = 0; i < 2; ++i) {
+    ToneSpec s = Blip(starts[i], starts[i] * 0.7f, 0.10f, 0.15f);
+    s.attack = 0.02f;
+    s.noise = 0.85f;
+    out.push_back(Synth::Tone(Name(SoundType::Burn, i), s));
+  }
+}
+
+void MakePop(std::vector<AudioClip>& out) {
+  const float starts[] = {440.0f, 400.0f, 480.0f};
+  for (int i = 0; i < 3; ++i) {
+    ToneSpec s = Blip(starts[i], starts[i] * 0.4f, 0.07f, 0.26f);
+    s.square = 0.1f;
+    s.noise = 0.3f;
+    out.push_back(Synth::Tone(Name(SoundType::Pop, i), s));
+  }
+}
+
+// The player's own hurt: a low buzzing thump, unlike anything the weapons make.
+void MakeHurt(std::vector<AudioClip>& out) {
+  ToneSpec s = Blip(230.0f, 110.0f, 0.13f, 0.40f);
+  s.square = 0.5f;
+  s.noise = 0.2f;
+  out.push_back(Synth::Tone(Name(SoundType::Hurt, 0), s));
+}
+
 }  // namespace
 
 const SoundBank& SoundBank::Get() {
@@ -79,6 +154,13 @@ SoundBank::SoundBank() {
   MakePickup(clips_[static_cast<std::size_t>(SoundType::Pickup)]);
   MakeLevelUp(clips_[static_cast<std::size_t>(SoundType::LevelUp)]);
   MakeExplosion(clips_[static_cast<std::size_t>(SoundType::Explosion)]);
+  MakeBlade(clips_[static_cast<std::size_t>(SoundType::Blade)]);
+  MakeBlast(clips_[static_cast<std::size_t>(SoundType::Blast)]);
+  MakeImpact(clips_[static_cast<std::size_t>(SoundType::Impact)]);
+  MakeZap(clips_[static_cast<std::size_t>(SoundType::Zap)]);
+  MakeBurn(clips_[static_cast<std::size_t>(SoundType::Burn)]);
+  MakePop(clips_[static_cast<std::size_t>(SoundType::Pop)]);
+  MakeHurt(clips_[static_cast<std::size_t>(SoundType::Hurt)]);
 }
 
 void SoundBank::FillRows(std::vector<Sounds>& rows) const {

@@ -1,7 +1,6 @@
 #include "world/sound_manager.h"
 
 #include "platform/audio/audio.h"
-#include "platform/random/random.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
 #include "platform/time/time.h"
@@ -18,6 +17,7 @@ void SoundManager::OnDestroy() {
 
 void SoundManager::Start() {
   soundCounts = static_cast<std::int32_t>(sounds.size());
+  pickState_ = 0x9E3779B9u;
   t.assign(sounds.size(), 0.0f);
   canPlay.assign(sounds.size(), false);
   audioSource.clear();
@@ -69,9 +69,17 @@ void SoundManager::_PlaySound(SoundType sound, float volume, float pitch) {
   if (!clips || clips->empty()) return;
   AudioSource* source = audioSource[i];
   source->pitch = pitch;
-  const AudioClip* clip = (*clips)[static_cast<std::size_t>(Random::Range(0, static_cast<int>(clips->size())))];
+  const AudioClip* clip = (*clips)[static_cast<std::size_t>(PickClip(static_cast<int>(clips->size())))];
   if (clip) source->PlayOneShot(*clip, volume);
   canPlay[i] = false;
+}
+
+int SoundManager::PickClip(int count) {
+  // xorshift32: plenty for choosing among two or three clips.
+  pickState_ ^= pickState_ << 13;
+  pickState_ ^= pickState_ >> 17;
+  pickState_ ^= pickState_ << 5;
+  return count > 1 ? static_cast<int>(pickState_ % static_cast<std::uint32_t>(count)) : 0;
 }
 
 const std::vector<const AudioClip*>* SoundManager::GetClip(SoundType type) const {

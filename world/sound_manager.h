@@ -2,6 +2,9 @@
 // The scene's sound player: one audio source per sound kind, a random clip
 // of the kind per play, and a throttle so one kind cannot sound again within
 // 0.08 s of frame time (a horde dying at once gives one hit, not fifty).
+// The clip is picked by the player's own generator, not the run's: what is
+// heard never changes what happens, so a seed plays out the same with more
+// sounds or fewer.
 //
 // Throttle, frame by frame (60 fps, one kind):
 //   frame | request          | canPlay before | result
@@ -49,6 +52,8 @@ class SoundManager : public platform::Component {
 
  private:
   bool Playable(SoundType sound) const;
+  int PickClip(int count);  ///< uniform in [0, count)
+  std::uint32_t pickState_ = 0x9E3779B9u;
   platform::Routine DelayedPlay(SoundType sound, float volume, float pitch, float delay);
 };
 

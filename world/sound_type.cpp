@@ -9,6 +9,13 @@ const char* SoundTypeName(SoundType t) {
     case SoundType::Pickup: return "Pickup";
     case SoundType::LevelUp: return "LevelUp";
     case SoundType::Explosion: return "Explosion";
+    case SoundType::Blade: return "Blade";
+    case SoundType::Blast: return "Blast";
+    case SoundType::Impact: return "Impact";
+    case SoundType::Zap: return "Zap";
+    case SoundType::Burn: return "Burn";
+    case SoundType::Pop: return "Pop";
+    case SoundType::Hurt: return "Hurt";
   }
   return "Sound1";
 }
