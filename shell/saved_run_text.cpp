@@ -23,4 +23,8 @@ void SavedRunText::OnEnable() {
   text->text = buf;
 }
 
+void SavedRunText::Update() {
+  if (pill && pill->activeSelf() && SA::IsGame()) pill->SetActive(false);
+}
+
 }  // namespace swarmfall

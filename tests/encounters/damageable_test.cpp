@@ -6,6 +6,9 @@
 #include "horde_fixture.h"
 #include "weapons/manager.h"
 #include "weapons/weapon_manager.h"
+#include "platform/audio/audio.h"
+#include "world/sound_bank.h"
+#include "world/sound_builder.h"
 
 namespace horde_test {
 namespace {
@@ -259,3 +262,52 @@ TEST_F(RoutingReloadTest, TheTableStartsEmptyWithEveryGameScene) {
 
 }  // namespace
 }  // namespace session_test
+
+namespace horde_test {
+namespace {
+
+struct HeardClips : AudioBackend {
+  std::vector<const AudioClip*> clips;
+  void Play(const AudioClip& clip, float, float) override { clips.push_back(&clip); }
+};
+
+// Each weapon family is heard by its own kind; a volley in one frame is one
+// sound per kind; blasts are heard where they go off, not per target struck.
+TEST_F(RoutingTest, HitsAreHeardByTheirWeaponsKindOncePerVolley) {
+  auto heard = std::make_shared<HeardClips>();
+  Audio::SetBackend(heard);
+  BuildSoundManager(*world);
+  Step(6);  // past the throttle every kind starts in
+  auto kindOf = [](const AudioClip* c) {
+    for (int k = 0; k < kSoundTypeCount; ++k)
+      for (const AudioClip& own : SoundBank::Get().ClipsOf(static_cast<SoundType>(k)))
+        if (&own == c) return static_cast<SoundType>(k);
+    return SoundType::Sound1;
+  };
+  struct Case {
+    std::vector<HitSources::Source> volley;
+    std::vector<SoundType> expected;
+  } cases[] = {
+      {{HitSources::Source::Kunai, HitSources::Source::Saw, HitSources::Source::Circle3}, {SoundType::Blade}},
+      {{HitSources::Source::Flamethrower, HitSources::Source::Cloaker}, {SoundType::Burn, SoundType::Zap}},
+      {{HitSources::Source::Sumo2}, {SoundType::Hit}},
+      {{HitSources::Source::Rocket, HitSources::Source::Meteor, HitSources::Source::Bomb}, {}},
+  };
+  for (const Case& c : cases) {
+    heard->clips.clear();
+    for (HitSources::Source s : c.volley) target->GetDamage(1, false, s);
+    std::vector<SoundType> got;
+    for (const AudioClip* clip : heard->clips) got.push_back(kindOf(clip));
+    EXPECT_EQ(got, c.expected) << HitSources::Name(c.volley[0]);
+    Step(6);
+  }
+  heard->clips.clear();
+  target->GetDamage(5000, false, HitSources::Source::Kunai);
+  ASSERT_EQ(heard->clips.size(), 2u);
+  EXPECT_EQ(kindOf(heard->clips[0]), SoundType::Pop) << "the kill";
+  EXPECT_EQ(kindOf(heard->clips[1]), SoundType::Blade);
+  Audio::SetBackend(nullptr);
+}
+
+}  // namespace
+}  // namespace horde_test

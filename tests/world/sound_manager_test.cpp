@@ -95,8 +95,9 @@ TEST_F(SoundManagerTest, SameKindPlaysOncePerThrottleOtherKindsAreIndependent) {
   EXPECT_EQ(plays(), 3u) << "0.083 s after the play";
 }
 
-TEST_F(SoundManagerTest, RandomPickReachesEveryClipOfTheKind) {
+TEST_F(SoundManagerTest, RandomPickReachesEveryClipOfTheKindAndDrawsNothingFromTheRun) {
   Frames(5);
+  const std::uint64_t draws = Random::draws();
   std::vector<int> seen(2, 0);
   for (int i = 0; i < 40; ++i) {
     SoundManager::PlaySound(SoundType::Sound1, 1, 1, 0);
@@ -106,6 +107,7 @@ TEST_F(SoundManagerTest, RandomPickReachesEveryClipOfTheKind) {
   for (const Played& p : recorder->plays) ++seen[p.clip == &clips[0] ? 0 : 1];
   EXPECT_GT(seen[0], 0);
   EXPECT_GT(seen[1], 0);
+  EXPECT_EQ(Random::draws(), draws) << "what is heard never changes what happens";
 }
 
 TEST_F(SoundManagerTest, DelayedRequestIsCheckedWhenMadeAndPlaysAfterGameTime) {
