@@ -1,6 +1,7 @@
 #include "encounters/spawn_manager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -83,7 +84,66 @@ EnemyTypeClass ReadEnemyType(const ContentReader& e) {
   return entry;
 }
 
+// A factor of a level's strength: optional, within lo..hi.
+float Factor(const ContentReader& in, const char* key, float fallback, float lo, float hi) {
+  const float f = in.Float(key, fallback);
+  if (!(f >= lo && f <= hi)) {
+    char range[64];
+    std::snprintf(range, sizeof range, "a factor %g .. %g", static_cast<double>(lo), static_cast<double>(hi));
+    in.Fail(key, range);
+  }
+  return f;
+}
+
+// A whole value times a factor, rounded and kept within 0..hi.
+int Scaled(int value, float factor, int lo, int hi) {
+  const double v = std::round(static_cast<double>(value) * static_cast<double>(factor));
+  return static_cast<int>(std::clamp(v, static_cast<double>(lo), static_cast<double>(hi)));
+}
+
+constexpr int kMaxHealth = 10000000;  // as the templates' bound: sums of health stay within 32 bits
+constexpr int kMaxDamage = 1000000;
+
 }  // namespace
+
+// ---------------------------------------------------------------- strength
+
+namespace {
+
+// Each factor: its key, the level's bounds and the most a loop may add.
+struct FactorField {
+  const char* key;
+  float EnemyStrength::*field;
+  float lo, hi, perLoopHi;
+};
+constexpr FactorField kFactors[] = {
+    {"health", &EnemyStrength::health, 0.01f, 1000.0f, 10.0f},
+    {"damage", &EnemyStrength::damage, 0.0f, 1000.0f, 10.0f},
+    {"speed", &EnemyStrength::speed, 0.1f, 5.0f, 1.0f},
+    {"bossHealth", &EnemyStrength::bossHealth, 0.01f, 1000.0f, 10.0f},
+    {"density", &EnemyStrength::density, 0.01f, 100.0f, 10.0f},
+};
+
+}  // namespace
+
+EnemyStrength EnemyStrength::Read(const ContentReader& in) {
+  EnemyStrength s;
+  for (const FactorField& f : kFactors) s.*f.field = Factor(in, f.key, 1.0f, f.lo, f.hi);
+  return s;
+}
+
+EnemyStrength EnemyStrength::ReadPerLoop(const ContentReader& in) {
+  EnemyStrength s;
+  for (const FactorField& f : kFactors) s.*f.field = Factor(in, f.key, 0.0f, 0.0f, f.perLoopHi);
+  return s;
+}
+
+EnemyStrength EnemyStrength::AfterLoops(const EnemyStrength& perLoop, int loops) const {
+  const float n = static_cast<float>(std::max(0, loops));
+  EnemyStrength s;
+  for (const FactorField& f : kFactors) s.*f.field = this->*f.field * (1.0f + n * (perLoop.*f.field));
+  return s;
+}
 
 // ---------------------------------------------------------------- pools
 
@@ -157,6 +217,7 @@ void SpawnManager::Configure(const ContentReader& spawn) {
   finishAt = spawn.IntIn("finishAt", 1, kMaxLevelSeconds, 900);
   if (spawn.Has("crateTimeCurve")) crateTimeCurve = spawn.CurveOf("crateTimeCurve");
   crateClass.max = spawn.IntIn("crateMax", 0, kMaxCratePool, 0);
+  strength = spawn.Has("strength") ? EnemyStrength::Read(spawn.Object("strength")) : EnemyStrength{};
   enemiesInComing.clear();
   if (spawn.Has("warnings")) {
     const ContentReader list = spawn.Array("warnings");
@@ -207,7 +268,27 @@ void SpawnManager::SpawnEnemys() {
   for (auto& entry : enemyTypes) entry.Spawn(transform());
   for (auto& entry : bossTypes) entry.Spawn(transform());
   crateClass.Spawn(transform());
+  ApplyStrength();
   ReserveForPools();
+}
+
+// The copies keep the scaled values for the whole level: Activate resets health from baseHealth.
+void SpawnManager::ApplyStrength() {
+  for (auto& entry : enemyTypes) {
+    for (Enemy* e : entry.availableEnemies) {
+      e->baseHealth = Scaled(e->baseHealth, strength.health, 1, kMaxHealth);
+      e->damage = Scaled(e->damage, strength.damage, 0, kMaxDamage);
+      e->moveSpeed *= strength.speed;
+    }
+    for (auto& w : entry.lifeTimes) w.spawnTime /= strength.density;
+  }
+  for (auto& entry : bossTypes) {
+    if (!entry.b) continue;
+    entry.b->baseHealth = Scaled(entry.b->baseHealth, strength.bossHealth, 1, kMaxHealth);
+    entry.b->health = entry.b->baseHealth;
+    entry.b->damage = Scaled(entry.b->damage, strength.damage, 0, kMaxDamage);
+    entry.b->wallDamage = Scaled(entry.b->wallDamage, strength.damage, 0, kMaxDamage);
+  }
 }
 
 // Every pooled enemy may be alive at once, each holding the gem it will drop,

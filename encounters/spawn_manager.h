@@ -21,6 +21,7 @@
 //                "lifeTimes": [{"lifeStart", "lifeEnd" (600), "spawnTime", "spawnRadius"}]}]
 //   "bosses": [{"type": "Boss1", "lifeStart": s,
 //               "arenaType": "Rectangle" | "Circle" (the template's), "baseHealth": int (the template's)}]
+//   "strength": {"health", "damage", "speed", "bossHealth", "density"}  factors, each 1 unless set
 #include <string>
 #include <vector>
 
@@ -38,6 +39,25 @@ namespace swarmfall {
 
 class Boss;
 class Crate;
+
+// How much tougher than their templates a level's enemies and bosses are. Each
+// factor multiplies the template's value; the level's own factors come from
+// its layout, and every completed loop over the levels raises them further
+// (LevelSpawnManager::loopStrength).
+struct EnemyStrength {
+  float health = 1.0f;      ///< an enemy's health
+  float damage = 1.0f;      ///< an enemy's strike, a boss's projectile and wall hurt
+  float speed = 1.0f;       ///< an enemy's move speed
+  float bossHealth = 1.0f;  ///< a boss's health (after the layout's own baseHealth)
+  float density = 1.0f;     ///< spawn rate: every window's spawnTime is divided by it
+
+  // A layout's "strength" object: every key optional, each a factor within bounds.
+  static EnemyStrength Read(const platform::ContentReader& in);
+  // The loop's "loopStrength" object: what each factor gains per completed loop (0 unless set).
+  static EnemyStrength ReadPerLoop(const platform::ContentReader& in);
+  // These factors after `loops` completed loops: each f becomes f * (1 + loops * step).
+  EnemyStrength AfterLoops(const EnemyStrength& perLoop, int loops) const;
+};
 
 // One enemy type of the level: its pool and its spawn windows.
 class EnemyTypeClass {
@@ -109,6 +129,7 @@ class SpawnManager : public platform::Component {
   float crateTime = 0.0f;          ///< s between crates now
   platform::Curve crateTimeCurve;  ///< game time s -> crate interval s
   std::vector<EnemiesInComing> enemiesInComing;
+  EnemyStrength strength;          ///< the layout's factors (and the loop's); applied as the pools are built
 
  private:
   float crateTimer = 0.0f;
@@ -155,6 +176,7 @@ class SpawnManager : public platform::Component {
 
  private:
   void ReserveForPools();
+  void ApplyStrength();  ///< the strength factors on the pooled enemies, the bosses and the windows
   bool pooled_ = false;  ///< SpawnEnemys ran
 };
 

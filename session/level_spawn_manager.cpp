@@ -67,6 +67,7 @@ void LevelSpawnManager::SpawnLevel() {
   // The level object carries the director that follows the layout's timetable.
   auto* spawner = level->AddComponent<SpawnManager>();
   spawner->Configure(layout.Object("spawn"));
+  spawner->strength = spawner->strength.AfterLoops(loopStrength, loops);
   Log::Info("Level " + std::to_string(levelNumber) + " plays layout " + obj);
 }
 

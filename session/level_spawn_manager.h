@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "encounters/spawn_manager.h"
 #include "platform/scene/component.h"
 
 namespace platform {
@@ -27,6 +28,9 @@ class LevelSpawnManager : public platform::Component {
   std::vector<int> tutorialLevels;  ///< layouts played only in the first pass
   bool openThis = false;            ///< testing override: play openThisLevel at every save level
   std::string openThisLevel;        ///< resource of the override layout ("Levels/Level 2"); empty: none
+  // What each strength factor of a layout gains per completed loop: on the
+  // n-th pass after the first a factor f plays as f * (1 + n * step).
+  EnemyStrength loopStrength{0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
 
  private:
   std::vector<int> lvlList;  ///< layout numbers in play order

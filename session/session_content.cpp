@@ -100,6 +100,8 @@ void SessionContent::LoadLevels(const ContentReader& in, LevelSpawnManager& leve
   if (static_cast<int>(levels.tutorialLevels.size()) >= levels.levelCount)
     in.Fail("tutorialLevels", "fewer tutorial levels than levelCount (" + std::to_string(levels.levelCount) + ")");
   for (int n = 1; n <= levels.levelCount; ++n) CheckLayout(in, "levelCount", LevelSpawnManager::LayoutResource(n));
+  levels.loopStrength = in.Has("loopStrength") ? EnemyStrength::ReadPerLoop(in.Object("loopStrength"))
+                                               : EnemyStrength{0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
   levels.openThis = in.Bool("openThis", false);
   levels.openThisLevel = in.String("openThisLevel", "");
   if (levels.openThis && !levels.openThisLevel.empty()) CheckLayout(in, "openThisLevel", levels.openThisLevel);

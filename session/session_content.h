@@ -5,7 +5,7 @@
 // later in a run.
 //   "Session/GameManager": currentCurve, xPCurve1..3, damageableLayers, groundLayers
 //   "Session/Player":      model, moveSpeed, baseCollectRange, magnitudeSpeed
-//   "Session/Levels":      levelCount, tutorialLevels, openThis, openThisLevel
+//   "Session/Levels":      levelCount, tutorialLevels, loopStrength, openThis, openThisLevel
 #include "platform/resources/resources.h"
 
 namespace swarmfall {

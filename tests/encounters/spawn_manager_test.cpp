@@ -3,6 +3,7 @@
 #include "horde_fixture.h"
 
 #include "app/allocation_counter.h"
+#include "encounters/boss.h"
 
 #include <cmath>
 
@@ -56,6 +57,32 @@ TEST_F(SpawnTest, AWindowSpawnsOnItsPeriodAfterTheFirstCheckInsideIt) {
   const int atEnd = s->spawnedCount();
   Play(10.0f);
   EXPECT_EQ(s->spawnedCount(), atEnd) << "nothing at 120 or later";
+}
+
+TEST_F(SpawnTest, ALevelsStrengthScalesItsEnemiesBossesAndSpawnRate) {
+  const std::string timetable = R"("enemies": [{"type": "Enemy1", "max": 4,
+    "lifeTimes": [{"lifeStart": 0, "lifeEnd": 900, "spawnTime": 2, "spawnRadius": 20}]}],
+    "bosses": [{"type": "Boss1", "lifeStart": 800, "baseHealth": 1000}])";
+  SpawnManager* plain = Director("{" + timetable + "}");
+  const Enemy& p = *plain->enemyTypes[0].availableEnemies.front();
+  const Boss& pb = *plain->bossTypes[0].b;
+  SpawnManager* strong = Director(R"({"strength": {"health": 2.5, "damage": 2, "speed": 1.25, "bossHealth": 3,
+    "density": 4}, )" + timetable + "}");
+  for (const Enemy* e : strong->enemyTypes[0].availableEnemies) {
+    EXPECT_EQ(e->baseHealth, static_cast<int>(std::lround(p.baseHealth * 2.5)));
+    EXPECT_EQ(e->damage, p.damage * 2);
+    EXPECT_FLOAT_EQ(e->moveSpeed, p.moveSpeed * 1.25f);
+  }
+  const Boss& b = *strong->bossTypes[0].b;
+  EXPECT_EQ(b.baseHealth, 3000) << "the layout's own boss health, then the factor";
+  EXPECT_EQ(b.health, 3000);
+  EXPECT_EQ(b.damage, pb.damage * 2);
+  EXPECT_EQ(b.wallDamage, pb.wallDamage * 2);
+  EXPECT_FLOAT_EQ(strong->enemyTypes[0].lifeTimes[0].spawnTime, 0.5f);
+  Play(1.2f);
+  EXPECT_EQ(strong->spawnedCount(), 2) << "one every half second instead of every two";
+  Enemy* first = gm->aliveEnemies.front();
+  EXPECT_EQ(first->currentHealth(), first->baseHealth) << "spawned with the scaled health";
 }
 
 TEST_F(SpawnTest, TwoInThreeSpawnAheadOfThePlayerAndEveryThirdAtAnyBearing) {
@@ -195,6 +222,9 @@ TEST_F(SpawnTest, BadTimetablesAreReportedWithTheirField) {
        "spawnTime"},
       {R"({"enemies": [{"type": "Enemy1", "max": 1, "lifeTimes": [{"lifeStart": 10, "lifeEnd": 5, "spawnTime": 1, "spawnRadius": 5}]}]})",
        "lifeEnd"},
+      {R"({"strength": {"speed": 0}})", "strength.speed"},
+      {R"({"strength": {"health": -1}})", "strength.health"},
+      {R"({"strength": {"density": 1000}})", "strength.density"},
   };
   for (const Case& c : cases) {
     line.clear();

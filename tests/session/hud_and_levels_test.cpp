@@ -3,11 +3,16 @@
 
 #include <vector>
 
+#include "encounters/boss.h"
+#include "encounters/spawn_manager.h"
+#include "fixture/session_fixture.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
 #include "platform/ui/ui_elements.h"
 #include "session/level_spawn_manager.h"
 #include "session/ui_manager.h"
+#include "session/save_data.h"
+#include "shell/sa.h"
 
 using namespace platform;
 using namespace swarmfall;
@@ -95,4 +100,67 @@ TEST(LevelSpawnManagerTest, TestingOverridePlaysItsLayoutAtEverySaveLevel) {
   EXPECT_EQ(m.levelName, 1);
 }
 
+TEST(LevelSpawnManagerTest, EveryLoopRaisesTheLayoutsStrengthByItsStep) {
+  EnemyStrength layout;
+  layout.health = 2.0f;
+  layout.speed = 1.1f;
+  const EnemyStrength step{0.5f, 0.25f, 0.1f, 1.0f, 0.0f};
+  const EnemyStrength first = layout.AfterLoops(step, 0), third = layout.AfterLoops(step, 2);
+  EXPECT_FLOAT_EQ(first.health, 2.0f) << "the first pass plays the layout as it is";
+  EXPECT_FLOAT_EQ(third.health, 4.0f);
+  EXPECT_FLOAT_EQ(third.damage, 1.5f);
+  EXPECT_FLOAT_EQ(third.speed, 1.1f * 1.2f);
+  EXPECT_FLOAT_EQ(third.bossHealth, 3.0f);
+  EXPECT_FLOAT_EQ(third.density, 1.0f) << "a zero step leaves the factor alone";
+}
+
 }  // namespace
+
+namespace session_test {
+
+// The same layout on its first pass and on a later loop: the loop's enemies
+// and bosses are built tougher and come faster, by the shipped loop step.
+class LoopStrengthTest : public SessionFixture {
+ protected:
+  struct Pools {
+    int enemyHealth = 0, enemyDamage = 0, bossHealth = 0;
+    float enemySpeed = 0, spawnTime = 0;
+    EnemyStrength step;
+    int loops = 0, layout = 0;
+  };
+  Pools BuildAt(int saveLevel) {
+    SA::SaveData().level = saveLevel;
+    Build();
+    Pools p;
+    const SpawnManager& s = *SpawnManager::scr;
+    const EnemyTypeClass& type = s.enemyTypes.front();
+    const Enemy& e = *type.availableEnemies.front();
+    p.enemyHealth = e.baseHealth;
+    p.enemyDamage = e.damage;
+    p.enemySpeed = e.moveSpeed;
+    p.spawnTime = type.lifeTimes.front().spawnTime;
+    p.bossHealth = s.bossTypes.front().b->baseHealth;
+    p.step = scene.levels->loopStrength;
+    p.loops = scene.levels->loops;
+    p.layout = scene.levels->levelName;
+    world->UnloadScene();
+    return p;
+  }
+};
+
+TEST_F(LoopStrengthTest, ALaterLoopPlaysTheSameLayoutTougher) {
+  const Pools first = BuildAt(2);        // layout 3 on the first pass
+  const Pools looped = BuildAt(2 + 16);  // layout 3 after two loops over the eight
+  ASSERT_EQ(looped.layout, first.layout);
+  ASSERT_EQ(first.loops, 0);
+  ASSERT_EQ(looped.loops, 2);
+  const EnemyStrength& step = looped.step;
+  ASSERT_GT(step.health, 0.0f) << "the shipped game scales with its loops";
+  EXPECT_NEAR(looped.enemyHealth, first.enemyHealth * (1 + 2 * step.health), 2.0);
+  EXPECT_NEAR(looped.enemyDamage, first.enemyDamage * (1 + 2 * step.damage), 2.0);
+  EXPECT_NEAR(looped.bossHealth, first.bossHealth * (1 + 2 * step.bossHealth), 2.0);
+  EXPECT_FLOAT_EQ(looped.enemySpeed, first.enemySpeed * (1 + 2 * step.speed));
+  EXPECT_FLOAT_EQ(looped.spawnTime, first.spawnTime / (1 + 2 * step.density));
+}
+
+}  // namespace session_test

@@ -81,6 +81,8 @@ TEST_F(SessionContentTest, LevelSelectionFaultsNameFileFieldAndExpectation) {
       {R"({"levelCount": 3, "tutorialLevels": [1, 2, 3]})", "levels.json: tutorialLevels: expected fewer tutorial levels than levelCount"},
       {R"({"levelCount": 3, "tutorialLevels": [1, 1]})", "levels.json: tutorialLevels\\[1\\]: expected a layout not listed before"},
       {R"({"levelCount": 4, "tutorialLevels": []})", "levels.json: levelCount: expected a layout file levels/level_4.json"},
+      {R"({"levelCount": 3, "tutorialLevels": [], "loopStrength": {"health": -0.5}})",
+       "levels.json: loopStrength.health: expected a factor 0 .. 10"},
   };
   for (const Case& c : cases) EXPECT_EXIT(LoadLevels(c.json), ::testing::ExitedWithCode(2), c.line) << c.json;
 }
