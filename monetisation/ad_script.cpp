@@ -250,19 +250,4 @@ void AdScript::Event_video_ads_watch(const std::string& str, const std::string& 
   Send("video_ads_watch", str, result, where);
 }
 
-void AdScript::Reset() {
-  interstitialAdUnitId.clear();
-  rewardedAdUnitId.clear();
-  bannerAdUnitId.clear();
-  startInterstitialLevel = 0;
-  bannerReady = interReady = false;
-  retryAttempt = 0;
-  placement.clear();
-  rewardEvent = nullptr;
-  rewardCanceledEvent = nullptr;
-  firstAd = 0.0f;
-  adFirstOnce = false;
-  instance = nullptr;
-}
-
 }  // namespace swarmfall

@@ -89,12 +89,6 @@ void EventScript::DebugValues(const std::string& message, const ParamTable* para
   Log::Info(text);
 }
 
-void EventScript::Reset() {
-  s.clear();
-  debug_ = true;
-  eventScript = nullptr;
-}
-
 // ---- the senders ---------------------------------------------------------------------
 
 void EventScript::SendMobileAndApp(const std::string& eventName, const ParamTable& infos) {

@@ -18,18 +18,19 @@
 
 #include "platform/analytics/param_table.h"
 #include "platform/scene/component.h"
+#include "shell/shell_state.h"
 
 namespace swarmfall {
 
 class EventScript : public platform::Component {
  public:
-  static inline std::string s;         ///< "result" of the last finished level ("win" / "lose")
-  static inline bool debug_ = true;    ///< write every event to the log
+  static inline std::string& s = ShellState::current().lastLevelResult;   ///< "result" of the last finished level ("win" / "lose")
+  static inline bool& debug_ = ShellState::current().eventDebug;   ///< write every event to the log
  private:
   bool _startCountLevelTime = false;   ///< the level timer runs
   float _levelTime = 0.0f;             ///< s of real time since the level timer started
  public:
-  static inline EventScript* eventScript = nullptr;
+  static inline EventScript*& eventScript = ShellState::current().eventScript;
 
   static void LevelStart(const platform::ParamTable& infos);
   static void LevelStart(const std::string& eventName);
@@ -46,7 +47,6 @@ class EventScript : public platform::Component {
   static std::string ProgressionName(const char* prefix, int level);
 
   float levelTime() const { return _levelTime; }
-  static void Reset();  ///< a fresh process: no result, debug on, no instance
 
   void Awake() override;
   void LateUpdate() override;

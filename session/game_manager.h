@@ -23,6 +23,7 @@
 #include "platform/routine/routine.h"
 #include "platform/scene/component.h"
 #include "weapons/target_array.h"
+#include "shell/shell_state.h"
 
 namespace platform {
 class Transform;
@@ -93,7 +94,7 @@ class GameManager : public platform::Component {
   float hapticTime = 0.0f;                  ///< s accumulated by the haptic throttle
 
  public:
-  static inline bool canPlayHaptic = false;  ///< a haptic pulse may play now; survives scene changes
+  static inline bool& canPlayHaptic = ShellState::current().canPlayHaptic;  ///< a haptic pulse may play now; survives scene changes
 
   GameManager();
 

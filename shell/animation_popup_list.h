@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "shell/shell_state.h"
 
 namespace platform {
 class GameObject;
@@ -38,7 +39,7 @@ class AnimationPopupList : public platform::Component {
   Parent parentList;
   std::int32_t currentIndex = 0;               ///< the next group to reveal
   // Stopped lists, most recent last. A list leaves it when its scene unloads.
-  static inline std::vector<AnimationPopupList*> breakPoints;
+  static inline std::vector<AnimationPopupList*>& breakPoints = ShellState::current().popupBreakPoints;
 
   static constexpr float stepSeconds = 0.125f;  ///< real time between two groups
 

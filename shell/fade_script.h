@@ -6,6 +6,7 @@
 
 #include "platform/math/color.h"
 #include "platform/scene/component.h"
+#include "shell/shell_state.h"
 
 namespace platform {
 class Image;
@@ -15,7 +16,7 @@ namespace swarmfall {
 
 class FadeScript : public platform::Component {
  public:
-  static inline FadeScript* fadeScript = nullptr;
+  static inline FadeScript*& fadeScript = ShellState::current().fadeScript;
   std::function<void()> action;  ///< run when the fade ends
   platform::Color colorFrom;
   platform::Color colorTo;

@@ -6,6 +6,7 @@
 #include "platform/routine/routine.h"
 #include "platform/scene/component.h"
 #include "shell/settings_data.h"
+#include "shell/shell_state.h"
 
 namespace platform {
 class Image;
@@ -15,7 +16,7 @@ namespace swarmfall {
 
 class LoadFillBar : public platform::Component {
  public:
-  static inline LoadFillBar* loadFillBar = nullptr;
+  static inline LoadFillBar*& loadFillBar = ShellState::current().loadFillBar;
   SettingsData::LoadingType loadType = SettingsData::LoadingType::directly;
   platform::Image* fillImage = nullptr;  ///< image with a fill; set by the scene builder
   bool startFill = false;

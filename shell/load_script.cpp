@@ -53,10 +53,4 @@ void LoadScript::OnDestroy() {
   if (loadScript == this) loadScript = nullptr;
 }
 
-void LoadScript::Reset() {
-  loadScript = nullptr;
-  loadProgress = 0.0f;
-  _loadOperation = 0;
-}
-
 }  // namespace swarmfall

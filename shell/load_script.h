@@ -8,16 +8,17 @@
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "shell/shell_state.h"
 
 namespace swarmfall {
 
 class LoadScript : public platform::Component {
  public:
-  static inline LoadScript* loadScript = nullptr;
-  static inline float loadProgress = 0.0f;  ///< 0..1, the scene load's progress
+  static inline LoadScript*& loadScript = ShellState::current().loadScript;
+  static inline float& loadProgress = ShellState::current().loadProgress;  ///< 0..1, the scene load's progress
   // Run when the last open operation closes; each entry belongs to a loader.
   std::vector<std::pair<const void*, std::function<void()>>> loadEnd;
-  static inline int _loadOperation = 0;  ///< open load operations
+  static inline int& _loadOperation = ShellState::current().loadOperations;  ///< open load operations
 
   static void AddLoadOperation(bool add, std::string_view debug);
   static float GetLoadProgress() { return loadProgress; }
@@ -26,7 +27,6 @@ class LoadScript : public platform::Component {
   void RemoveLoadEnd(const void* owner);
   // A new scene object with the loader the settings ask for.
   void CreateLoader();
-  static void Reset();  ///< forget everything (a new process, for tests)
 
   void Awake() override;
   void Start() override;

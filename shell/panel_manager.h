@@ -7,12 +7,13 @@
 
 #include "platform/scene/component.h"
 #include "shell/panel_type_holder.h"
+#include "shell/shell_state.h"
 
 namespace swarmfall {
 
 class PanelManager : public platform::Component {
  public:
-  static inline PanelManager* manager = nullptr;
+  static inline PanelManager*& manager = ShellState::current().panelManager;
 
   void Activate(PanelType panelType, bool activate);
   void DisableAll();

@@ -11,6 +11,7 @@
 #include "session/run_stats.h"
 #include "shell/sa.h"
 #include "shell/settings_data.h"
+#include "shell/shell_state.h"
 #include "shell/vibration.h"
 #include "world/damage_indicator.h"
 #include "world/screen_shake.h"
@@ -20,8 +21,6 @@ using namespace platform;
 namespace swarmfall {
 
 namespace {
-PlayerSettings g_current;
-
 struct Field {
   const char* key;
   bool PlayerSettings::*value;
@@ -33,7 +32,7 @@ constexpr Field kFields[] = {{"sound", &PlayerSettings::sound},
                              {"runStats", &PlayerSettings::runStats}};
 }  // namespace
 
-PlayerSettings& PlayerSettings::Current() { return g_current; }
+PlayerSettings& PlayerSettings::Current() { return ShellState::current().playerSettings; }
 
 std::string PlayerSettings::Path() { return Storage::persistentDataPath() + "/settings.json"; }
 
@@ -54,11 +53,11 @@ bool PlayerSettings::FromJson(const std::string& text) {
 }
 
 void PlayerSettings::Load() {
-  g_current = PlayerSettings{};
+  ShellState::current().playerSettings = PlayerSettings{};
   std::vector<std::uint8_t> bytes;
   if (Storage::Exists(Path()) && Storage::ReadAll(Path(), bytes)) {
     PlayerSettings read;
-    if (read.FromJson(std::string(bytes.begin(), bytes.end()))) g_current = read;
+    if (read.FromJson(std::string(bytes.begin(), bytes.end()))) ShellState::current().playerSettings = read;
     else Log::Warning("SA: Settings file unreadable, using the defaults: " + Path());
   }
   Apply();
@@ -66,18 +65,18 @@ void PlayerSettings::Load() {
 
 bool PlayerSettings::Save() {
   Apply();
-  std::string text = g_current.ToJson() + "\n";
+  std::string text = ShellState::current().playerSettings.ToJson() + "\n";
   if (Storage::WriteAtomic(Path(), std::vector<std::uint8_t>(text.begin(), text.end()))) return true;
   Log::Error("SA: Settings file could not be written: " + Path());
   return false;
 }
 
 void PlayerSettings::Apply() {
-  Audio::SetMuted(!g_current.sound);
-  Vibration::vibrationEnabled = SA::Settings().otherSettings.haptics && g_current.vibration;
-  DamageIndicator::enabled = g_current.damageNumbers;
-  ScreenShake::enabled = g_current.screenShake;
-  RunStats::shown = g_current.runStats;
+  Audio::SetMuted(!ShellState::current().playerSettings.sound);
+  Vibration::vibrationEnabled = SA::Settings().otherSettings.haptics && ShellState::current().playerSettings.vibration;
+  DamageIndicator::enabled = ShellState::current().playerSettings.damageNumbers;
+  ScreenShake::enabled = ShellState::current().playerSettings.screenShake;
+  RunStats::shown = ShellState::current().playerSettings.runStats;
 }
 
 }  // namespace swarmfall

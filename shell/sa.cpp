@@ -30,16 +30,9 @@ using namespace platform;
 
 namespace swarmfall {
 
-namespace {
-// Process-wide shell state: lives from the first bootstrap to exit.
-SettingsData g_settings;
-SaveData g_saveData;
-std::string g_savePath;
-}  // namespace
-
-SettingsData& SA::Settings() { return g_settings; }
-SaveData& SA::SaveData() { return g_saveData; }
-TextSettingsData* SA::TextSettingsData() { return g_settings.uiSettings.textStyles; }
+SettingsData& SA::Settings() { return ShellState::current().settings; }
+SaveData& SA::SaveData() { return ShellState::current().saveData; }
+TextSettingsData* SA::TextSettingsData() { return Settings().uiSettings.textStyles; }
 
 void SA::Awake() { instance = this; }
 
@@ -64,7 +57,7 @@ void SA::EndGame(bool win, float delay, bool forceEnd, bool openPanel) {
   if (!isGame_ && !forceEnd) return;
   isGame_ = false;
   if (win) {
-    g_saveData.level += 1;
+    ShellState::current().saveData.level += 1;
     Save();
   }
   if (openPanel) {
@@ -99,16 +92,16 @@ void SA::LoadScene(int sceneIndex) { SceneManager::LoadScene(sceneIndex); }
 // A failed write leaves the game running on the record in memory; the count
 // lets the window show a notice and the headless report give the number.
 void SA::Save() {
-  if (!g_settings.loadSettings.loadSaveData) return;
+  if (!ShellState::current().settings.loadSettings.loadSaveData) return;
   std::string error;
-  if (SaveFile::Write(Hide::savePath(), g_saveData, &error)) return;
+  if (SaveFile::Write(Hide::savePath(), ShellState::current().saveData, &error)) return;
   ++saveErrors;
   Log::Error("SA: Progress could not be saved (" + error + ")");
 }
 
 void SA::PlayHaptic(HapticTypes haptic) { Vibration::Haptic(haptic); }
 
-int SA::GetLevel() { return g_saveData.level; }
+int SA::GetLevel() { return ShellState::current().saveData.level; }
 
 // ---- utilities -----------------------------------------------------------------
 
@@ -153,14 +146,14 @@ Color SA::HSVToRGB360(float h, float s, float v, float alpha) {
 // ---- SA::Hide ------------------------------------------------------------------
 
 const std::string& SA::Hide::savePath() {
-  if (g_savePath.empty()) g_savePath = Storage::persistentDataPath() + "/save.data";
-  return g_savePath;
+  if (ShellState::current().savePath.empty()) ShellState::current().savePath = Storage::persistentDataPath() + "/save.data";
+  return ShellState::current().savePath;
 }
 
 void SA::Hide::Initialize() {
   // Once per process: nothing is in play yet and the data directory is final now.
   isGame_ = false;
-  g_savePath.clear();
+  ShellState::current().savePath.clear();
   Load();
   SetFrameRate();
   // The shell's services live on the bootstrap object for the whole process.
@@ -187,8 +180,8 @@ void SA::Hide::LoadSettings() {
 }
 
 void SA::Hide::LoadSettingsData() {
-  g_settings = SettingsData::Load("SettingsData");
-  Vibration::vibrationEnabled = g_settings.otherSettings.haptics;
+  ShellState::current().settings = SettingsData::Load("SettingsData");
+  Vibration::vibrationEnabled = ShellState::current().settings.otherSettings.haptics;
 }
 
 void SA::Hide::LoadTextSettings() {
@@ -196,13 +189,13 @@ void SA::Hide::LoadTextSettings() {
 }
 
 void SA::Hide::LoadSaveData() {
-  if (!g_settings.loadSettings.loadSaveData) {
-    g_saveData = swarmfall::SaveData{};
+  if (!ShellState::current().settings.loadSettings.loadSaveData) {
+    ShellState::current().saveData = swarmfall::SaveData{};
     return;
   }
   const std::string& path = savePath();
   if (!Storage::Exists(path)) {
-    g_saveData = swarmfall::SaveData{};
+    ShellState::current().saveData = swarmfall::SaveData{};
     return;
   }
   // An unreadable file counts as missing. It is moved aside, not overwritten
@@ -212,10 +205,10 @@ void SA::Hide::LoadSaveData() {
   if (SaveFile::Read(path, read, &error)) {
     const std::string fixed = read.Sanitize();
     if (!fixed.empty()) Log::Error("SA: Save file values out of range, using defaults for " + fixed);
-    g_saveData = std::move(read);
+    ShellState::current().saveData = std::move(read);
     return;
   }
-  g_saveData = swarmfall::SaveData{};
+  ShellState::current().saveData = swarmfall::SaveData{};
   const std::string aside = path + ".bad";
   const bool kept = Storage::Rename(path, aside);
   Log::Error("SA: Save file unreadable (" + error + "), starting fresh; " +
@@ -234,12 +227,12 @@ constexpr int kNoAnswerYet = -100;
 Routine PrivacyPolicyLoop() {
   for (int ask = 1;; ++ask) {
     auto answer = std::make_shared<int>(kNoAnswerYet);
-    const SettingsData::ReleaseSettings& r = g_settings.releaseSettings;
+    const SettingsData::ReleaseSettings& r = ShellState::current().settings.releaseSettings;
     Device::ShowAlert(r.privacyPolicyTitle, r.privacyPolicyDescription, {"OK", "Privacy Policy"},
                       [answer](int choice) { *answer = choice; });
     while (*answer == kNoAnswerYet) co_await NextFrame{};
     if (*answer == 0) {
-      g_saveData.privacyPolicyAccepted = true;
+      ShellState::current().saveData.privacyPolicyAccepted = true;
       SA::Save();
       break;
     }
@@ -247,7 +240,7 @@ Routine PrivacyPolicyLoop() {
       Log::Warning("SA: Privacy policy dialog cannot be shown; asking again at the next start");
       break;
     }
-    if (*answer == 1) Device::OpenURL(g_settings.releaseSettings.privacyPolicyURL);
+    if (*answer == 1) Device::OpenURL(ShellState::current().settings.releaseSettings.privacyPolicyURL);
     if (ask >= SA::Hide::kMaxPrivacyAsks) {
       Log::Warning("SA: Privacy policy not accepted after " + std::to_string(ask) + " asks; asking again at the next start");
       break;
@@ -260,7 +253,7 @@ Routine PrivacyPolicyLoop() {
 }  // namespace
 
 void SA::Hide::PrivacyPolicy() {
-  if (g_saveData.privacyPolicyAccepted || privacyPolicyAsking) return;
+  if (ShellState::current().saveData.privacyPolicyAccepted || privacyPolicyAsking) return;
   if (!instance) {
     Log::Warning("SA: Privacy policy gate needs the shell's bootstrap");
     return;
@@ -299,23 +292,5 @@ void SA::Hide::LogWarning(std::string_view message, const GameObject*) {
 void SA::Hide::EventLog(std::string_view message, const GameObject*) { Numbered(LogLevel::Info, message); }
 void SA::Hide::EventLogError(std::string_view message, const GameObject*) { Numbered(LogLevel::Error, message); }
 void SA::Hide::EventLogWarning(std::string_view message, const GameObject*) { Numbered(LogLevel::Warning, message); }
-
-void SA::Hide::Reset() {
-  g_settings = SettingsData{};
-  g_saveData = swarmfall::SaveData{};
-  g_savePath.clear();
-  debugIndex = 0;
-  privacyPolicyAsking = false;
-  saveErrors = 0;
-  PlayerSettings::Current() = PlayerSettings{};
-  PlayerSettings::Apply();
-  isGame_ = false;
-  instance = nullptr;
-  Init = nullptr;
-  LoadScript::Reset();
-  AdScript::Reset();
-  EventScript::Reset();
-  Analytics::Reset();  // the services open their files again under the next data directory
-}
 
 }  // namespace swarmfall

@@ -10,6 +10,7 @@
 #include "platform/math/color.h"
 #include "platform/routine/routine.h"
 #include "platform/scene/component.h"
+#include "shell/shell_state.h"
 
 namespace platform {
 class GameObject;
@@ -26,11 +27,11 @@ class SA : public platform::Component {
  public:
   enum class HapticTypes { Selection = 0, Success = 1, Warning = 2, Failure = 3, LightImpact = 4, MediumImpact = 5, HeavyImpact = 6, None = 7 };
 
-  static inline SA* instance = nullptr;           ///< on the persistent bootstrap object
-  static inline Initialize* Init = nullptr;       ///< the persistent bootstrap component
+  static inline SA*& instance = ShellState::current().sa;   ///< on the persistent bootstrap object
+  static inline Initialize*& Init = ShellState::current().init;   ///< the persistent bootstrap component
   static SettingsData& Settings();                ///< a new SettingsData until the bootstrap loads it
   static swarmfall::SaveData& SaveData();         ///< the record in memory, from start-up to exit
-  static inline int saveErrors = 0;               ///< writes of the save file that failed in this process
+  static inline int& saveErrors = ShellState::current().saveErrors;   ///< writes of the save file that failed in this process
   static bool IsGame() { return isGame_; }
   static void SetIsGame(bool v) { isGame_ = v; }
   static swarmfall::TextSettingsData* TextSettingsData();
@@ -53,7 +54,7 @@ class SA : public platform::Component {
 
   class Hide {
    public:
-    static inline int debugIndex = 0;  ///< running number of event-log lines
+    static inline int& debugIndex = ShellState::current().debugIndex;  ///< running number of event-log lines
     // Persistent-data directory + "/save.data"; fixed the first time it is asked for.
     static const std::string& savePath();
 
@@ -71,7 +72,7 @@ class SA : public platform::Component {
     // can be shown or after kMaxPrivacyAsks asks. One gate runs at a time.
     static void PrivacyPolicy();
     static constexpr int kMaxPrivacyAsks = 10;
-    static inline bool privacyPolicyAsking = false;  ///< a gate is running
+    static inline bool& privacyPolicyAsking = ShellState::current().privacyPolicyAsking;  ///< a gate is running
 
     // Developer log lines: silent in release builds.
     static void Log(std::string_view message, const platform::GameObject* context = nullptr);
@@ -81,16 +82,12 @@ class SA : public platform::Component {
     static void EventLog(std::string_view message, const platform::GameObject* context = nullptr);
     static void EventLogError(std::string_view message, const platform::GameObject* context = nullptr);
     static void EventLogWarning(std::string_view message, const platform::GameObject* context = nullptr);
-
-    // Forgets the process-wide shell state (settings, record, save path, flags),
-    // as if the process had just started. Tests that build several games in one process.
-    static void Reset();
   };
 
  private:
   static platform::Routine OpenEndPanelLater(bool win, float delay);
   static void OpenEndPanel(bool win);
-  static inline bool isGame_ = false;
+  static inline bool& isGame_ = ShellState::current().isGame;
 };
 
 }  // namespace swarmfall

@@ -5,6 +5,7 @@
 // It watches the shell's count of failed writes and shows for a few seconds
 // of real time, so it also shows over a paused game or an end panel.
 #include "platform/scene/component.h"
+#include "shell/shell_state.h"
 
 namespace platform {
 class GameObject;
@@ -14,7 +15,7 @@ namespace swarmfall {
 
 class SaveNotice : public platform::Component {
  public:
-  static inline SaveNotice* instance = nullptr;  ///< the shell's one notice; it survives scene changes
+  static inline SaveNotice*& instance = ShellState::current().saveNotice;  ///< the shell's one notice; it survives scene changes
 
   static constexpr const char* kText = "PROGRESS NOT SAVED";
   static constexpr float kShowSeconds = 4.0f;  ///< s of real time

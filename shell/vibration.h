@@ -3,12 +3,13 @@
 // session controller's flag (GameManager::canPlayHaptic): one pulse takes the
 // flag, the controller gives it back 0.1 s later, requests in between drop.
 #include "shell/sa.h"
+#include "shell/shell_state.h"
 
 namespace swarmfall {
 
 class Vibration {
  public:
-  static inline bool vibrationEnabled = true;  ///< the device's vibration is on
+  static inline bool& vibrationEnabled = ShellState::current().vibrationEnabled;  ///< the device's vibration is on
 
   struct Pattern {
     int milliseconds = 0;

@@ -41,7 +41,7 @@ class AdFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::Time::Reset();
-    swarmfall::SA::Hide::Reset();
+    swarmfall::ShellState::Reset();
     game = std::make_shared<platform::MemorySink>();
     mobile = std::make_shared<platform::MemorySink>();
     app = std::make_shared<platform::MemorySink>();
@@ -57,7 +57,7 @@ class AdFixture : public ::testing::Test {
   void TearDown() override {
     platform::Ads::SetNetwork(nullptr);
     world.reset();
-    swarmfall::SA::Hide::Reset();
+    swarmfall::ShellState::Reset();
     swarmfall::OperatorConfig::current() = {};
     platform::Time::SetTimeScale(1.0f);
     platform::Log::SetSink({});

@@ -40,13 +40,13 @@ class ShellGameTest : public ::testing::Test {
   void SetUp() override {
     dataDir = (std::filesystem::temp_directory_path() / ("swarmfall_shellgame_" + std::to_string(::getpid()))).string();
     std::filesystem::remove_all(dataDir);
-    SA::Hide::Reset();
+    ShellState::Reset();
     Log::SetSink([this](LogLevel, std::string_view l) { lines.emplace_back(l); });
     app = std::make_unique<GameApp>(GameApp::Options{1, SWARMFALL_CONTENT_DIR, dataDir});
   }
   void TearDown() override {
     app.reset();
-    SA::Hide::Reset();
+    ShellState::Reset();
     Log::SetSink({});
     std::filesystem::remove_all(dataDir);
   }
