@@ -1,8 +1,9 @@
 #pragma once
 // A level scene at horde scale for the benchmarks: 1,000 living enemies of
-// five kinds chasing a player at the origin, the spawn director refilling
-// the horde from its pools, gems, damage numbers and the routing table.
-// With `engineSystems` it has physics and navigation over a large ground.
+// five kinds (or as many as asked) chasing a player at the origin, the spawn
+// director refilling the horde from its pools, gems, damage numbers and the
+// routing table. With `engineSystems` it has physics and navigation over a
+// large ground.
 #include <memory>
 #include <string>
 
@@ -39,11 +40,12 @@ using namespace swarmfall;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kAlive = 1000;
 
-// Five types, each with a near window (navigation) and a far one (slide).
-inline std::string Timetable() {
+// Five types, each with a near window (navigation) and a far one (slide);
+// the pools hold a fifth more than the living horde.
+inline std::string Timetable(int alive) {
   std::string s = R"({"finishAt": 900, "enemies": [)";
   for (int i = 1; i <= 5; ++i) {
-    s += R"({"type": "Enemy)" + std::to_string(i) + R"(", "max": 240, "lifeTimes": [
+    s += R"({"type": "Enemy)" + std::to_string(i) + R"(", "max": )" + std::to_string(alive * 6 / 25) + R"(, "lifeTimes": [
       {"lifeStart": 0, "lifeEnd": 900, "spawnTime": 0.05, "spawnRadius": 22},
       {"lifeStart": 0, "lifeEnd": 900, "spawnTime": 0.05, "spawnRadius": 45}]})";
     if (i < 5) s += ",";
@@ -65,8 +67,9 @@ struct HordeScene {
   int weaponDamage = 25;  // a stand-in kunai, for the routing reads
   float weaponCooldown = 0.5f;
   int damageBonus = 10;
+  int alive = kAlive;  ///< the horde's size, kept up by the director
 
-  explicit HordeScene(bool engineSystems) {
+  explicit HordeScene(bool engineSystems, int aliveEnemies = kAlive) : alive(aliveEnemies) {
     EngineSetup setup;
     setup.seed = 3;
     setup.contentDir = SWARMFALL_CONTENT_DIR;
@@ -93,7 +96,7 @@ struct HordeScene {
     gm->deactiveXP = world.CreateObject("DeactiveXP")->tr();
     gm->experienceTemplate = Experience::Build(world, nullptr, false);
     gm->experienceTemplate->gameObject()->layer = 10;
-    for (int i = 0; i < 1600; ++i)
+    for (int i = 0; i < alive * 8 / 5; ++i)
       gm->deactiveXPList.push_back(Experience::CreateCopy(world, gm->experienceTemplate, gm->deactiveXP));
 
     GameObject* p = world.CreateObject("Player");
@@ -117,10 +120,10 @@ struct HordeScene {
     indicator->speed = 1.6f;
 
     director = world.CreateObject("Level")->AddComponent<SpawnManager>();
-    director->Configure(Reader(Timetable()));
+    director->Configure(Reader(Timetable(alive)));
     Step();  // pools, first schedule check
     // Fill up to the horde size, then let the pools, lists and schedulers settle.
-    while (static_cast<int>(gm->aliveEnemies.size()) < kAlive) Step();
+    while (static_cast<int>(gm->aliveEnemies.size()) < alive) Step();
     for (int i = 0; i < 600; ++i) Frame();
   }
 
@@ -131,9 +134,10 @@ struct HordeScene {
 
   // One frame of play: one kill while the horde is at full size (a gem
   // drops and later flies in, a number shows); the director refills the
-  // horde from what its pools hold (1,200 in all, ~180 of them dying).
+  // horde from what its pools hold (1,200 in all at 1,000 alive, ~180 of
+  // them dying).
   void Frame() {
-    const bool full = static_cast<int>(gm->aliveEnemies.size()) >= kAlive;
+    const bool full = static_cast<int>(gm->aliveEnemies.size()) >= alive;
     if (full) gm->aliveEnemies.front()->damageableComponent()->GetDamage(100000, false, HitSources::Source::Kunai);
     // A steady pickup, as the magnet would do, so the gem pool keeps turning over.
     if (!gm->activeXPList.empty()) gm->activeXPList.front()->Collect();

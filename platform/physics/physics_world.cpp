@@ -42,6 +42,7 @@ PhysicsWorld::PhysicsWorld() {
   transient_.reserve(64);
   events_.reserve(256);
   results_.reserve(256);
+  joined_.reserve(256);
   // Colliders join as they are enabled (Collider::OnEnable); the world is empty
   // when its systems are added (EngineSetup), so there is nothing to look for.
 }
@@ -72,7 +73,7 @@ void PhysicsWorld::Register(Collider* c) {
   c->system_ = this;
   c->slot_ = slot;
   ++liveCount_;
-  dirty_ = true;
+  joined_.push_back(slot);
 }
 
 void PhysicsWorld::Unregister(Collider* c) {
@@ -110,6 +111,7 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
 void PhysicsWorld::Sync(bool sweep) {
   bigSlots_.clear();
   triggerSlots_.clear();
+  joined_.clear();
   const float jump2 = teleportDistance * teleportDistance;
   // 1. Volumes from the transforms, counted per layer.
   std::size_t perLayer[32] = {};
@@ -156,12 +158,28 @@ void PhysicsWorld::Sync(bool sweep) {
   }
   for (std::uint32_t l = 0; l < 32; ++l)
     if ((populated_ >> l) & 1u) layers_[l].grid.Finish();
-  dirty_ = false;
   syncedFrame_ = Time::frameCount();
 }
 
+// The first query of a frame reads every volume; a collider that joins after
+// that (a shot leaving its pool) is added as it stands, to the short list the
+// queries walk, so a frame of many shots does not re-read the whole horde.
 void PhysicsWorld::EnsureSynced() {
-  if (dirty_ || syncedFrame_ != Time::frameCount()) Sync(false);
+  if (syncedFrame_ != Time::frameCount()) {
+    Sync(false);
+    return;
+  }
+  for (std::uint32_t s : joined_) {
+    Proxy& p = proxies_[s];
+    if (!p.collider) continue;
+    p.shape = p.collider->WorldShape();
+    p.layer = static_cast<std::uint32_t>(p.collider->layer()) & 31u;
+    p.trigger = p.collider->isTrigger;
+    p.sweptMin = p.shape.boundsMin;
+    p.sweptMax = p.shape.boundsMax;
+    bigSlots_.push_back(s);
+  }
+  joined_.clear();
 }
 
 void PhysicsWorld::SyncTransforms() { Sync(false); }

@@ -22,8 +22,9 @@
 // not swept.
 //
 // Queries see the volumes as of the last sync: every fixed step, and the
-// first query of a frame (or after a collider joined). SyncTransforms() makes
-// moves made since then visible at once. Results are ordered by proxy slot,
+// first query of a frame. A collider that joins later in the frame is seen
+// by the next query where it stands then, the others where they were at the
+// sync. SyncTransforms() makes moves made since then visible at once. Results are ordered by proxy slot,
 // which is the same on every run of the same scene.
 //
 // Storage: proxies live in a slot table with a free list; pair lists, event
@@ -137,11 +138,11 @@ class PhysicsWorld : public WorldSystem {
   };
   LayerGrid layers_[32];
   std::uint32_t populated_ = 0;              ///< layers with a grid proxy at the last sync
-  std::vector<std::uint32_t> bigSlots_;      ///< live proxies kept out of the grids
+  std::vector<std::uint32_t> bigSlots_;      ///< live proxies kept out of the grids (and those joined since the sync)
   std::vector<std::uint32_t> triggerSlots_;  ///< live trigger proxies in the grids
   std::vector<std::uint32_t> stamp_;         ///< per slot: last visit, to skip repeats
   std::uint32_t stampValue_ = 0;
-  bool dirty_ = true;         ///< a collider joined since the last sync
+  std::vector<std::uint32_t> joined_;  ///< slots registered since the last sync
   long syncedFrame_ = -1;     ///< Time::frameCount() of the last sync
 
   std::vector<Pair> prev_, curr_, transient_;

@@ -257,6 +257,28 @@ TEST_F(PhysicsTest, QueriesFollowMovesOnceSynced) {
   EXPECT_EQ(physics.OverlapSphere({10, 0, 0}, 1, Physics::AllLayers, found), 1);
 }
 
+TEST_F(PhysicsTest, AColliderThatJoinsMidFrameIsFoundByTheNextQueryWhereItStands) {
+  auto* enemy = Make("enemy", {0, 0, 0});
+  world.Step(1.0f / 60);
+  EXPECT_EQ(physics.OverlapSphere({0, 0, 0}, 1, Physics::AllLayers, found), 1);  // the frame's sync
+  enemy->transform()->localPosition = {10, 0, 0};
+  // A shot leaves its pool at a new spot; one is switched off and on again.
+  GameObject* shot = world.CreateObject("shot", nullptr, false);
+  shot->transform.localPosition = {20, 0, 0};
+  shot->AddComponent<SphereCollider>()->isTrigger = true;
+  shot->SetActive(true);
+  enemy->SetEnabled(false);
+  enemy->SetEnabled(true);
+  EXPECT_EQ(physics.OverlapSphere({20, 0, 0}, 1, Physics::AllLayers, found), 1);
+  EXPECT_EQ(Names(found), std::vector<std::string>{"shot"});
+  EXPECT_EQ(physics.OverlapSphere({10, 0, 0}, 1, Physics::AllLayers, found), 1) << "re-enabled: read again";
+  EXPECT_EQ(physics.OverlapSphere({0, 0, 0}, 1, Physics::AllLayers, found), 0);
+  shot->SetActive(false);
+  EXPECT_EQ(physics.OverlapSphere({20, 0, 0}, 1, Physics::AllLayers, found), 0) << "gone again";
+  world.Step(1.0f / 60);
+  EXPECT_EQ(physics.OverlapSphere({10, 0, 0}, 1, Physics::AllLayers, found), 1);
+}
+
 TEST_F(PhysicsTest, SphereCastDownFindsTheGroundAndWhatStandsOnIt) {
   auto* ground = Make<BoxCollider>("ground", {0, -0.5f, 0}, false, 6);
   ground->size = {200, 1, 200};
