@@ -9,6 +9,7 @@ class BoxCollider : public Collider {
   Vector3 size{1, 1, 1};  ///< object-space edge lengths, ≥ 0
 
   ColliderShape WorldShape() const override;
+  ShapeInputs Inputs() const override { return {center, size}; }
 };
 
 }  // namespace platform

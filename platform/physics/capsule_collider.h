@@ -10,6 +10,7 @@ class CapsuleCollider : public Collider {
   float height = 2.0f;  ///< object-space total height including both caps; never less than 2 × radius
 
   ColliderShape WorldShape() const override;
+  ShapeInputs Inputs() const override { return {center, {radius, height, 0}}; }
 };
 
 }  // namespace platform

@@ -33,6 +33,15 @@ class Collider : public Component {
 
   // The volume in world space, from the transform as it is now.
   virtual ColliderShape WorldShape() const = 0;
+  // The collider's own numbers its volume is made of besides the transforms:
+  // the centre, and the kind's sizes (a sphere's radius, a box's edges, a
+  // capsule's radius and height). Physics rebuilds a volume only when these
+  // or the transforms above it changed.
+  struct ShapeInputs {
+    Vector3 center{};
+    Vector3 size{};
+  };
+  virtual ShapeInputs Inputs() const = 0;
   // The point of the volume nearest to `p` (`p` itself when inside).
   Vector3 ClosestPoint(Vector3 p) const { return WorldShape().ClosestPoint(p); }
   bool registered() const { return system_ != nullptr; }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/physics/collider.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/transform.h"
 #include "platform/time/time.h"
 
 namespace platform {
@@ -26,6 +28,11 @@ float SmallestSize(const ColliderShape& s) {
 bool BoundsTouch(Vector3 amin, Vector3 amax, Vector3 bmin, Vector3 bmax) {
   return amin.x <= bmax.x && bmin.x <= amax.x && amin.y <= bmax.y && bmin.y <= amax.y && amin.z <= bmax.z &&
          bmin.z <= amax.z;
+}
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 Vector3 Min(Vector3 a, Vector3 b) { return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)}; }
@@ -108,6 +115,27 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
 
 // ---- sync ---------------------------------------------------------------------------------
 
+// The world volume, rebuilt only when something it is made of changed.
+void PhysicsWorld::UpdateShape(Proxy& p) {
+  const Collider& c = *p.collider;
+  const Collider::ShapeInputs in = c.Inputs();
+  const Transform* t = c.transform();
+  bool same = p.linkCount > 0 && SameBits(in.center, p.inputs.center) && SameBits(in.size, p.inputs.size);
+  for (int i = 0; same && i < p.linkCount; ++i, t = t->parent()) {
+    const Proxy::Link& l = p.links[i];
+    same = t == l.transform && SameBits(t->localPosition, l.position) && SameBits(t->localRotation, l.rotation) &&
+           SameBits(t->localScale, l.scale);
+  }
+  if (same && t == nullptr) return;  // the same chain up to the root
+  p.shape = c.WorldShape();
+  p.inputs = in;
+  p.linkCount = 0;
+  int n = 0;
+  for (t = c.transform(); t && n < Proxy::kMaxLinks; t = t->parent(), ++n)
+    p.links[n] = {t, t->localPosition, t->localRotation, t->localScale};
+  if (!t) p.linkCount = n;  // a deeper hierarchy is rebuilt every time
+}
+
 void PhysicsWorld::Sync(bool sweep) {
   bigSlots_.clear();
   triggerSlots_.clear();
@@ -118,7 +146,7 @@ void PhysicsWorld::Sync(bool sweep) {
   for (std::uint32_t s = 0; s < proxies_.size(); ++s) {
     Proxy& p = proxies_[s];
     if (!p.collider) continue;
-    p.shape = p.collider->WorldShape();
+    UpdateShape(p);
     p.layer = static_cast<std::uint32_t>(p.collider->layer()) & 31u;
     p.trigger = p.collider->isTrigger;
     p.sweptMin = p.shape.boundsMin;
@@ -138,6 +166,7 @@ void PhysicsWorld::Sync(bool sweep) {
   populated_ = 0;
   for (std::uint32_t l = 0; l < 32; ++l) {
     layers_[l].slots.clear();
+    layers_[l].triggers.clear();
     if (!perLayer[l]) continue;
     layers_[l].grid.Clear(cellSize, perLayer[l] * 2);
     populated_ |= 1u << l;
@@ -154,7 +183,10 @@ void PhysicsWorld::Sync(bool sweep) {
     }
     g.grid.Add(s, r);
     g.slots.push_back(s);
-    if (p.trigger) triggerSlots_.push_back(s);
+    if (p.trigger) {
+      g.triggers.push_back(s);
+      triggerSlots_.push_back(s);
+    }
   }
   for (std::uint32_t l = 0; l < 32; ++l)
     if ((populated_ >> l) & 1u) layers_[l].grid.Finish();
@@ -210,24 +242,26 @@ void PhysicsWorld::FixedStep(World&) {
 void PhysicsWorld::FindPairs() {
   curr_.clear();
   transient_.clear();
-  // Grid proxies: each trigger looks around itself, in the grids of the
-  // layers it makes contacts with.
-  for (std::uint32_t a : triggerSlots_) {
-    const Proxy& pa = proxies_[a];
-    std::uint32_t layers = layerCollides_[pa.layer] & populated_;
-    if (!layers) continue;
-    const std::uint32_t mark = NextStamp();
-    stamp_[a] = mark;
-    for (std::uint32_t l = 0; layers; ++l, layers >>= 1) {
-      if (!(layers & 1u)) continue;
-      const HashGrid& grid = layers_[l].grid;
-      grid.ForEach(grid.Cells(pa.sweptMin.x, pa.sweptMin.z, pa.sweptMax.x, pa.sweptMax.z), [&](std::uint32_t b) {
-        if (stamp_[b] == mark) return;
-        stamp_[b] = mark;
-        // Two triggers see each other; the lower slot reports the pair.
-        if (proxies_[b].trigger && b < a) return;
-        TestPair(a, b);
-      });
+  // Grid proxies, one pair of layers that make contacts at a time; every
+  // pair of proxies with a trigger among them is tested exactly once.
+  for (std::uint32_t la = 0; la < 32; ++la) {
+    if (!((populated_ >> la) & 1u)) continue;
+    const LayerGrid& A = layers_[la];
+    const std::uint32_t partners = layerCollides_[la] & populated_;
+    for (std::uint32_t lb = la; lb < 32; ++lb) {
+      if (!((partners >> lb) & 1u)) continue;
+      const LayerGrid& B = layers_[lb];
+      if (A.triggers.empty() && B.triggers.empty()) continue;
+      if (la == lb) {
+        LookInto(A.triggers, A.grid, Look::SameLayer);
+      } else if (A.triggers.size() == A.slots.size() || B.triggers.size() == B.slots.size()) {
+        // One side is all triggers, so every pair across counts: the smaller side looks.
+        if (A.slots.size() <= B.slots.size()) LookInto(A.slots, B.grid, Look::Every);
+        else LookInto(B.slots, A.grid, Look::Every);
+      } else {
+        LookInto(A.triggers, B.grid, Look::Every);
+        LookInto(B.triggers, A.grid, Look::NonTriggers);  // trigger pairs came from the first look
+      }
     }
   }
   // Big proxies: against every grid proxy that can pair with them, and each other.
@@ -250,6 +284,23 @@ void PhysicsWorld::FindPairs() {
   auto byKey = [](const Pair& l, const Pair& r) { return l.key < r.key; };
   std::sort(curr_.begin(), curr_.end(), byKey);
   std::sort(transient_.begin(), transient_.end(), byKey);
+}
+
+// Each proxy of `from` looks around itself in `grid` and tests what it finds.
+void PhysicsWorld::LookInto(const std::vector<std::uint32_t>& from, const HashGrid& grid, Look look) {
+  for (std::uint32_t a : from) {
+    const Proxy& pa = proxies_[a];
+    const std::uint32_t mark = NextStamp();
+    stamp_[a] = mark;
+    grid.ForEach(grid.Cells(pa.sweptMin.x, pa.sweptMin.z, pa.sweptMax.x, pa.sweptMax.z), [&](std::uint32_t b) {
+      if (stamp_[b] == mark) return;  // seen in another of its cells
+      stamp_[b] = mark;
+      if (look == Look::NonTriggers && proxies_[b].trigger) return;
+      // Two triggers of one layer see each other; the lower slot reports the pair.
+      if (look == Look::SameLayer && proxies_[b].trigger && b < a) return;
+      TestPair(a, b);
+    });
+  }
 }
 
 void PhysicsWorld::TestPair(std::uint32_t a, std::uint32_t b) {

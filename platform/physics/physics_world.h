@@ -7,10 +7,13 @@
 //                  binned into one uniform grid over the ground (HashGrid) per
 //                  physics layer
 //   fixed step     1. sync (each volume also swept from its position of the
-//                     last step), 2. find overlapping pairs with at least one
-//                     trigger: each trigger looks only into the grids of the
-//                     layers it makes contacts with, so a crowd on a layer
-//                     that ignores itself costs nothing, 3. diff with the last
+//                     last step; a volume whose transforms did not change is
+//                     kept as it was), 2. find overlapping pairs with at least
+//                     one trigger, layer pair by layer pair: a layer that
+//                     ignores itself costs nothing, and where one side is all
+//                     triggers (gems, enemies) the smaller side looks into the
+//                     larger side's grid, so a thousand gems lying about cost
+//                     one look from the player, 3. diff with the last
 //                     step's sorted pair list, 4. send the enter/exit
 //                     notifications in pair order
 //   queries        overlap sphere / box, downward sphere cast, closest point
@@ -36,6 +39,7 @@
 
 #include "platform/math/quaternion.h"
 #include "platform/math/vector3.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/collider_shape.h"
 #include "platform/physics/hash_grid.h"
 #include "platform/physics/raycast_hit.h"
@@ -43,8 +47,8 @@
 
 namespace platform {
 
-class Collider;
 class GameObject;
+class Transform;
 
 class PhysicsWorld : public WorldSystem {
  public:
@@ -95,6 +99,19 @@ class PhysicsWorld : public WorldSystem {
     bool big = false;      ///< spans too many cells: kept out of the grid, checked by list
     bool hasPrev = false;  ///< prevCenter is from the last step
     ColliderShape shape;
+    // What `shape` was built from: the collider's transform and its parent's
+    // local poses (links 0 and 1) and the collider's own inputs. While they
+    // are the same, bit for bit, the shape is too (a pile of gems lying still).
+    struct Link {
+      const Transform* transform = nullptr;
+      Vector3 position{};
+      Quaternion rotation{};
+      Vector3 scale{};
+    };
+    static constexpr int kMaxLinks = 2;
+    Link links[kMaxLinks];
+    int linkCount = 0;  ///< 0: not cached (a new collider, or a deeper hierarchy)
+    Collider::ShapeInputs inputs;
     Vector3 prevCenter{};
     Vector3 sweptMin{}, sweptMax{};  ///< bounds of the motion since the last step
   };
@@ -108,6 +125,7 @@ class PhysicsWorld : public WorldSystem {
   };
 
   void Sync(bool sweep);
+  static void UpdateShape(Proxy& p);
   void EnsureSynced();
   void FindPairs();
   void TestPair(std::uint32_t a, std::uint32_t b);
@@ -134,8 +152,12 @@ class PhysicsWorld : public WorldSystem {
 
   struct LayerGrid {
     HashGrid grid;
-    std::vector<std::uint32_t> slots;  ///< the layer's live proxies in its grid
+    std::vector<std::uint32_t> slots;     ///< the layer's live proxies in its grid
+    std::vector<std::uint32_t> triggers;  ///< those of them that are triggers
   };
+  // How a pass of FindPairs treats what it finds in a grid.
+  enum class Look { Every, NonTriggers, SameLayer };
+  void LookInto(const std::vector<std::uint32_t>& from, const HashGrid& grid, Look look);
   LayerGrid layers_[32];
   std::uint32_t populated_ = 0;              ///< layers with a grid proxy at the last sync
   std::vector<std::uint32_t> bigSlots_;      ///< live proxies kept out of the grids (and those joined since the sync)

@@ -9,6 +9,7 @@ class SphereCollider : public Collider {
   float radius = 0.5f;  ///< object-space units, ≥ 0
 
   ColliderShape WorldShape() const override;
+  ShapeInputs Inputs() const override { return {center, {radius, 0, 0}}; }
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,71 @@ TEST_F(PhysicsTest, ContactsBetweenTriggersAndLargeVolumesComeOnceEach) {
   EXPECT_EQ(wallLog->events, (std::vector<std::string>{"enter:a", "enter:b"}));
   EXPECT_EQ(aLog->events, (std::vector<std::string>{"enter:wall"}));
   EXPECT_EQ(physics.contactCount(), 2u);
+}
+
+TEST_F(PhysicsTest, EveryPairAcrossLayersComesOnceWhicheverSideLooks) {
+  // Layer 1 is all triggers (a pile of gems), layer 2 holds a solid and a
+  // trigger; layers 3 and 4 each mix a trigger and a solid. Everything of a
+  // group overlaps; only pairs with a trigger among them make contacts.
+  std::vector<ContactLog*> gems;
+  for (int i = 0; i < 6; ++i) gems.push_back(Make("gem", {0.1f * static_cast<float>(i), 0, 0}, true, 1)
+                                                 ->gameObject()->AddComponent<ContactLog>());
+  physics.IgnoreLayerCollision(1, 1);
+  auto* player = Make("player", {0.2f, 0, 0}, false, 2)->gameObject()->AddComponent<ContactLog>();
+  auto* pickup = Make("pickup", {0.3f, 0, 0}, true, 2)->gameObject()->AddComponent<ContactLog>();
+  auto* t3 = Make("t3", {20, 0, 0}, true, 3)->gameObject()->AddComponent<ContactLog>();
+  auto* s3 = Make("s3", {20.1f, 0, 0}, false, 3)->gameObject()->AddComponent<ContactLog>();
+  auto* t4 = Make("t4", {20.2f, 0, 0}, true, 4)->gameObject()->AddComponent<ContactLog>();
+  auto* s4 = Make("s4", {20.3f, 0, 0}, false, 4)->gameObject()->AddComponent<ContactLog>();
+  physics.IgnoreLayerCollision(3, 3);
+  physics.IgnoreLayerCollision(4, 4);
+  Steps(2);
+  for (ContactLog* g : gems) EXPECT_EQ(g->events, (std::vector<std::string>{"enter:player", "enter:pickup"}));
+  EXPECT_EQ(player->events.size(), 7u);  // one enter per gem, and the pickup
+  EXPECT_EQ(pickup->events.size(), 7u);  // the gems and the player
+  EXPECT_EQ(t3->events, (std::vector<std::string>{"enter:t4", "enter:s4"}));
+  EXPECT_EQ(s3->events, (std::vector<std::string>{"enter:t4"}));
+  EXPECT_EQ(t4->events, (std::vector<std::string>{"enter:t3", "enter:s3"}));
+  EXPECT_EQ(s4->events, (std::vector<std::string>{"enter:t3"}));
+  EXPECT_EQ(physics.contactCount(), 6u + 6u + 1u + 3u);
+}
+
+TEST_F(PhysicsTest, AVolumeFollowsEveryChangeItIsMadeOf) {
+  // A volume is rebuilt only when something it is made of changed: the
+  // transforms above it, its centre or its size. Each change below makes or
+  // breaks the contact with a trigger at the origin.
+  auto* zone = Make("zone", {0, 0, 0}, true);
+  auto* log = zone->gameObject()->AddComponent<ContactLog>();
+  GameObject* holder = world.CreateObject("holder");
+  holder->transform.localPosition = {10, 0, 0};
+  GameObject* other = world.CreateObject("other");
+  other->transform.localPosition = {0.2f, 0, 0};
+  auto* ball = Make("ball", {0, 0, 0});
+  ball->transform()->SetParent(&holder->transform, false);
+  Steps(2);
+  ASSERT_TRUE(log->events.empty());
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+    const char* expect;
+  };
+  const Change changes[] = {
+      {"the parent moves", [&] { holder->transform.localPosition = {0.8f, 0, 0}; }, "enter:ball"},
+      {"the radius shrinks", [&] { ball->radius = 0.1f; }, "exit:ball"},
+      {"the centre shifts", [&] { ball->center = {-0.5f, 0, 0}; }, "enter:ball"},
+      {"the parent scales", [&] { holder->transform.localScale = {8, 8, 8}; }, "exit:ball"},  // centre at -3.2
+      {"the parent moves back", [&] { holder->transform.localPosition = {4, 0, 0}; }, "enter:ball"},
+      {"the parent turns", [&] { holder->transform.localRotation = Quaternion::Euler({0, 180, 0}); }, "exit:ball"},
+      {"it moves to another parent", [&] { ball->transform()->SetParent(&other->transform, false); }, "enter:ball"},
+      {"its centre moves away", [&] { ball->center = {-5, 0, 0}; }, "exit:ball"},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    log->events.clear();
+    c.apply();
+    Steps(1);
+    EXPECT_EQ(log->events, (std::vector<std::string>{c.expect}));
+  }
 }
 
 // ---- queries ---------------------------------------------------------------------------------
