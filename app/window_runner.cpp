@@ -56,7 +56,8 @@ EM_ASYNC_JS(void, WaitForBrowserFrame, (), {
 });
 
 long webFrames = 0;
-double webWorkMs = 0.0;  ///< the last frame's own time: the game's step and drawing, without the wait
+double webWorkMs = 0.0;       ///< the last frame's own time: the game's step and drawing, without the wait
+double webWorkTotalMs = 0.0;  ///< the same, summed over all frames
 }  // namespace
 
 // The page's test hook: frames drawn, whether a run is on and its clock, the
@@ -64,7 +65,7 @@ double webWorkMs = 0.0;  ///< the last frame's own time: the game's step and dra
 // game on (the dialog's OK, START, ...) with where it is drawn, as fractions
 // of the canvas from its top left, as one JSON object.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* swarmfall_page_state() {
-  static char text[256];
+  static char text[320];
   const Player* p = Player::scr;
   const GameManager* gm = GameManager::instance;
   Vector3 at = p && p->tr ? p->tr->position() : Vector3{};
@@ -73,11 +74,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* swarmfall_page_state() {
   if (!control || !GameProbe::ScreenCenter(*control, c)) control = nullptr;
   const double w = std::max(Screen::width(), 1), h = std::max(Screen::height(), 1);
   std::snprintf(text, sizeof text,
-                "{\"frames\":%ld,\"workMs\":%.2f,\"started\":%s,\"gameTime\":%.3f,\"x\":%.3f,\"z\":%.3f,\"enemies\":%d,"
-                "\"control\":\"%s\",\"cx\":%.4f,\"cy\":%.4f}",
-                webFrames, webWorkMs, gm && gm->isGameStarted ? "true" : "false", gm ? static_cast<double>(gm->gameTime) : 0.0,
-                static_cast<double>(at.x), static_cast<double>(at.z), gm ? static_cast<int>(gm->aliveEnemies.size()) : 0,
-                control ? control->name.c_str() : "", control ? c.x / w : 0.0, control ? 1.0 - c.y / h : 0.0);
+                "{\"frames\":%ld,\"workMs\":%.2f,\"workTotalMs\":%.1f,\"started\":%s,\"gameTime\":%.3f,"
+                "\"x\":%.3f,\"z\":%.3f,\"enemies\":%d,\"control\":\"%s\",\"cx\":%.4f,\"cy\":%.4f}",
+                webFrames, webWorkMs, webWorkTotalMs, gm && gm->isGameStarted ? "true" : "false",
+                gm ? static_cast<double>(gm->gameTime) : 0.0, static_cast<double>(at.x), static_cast<double>(at.z),
+                gm ? static_cast<int>(gm->aliveEnemies.size()) : 0, control ? control->name.c_str() : "",
+                control ? c.x / w : 0.0, control ? 1.0 - c.y / h : 0.0);
   return text;
 }
 #endif
@@ -154,6 +156,7 @@ bool RunWindow(const RunOptions& o, int& exitCode) {
 #ifdef __EMSCRIPTEN__
       ++webFrames;
       webWorkMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - last).count();
+      webWorkTotalMs += webWorkMs;
       WaitForBrowserFrame();  // paced by the display, as vertical sync would
 #else
       if (int fps = Device::targetFrameRate(); fps > 0) {

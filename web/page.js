@@ -32,11 +32,27 @@
     window.dispatchEvent(new Event('resize'));
   }
 
+  // index.html?autopilot&level=9&seed=3: the autopilot plays from that level
+  // (0 = the first), on a save of its own that is never stored, so the
+  // player's stays as it was. Only these options, and only whole numbers.
+  const query = new URLSearchParams(location.search);
+  const autopilot = query.has('autopilot');
+  const args = ['--content', '/content', '--operator-config', '/config/operator.json',
+                '--data-dir', autopilot ? '/autopilot' : SAVE_DIR];
+  if (autopilot) {
+    args.push('--autopilot');
+    ['level', 'seed'].forEach(function (name) {
+      const v = query.get(name);
+      if (v !== null && /^[0-9]{1,19}$/.test(v)) args.push('--' + name, v);
+    });
+  }
+
   window.Module = {
     canvas: canvas,
-    arguments: ['--content', '/content', '--operator-config', '/config/operator.json', '--data-dir', SAVE_DIR],
+    arguments: args,
     storeSave: storeSave,
     preRun: [function () {
+      if (autopilot) Module.FS.mkdir('/autopilot');
       Module.FS.mkdir(SAVE_DIR);
       Module.FS.mount(Module.IDBFS, {}, SAVE_DIR);
       Module.addRunDependency('save folder');

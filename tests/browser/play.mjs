@@ -1,50 +1,24 @@
 // Plays the browser build (build/web/) in Debian's Chromium as a phone would:
 // a portrait phone-sized viewport with touch. Node's own server serves the
-// site; the page's hook (window.swarmfall.state()) tells what the game does.
+// site; the page's hook (window.swarmfall.state()) tells what the game does,
+// and the test waits on it, never on the clock alone.
 //   node play.mjs SITE_DIR SCREENSHOT.png
-import { chromium } from 'playwright-core';
-import http from 'node:http';
-import fs from 'node:fs';
-import path from 'node:path';
+import { W, H, sleep, serve, openPhone } from './phone.mjs';
 
-const site = path.resolve(process.argv[2]);
 const shot = process.argv[3];
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream',
-                '.png': 'image/png', '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json' };
-
-// Only the site's own files, by name: nothing of the request reaches outside the folder.
-const server = http.createServer((req, res) => {
-  const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
-  const file = path.join(site, name);
-  if (!file.startsWith(site + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-    res.writeHead(404).end();
-    return;
-  }
-  res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
-  fs.createReadStream(file).pipe(res);
-});
-await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
-const url = `http://127.0.0.1:${server.address().port}/`;
-
+const { server, url } = await serve(process.argv[2]);
 const failures = [];
 function check(ok, what) {
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
   if (!ok) failures.push(what);
 }
-const sleep = (ms) => new Promise((ok) => setTimeout(ok, ms));
 
-const args = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--autoplay-policy=no-user-gesture-required'];
-if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');  // Chromium's sandbox refuses root
-const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: true, args });
-const W = 360, H = 640;
-const context = await browser.newContext({ viewport: { width: W, height: H }, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
-const page = await context.newPage();
+const { browser, context, page, state } = await openPhone();
 const errors = [];
 const lines = [];  // the page's own log, printed when a check fails
 page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); lines.push(`${m.type()}: ${m.text()}`); });
 page.on('pageerror', (e) => errors.push(String(e)));
 const cdp = await context.newCDPSession(page);
-const state = () => page.evaluate(() => window.swarmfall.state());
 // The state once `test` holds, or the last one seen when `ms` ran out.
 async function waitFor(test, ms) {
   const end = Date.now() + ms;

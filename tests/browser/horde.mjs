@@ -1,0 +1,48 @@
+// Frame time in Chromium as the horde grows: the autopilot plays a late level
+// (index.html?autopilot&level=L) and every few seconds the page's hook gives
+// the enemies alive, the frames drawn and the game's own work per frame (its
+// step and drawing, without the wait for the browser's next frame).
+//   node horde.mjs SITE_DIR [SECONDS (150)] [LEVEL (9: the tenth)] [SCREENSHOT.png]
+import { sleep, serve, openPhone } from './phone.mjs';
+
+const seconds = Number(process.argv[3] || 150);
+const level = Number(process.argv[4] || 9);
+const shot = process.argv[5];
+const { server, url } = await serve(process.argv[2]);
+const { browser, page, state } = await openPhone();
+const windows = [];
+try {
+  await page.goto(`${url}?autopilot&level=${level}&seed=1`);
+  let s = null;
+  for (const end = Date.now() + 60000; !(s && s.started) && Date.now() < end; await sleep(200)) s = await state();
+  if (!(s && s.started)) throw new Error('the autopilot did not start the level');
+  let shotAt = 0;
+  for (const end = Date.now() + seconds * 1000; Date.now() < end;) {
+    const t0 = Date.now();
+    await sleep(3000);
+    const n = await state();
+    const frames = n.frames - s.frames;
+    if (frames <= 0) break;  // the level is over (the game stopped)
+    const w = { gameTime: n.gameTime, enemies: n.enemies, fps: (frames * 1000) / (Date.now() - t0),
+                workMs: (n.workTotalMs - s.workTotalMs) / frames };
+    windows.push(w);
+    console.log(`game time ${w.gameTime.toFixed(0).padStart(4)} s  enemies ${String(w.enemies).padStart(5)}  ` +
+                `${w.fps.toFixed(1).padStart(5)} fps  work ${w.workMs.toFixed(2)} ms/frame`);
+    s = n;
+    // A picture of the fullest horde so far, now and then; its time is left out of the next window.
+    if (shot && w.enemies >= Math.max(1.25 * shotAt, 50)) {
+      await page.screenshot({ path: shot });
+      shotAt = w.enemies;
+      s = await state();
+    }
+  }
+} finally {
+  await browser.close();
+  server.close();
+}
+if (!windows.length) process.exit(1);
+// The five windows with the most enemies alive: their medians.
+const top = [...windows].sort((a, b) => b.enemies - a.enemies).slice(0, 5);
+const median = (key) => { const v = top.map((w) => w[key]).sort((a, b) => a - b); return v[Math.floor(v.length / 2)]; };
+console.log(`at the horde's peak (${top[0].enemies} alive; medians of the ${top.length} fullest 3 s windows): ` +
+            `${median('fps').toFixed(1)} fps, work ${median('workMs').toFixed(2)} ms/frame`);
