@@ -114,6 +114,12 @@ void Experience::OnTriggerEnter(Collider& other) {
 Experience* Experience::Reserve(World& world, Transform* holder, float value) {
   GameManager* gm = GameManager::instance;
   if (!gm) return nullptr;
+  if (gm->deactiveXPList.empty()) {
+    // More gems lie about than the pool was sized for (a long level whose
+    // gems go uncollected): build a batch at once rather than one gem a kill.
+    const std::size_t lying = gm->activeXPList.size();
+    Experience::FillPool(world, *gm, lying + std::max<std::size_t>(kPoolTopUp, lying / 2));
+  }
   Experience* gem = gm->deactiveXPList.empty() ? CreateCopy(world, gm->experienceTemplate, holder)
                                                : gm->deactiveXPList.front();
   gem->Init(value, holder);

@@ -45,8 +45,9 @@ class Experience : public platform::Component {
   void Update() override;
   void OnTriggerEnter(platform::Collider& other) override;
 
-  // The gem an enemy or boss carries for one life: the first free one, or a
-  // new copy under `holder` when the pool is empty; Init(value, holder) done.
+  // The gem an enemy or boss carries for one life: the first free one (an
+  // empty pool is first topped up by half the gems lying about, at least
+  // kPoolTopUp); Init(value, holder) done.
   static Experience* Reserve(platform::World& world, platform::Transform* holder, float value);
   // A gem object built like `templ` (or the default gem when null), hidden,
   // under `parent`. Used when the pool runs dry and for the starter scatter.
@@ -62,6 +63,7 @@ class Experience : public platform::Component {
   // The content's "gemPool" (gems lying besides one per pooled enemy) is at
   // most this: far above any level's need, far below the machine's memory.
   static constexpr int kMaxLyingPool = 20000;
+  static constexpr std::size_t kPoolTopUp = 64;
   float pickupRadius = 0.6f;                   ///< radius of the trigger, units
 };
 

@@ -45,7 +45,9 @@ void AnimationPopup::StartPopup(bool reverseRun) {
 }
 
 void AnimationPopup::SetCurve() {
-  if (!ownCurve) scaleCurve = BuiltCurve();
+  // Back to the built curve, into the keys the element already holds.
+  static const Curve built = BuiltCurve();
+  if (!ownCurve) scaleCurve = built;
 }
 
 void AnimationPopup::Begin(bool reverseRun, float startTime) {

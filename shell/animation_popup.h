@@ -22,7 +22,7 @@ class AnimationPopup : public platform::Component {
   bool startAnimation = false;              ///< running
   float t = 0.0f;                           ///< curve time; runs 4x game time
   bool ownCurve = false;                    ///< keep the designer's scaleCurve as it is
-  platform::Curve scaleCurve;
+  platform::Curve scaleCurve = BuiltCurve();  ///< made with the element, so showing it never allocates
 
   static constexpr float speed = 4.0f;      ///< curve time per second of game time
 

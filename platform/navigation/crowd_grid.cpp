@@ -12,6 +12,17 @@ void CrowdGrid::Begin(float cellSize) {
   markStart_.clear();
 }
 
+void CrowdGrid::Reserve(std::size_t items, std::size_t marks) {
+  pending_.reserve(items);
+  items_.reserve(items);
+  // The table is capped at max(4096, 4 per item) cells (Finish).
+  const std::size_t cells = std::max<std::size_t>(4096, 4 * items) + 1;
+  start_.reserve(cells);
+  markStart_.reserve(cells);
+  pendingMarks_.reserve(marks);
+  markItems_.reserve(marks);
+}
+
 void CrowdGrid::Finish() {
   items_.resize(pending_.size());
   if (pending_.empty()) {

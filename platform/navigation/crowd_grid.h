@@ -21,7 +21,10 @@ class CrowdGrid {
     std::uint32_t index;  ///< the caller's agent index
   };
 
-  void Begin(float cellSize);  ///< world units, > 0; grown when the crowd is spread very wide
+  void Begin(float cellSize);
+  // Room for up to `items` items and `marks` obstacle marks: Finish and
+  // FinishMarks then never allocate, however the crowd spreads.
+  void Reserve(std::size_t items, std::size_t marks);  ///< world units, > 0; grown when the crowd is spread very wide
   void Add(const Item& it) { pending_.push_back(it); }
   void Finish();
 

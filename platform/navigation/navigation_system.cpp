@@ -32,9 +32,7 @@ void Apart(std::size_t i, std::size_t j, float& nx, float& nz) {
 }  // namespace
 
 NavigationSystem::NavigationSystem() {
-  agents_.reserve(1024);
-  state_.reserve(1024);
-  pairs_.reserve(1024 * 8);
+  Reserve(1024, 256);
   // Agents, obstacles and surfaces join as they are enabled; the world is
   // empty when its systems are added (EngineSetup).
 }
@@ -47,7 +45,20 @@ NavigationSystem::~NavigationSystem() {
 
 // ---- registration ----------------------------------------------------------------------
 
+// Everything sized by the agents and obstacles grows with their tables, by
+// doubling, when one joins a full table: a crowd growing during play makes a
+// handful of allocating frames, not one per list and per new spread.
+void NavigationSystem::Reserve(std::size_t agents, std::size_t obstacles) {
+  agents_.reserve(agents);
+  state_.reserve(agents);
+  pairs_.reserve(agents * 8);
+  obstacles_.reserve(obstacles);
+  obstacleState_.reserve(obstacles);
+  agentGrid_.Reserve(agents, obstacles * kMarksPerObstacle);
+}
+
 void NavigationSystem::Register(NavAgent* a) {
+  if (agents_.size() == agents_.capacity()) Reserve(2 * agents_.capacity(), obstacles_.capacity());
   a->system_ = this;
   a->index_ = agents_.size();
   agents_.push_back(a);
@@ -62,6 +73,7 @@ void NavigationSystem::Unregister(NavAgent* a) {
 }
 
 void NavigationSystem::Register(NavObstacle* o) {
+  if (obstacles_.size() == obstacles_.capacity()) Reserve(agents_.capacity(), 2 * obstacles_.capacity());
   o->system_ = this;
   o->index_ = obstacles_.size();
   obstacles_.push_back(o);

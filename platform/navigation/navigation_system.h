@@ -117,6 +117,8 @@ class NavigationSystem : public WorldSystem {
   std::vector<Pair> pairs_;
   std::vector<ObstacleState> obstacleState_;
   CrowdGrid agentGrid_;
+  static constexpr std::size_t kMarksPerObstacle = 16;  ///< grid cells an obstacle covers, as planned for
+  void Reserve(std::size_t agents, std::size_t obstacles);
   float maxRadius_ = 0.0f;
   float maxObstacleRadius_ = 0.0f;
   float maxStep_ = 0.0f;  ///< units: bound on any agent's move this step

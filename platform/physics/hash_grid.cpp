@@ -15,6 +15,14 @@ void HashGrid::Clear(float cellSize, std::size_t expectedItems) {
   pending_.clear();
 }
 
+void HashGrid::Reserve(std::size_t items) {
+  std::size_t buckets = 256;
+  while (buckets < items * 4) buckets <<= 1;
+  start_.reserve(buckets + 1);
+  pending_.reserve(items * 4);
+  items_.reserve(items * 4);
+}
+
 static int CellIndex(float v, float inv) {
   // Clamp so that far-off or broken coordinates (NaN included) cannot overflow
   // the int; floor by hand, as std::floor is a library call on baseline x86-64.

@@ -23,6 +23,9 @@ class HashGrid {
 
   // Starts a new batch. `cellSize` in world units, > 0; `expectedItems` sizes the table.
   void Clear(float cellSize, std::size_t expectedItems);
+  // Room for batches of up to `items` items (each in a few cells) with
+  // Clear(…, 2 * items): such batches then never allocate.
+  void Reserve(std::size_t items);
   float cellSize() const { return cellSize_; }
 
   CellRange Cells(float minX, float minZ, float maxX, float maxZ) const;

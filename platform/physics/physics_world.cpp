@@ -42,8 +42,7 @@ Vector3 Max(Vector3 a, Vector3 b) { return {std::max(a.x, b.x), std::max(a.y, b.
 
 PhysicsWorld::PhysicsWorld() {
   std::fill(std::begin(layerCollides_), std::end(layerCollides_), AllLayers);
-  proxies_.reserve(1024);
-  stamp_.reserve(1024);
+  Reserve(1024);
   prev_.reserve(1024);
   curr_.reserve(1024);
   transient_.reserve(64);
@@ -61,7 +60,23 @@ PhysicsWorld::~PhysicsWorld() {
 
 // ---- registration -------------------------------------------------------------------
 
+void PhysicsWorld::Reserve(std::size_t n) {
+  proxies_.reserve(n);
+  stamp_.reserve(n);
+  freeSlots_.reserve(n);
+  bigSlots_.reserve(n);
+  triggerSlots_.reserve(n);
+  // The grids of the layers in use; the others get theirs when first used (Sync).
+  for (LayerGrid& g : layers_) {
+    if (g.slots.capacity() == 0) continue;
+    g.slots.reserve(n);
+    g.triggers.reserve(n);
+    g.grid.Reserve(n);
+  }
+}
+
 void PhysicsWorld::Register(Collider* c) {
+  if (freeSlots_.empty() && proxies_.size() == proxies_.capacity()) Reserve(2 * proxies_.capacity());
   std::uint32_t slot;
   if (!freeSlots_.empty()) {
     slot = freeSlots_.back();
@@ -165,9 +180,15 @@ void PhysicsWorld::Sync(bool sweep) {
   // 2. One grid per layer that has volumes.
   populated_ = 0;
   for (std::uint32_t l = 0; l < 32; ++l) {
-    layers_[l].slots.clear();
-    layers_[l].triggers.clear();
+    LayerGrid& g = layers_[l];
+    g.slots.clear();
+    g.triggers.clear();
     if (!perLayer[l]) continue;
+    if (g.slots.capacity() < proxies_.capacity()) {  // a layer's first use: room for every proxy
+      g.slots.reserve(proxies_.capacity());
+      g.triggers.reserve(proxies_.capacity());
+      g.grid.Reserve(proxies_.capacity());
+    }
     layers_[l].grid.Clear(cellSize, perLayer[l] * 2);
     populated_ |= 1u << l;
   }

@@ -6,6 +6,10 @@
 //   sync           world volumes are read from the transforms into proxies and
 //                  binned into one uniform grid over the ground (HashGrid) per
 //                  physics layer
+//   capacity       the proxy table and everything sized by it (lists, each
+//                  layer's grid) grow together, by doubling, when a collider
+//                  joins a full table: a crowd that grows during play makes
+//                  a handful of allocating steps, not one per list and layer
 //   fixed step     1. sync (each volume also swept from its position of the
 //                     last step; a volume whose transforms did not change is
 //                     kept as it was), 2. find overlapping pairs with at least
@@ -125,6 +129,7 @@ class PhysicsWorld : public WorldSystem {
   };
 
   void Sync(bool sweep);
+  void Reserve(std::size_t proxies);
   static void UpdateShape(Proxy& p);
   void EnsureSynced();
   void FindPairs();

@@ -16,7 +16,14 @@ void UISystem::CollectCanvases(World& world, std::vector<Canvas*>& out) {
     if (!o->activeInHierarchy()) continue;
     if (auto* c = o->GetComponent<Canvas>(); c && c->enabled()) out.push_back(c);
   }
-  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+  // By sort order, equal orders as found. A handful of canvases: an insertion
+  // sort, which (unlike std::stable_sort's buffer) allocates nothing.
+  for (std::size_t i = 1; i < out.size(); ++i) {
+    Canvas* c = out[i];
+    std::size_t j = i;
+    for (; j > 0 && c->sortOrder < out[j - 1]->sortOrder; --j) out[j] = out[j - 1];
+    out[j] = c;
+  }
 }
 
 bool UISystem::VisibleAlpha(const GameObject* obj, float& alpha, bool& interactable) {

@@ -95,7 +95,7 @@ TEST_F(GemTest, ThePlayersPickupVolumeCollectsOnContact) {
   EXPECT_FALSE(far->collected);
 }
 
-TEST_F(GemTest, ThirtyDeathsOnATenGemPoolGrowItAndEveryGemComesBack) {
+TEST_F(GemTest, ThirtyDeathsOnATenGemPoolGrowItInOneBatchAndEveryGemComesBack) {
   gm->xPCurve1 = Curve::Constant(1000.0f);  // no level-up pauses the flights
   player->Init();
   for (int i = 0; i < 10; ++i) gm->deactiveXPList.push_back(Experience::CreateCopy(*world, gm->experienceTemplate, gm->deactiveXP));
@@ -105,11 +105,14 @@ TEST_F(GemTest, ThirtyDeathsOnATenGemPoolGrowItAndEveryGemComesBack) {
     pools.push_back(std::move(pool));
     e->GetDamage(5, false);
   }
-  EXPECT_TRUE(gm->deactiveXPList.empty());
+  // The eleventh enemy found the pool empty: one batch of kPoolTopUp gems was
+  // built, not one gem per later kill.
+  const std::size_t gems = 10 + Experience::kPoolTopUp;
   EXPECT_EQ(gm->activeXPList.size(), 30u);
+  EXPECT_EQ(gm->deactiveXPList.size() + gm->activeXPList.size(), gems);
   gm->CollectAllXPs();
   Step(60);
-  EXPECT_EQ(gm->deactiveXPList.size(), 30u);
+  EXPECT_EQ(gm->deactiveXPList.size(), gems);
   EXPECT_FLOAT_EQ(player->xp, 60.0f);
 }
 
