@@ -31,7 +31,8 @@ try {
     s = n;
     // A picture of the fullest horde so far, now and then; its time is left out of the next window.
     if (shot && w.enemies >= Math.max(1.25 * shotAt, 50)) {
-      await page.screenshot({ path: shot });
+      // (a machine under heavy load may not hand over a frame in time: then no picture, the run goes on)
+      await page.screenshot({ path: shot, timeout: 60000 }).catch((e) => console.log(`no screenshot: ${e.message.split('\n')[0]}`));
       shotAt = w.enemies;
       s = await state();
     }
