@@ -10,6 +10,7 @@ VisualRegistry::~VisualRegistry() {
 }
 
 VisualHandle VisualRegistry::Register(Visual* v) {
+  if (free_.empty() && slots_.size() == slots_.capacity()) Reserve(2 * slots_.capacity());
   std::uint32_t slot;
   if (!free_.empty()) {
     slot = free_.back();

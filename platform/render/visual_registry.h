@@ -29,7 +29,7 @@ struct VisualHandle {
 
 class VisualRegistry : public WorldSystem {
  public:
-  VisualRegistry() { slots_.reserve(1024); }
+  VisualRegistry() { Reserve(1024); }
   ~VisualRegistry() override;
 
   VisualHandle Register(Visual* v);
@@ -41,6 +41,13 @@ class VisualRegistry : public WorldSystem {
   std::size_t liveCount() const { return live_; }
 
  private:
+  // The slot table, its generations and its free list grow together, by
+  // doubling, when a look joins a full table (never one list at a time in play).
+  void Reserve(std::size_t n) {
+    slots_.reserve(n);
+    generations_.reserve(n);
+    free_.reserve(n);
+  }
   std::vector<Visual*> slots_;
   std::vector<std::uint32_t> generations_;
   std::vector<std::uint32_t> free_;
