@@ -156,7 +156,9 @@ int RunGame(const RunOptions& o, FrameHooks& hooks) {
   auto wallStart = std::chrono::steady_clock::now();
 
   if (hooks.afterUi) app.SetAfterUi(hooks.afterUi);
-  std::vector<double> renderMs;
+  std::vector<double> renderMs, workMs;
+  long steadyShown = 0;
+  std::chrono::steady_clock::time_point firstShown{}, lastShown{};
   for (long frame = 0;; ++frame) {
     if (Time::time() >= maxGameSeconds || (maxFrames >= 0 && frame >= maxFrames)) break;
     if (nobodyPlays && runSeconds >= maxGameSeconds) break;
@@ -198,7 +200,15 @@ int RunGame(const RunOptions& o, FrameHooks& hooks) {
     bool last = maxFrames >= 0 ? frame + 1 >= maxFrames : (hooks.pressFlowControls && probe.levelEnded() && !wantMore);
     if (hooks.present) {
       float ms = hooks.present(frame, last, report);
-      if (ms >= 0.0f && framesSinceLoad > 120) renderMs.push_back(ms);
+      auto t2 = std::chrono::steady_clock::now();
+      if (ms >= 0.0f && framesSinceLoad > 120) {
+        renderMs.push_back(ms);
+        const double work = std::chrono::duration<double, std::milli>(t2 - t0).count();
+        workMs.push_back(work);
+        if (work > 1000.0 / 60.0) ++report.framesOverBudget;
+        if (steadyShown++ == 0) firstShown = t2;
+        lastShown = t2;
+      }
     }
     if (last) break;
     if (hooks.pressFlowControls) probe.PressFlowControl(app.world(), wantMore);
@@ -222,6 +232,10 @@ int RunGame(const RunOptions& o, FrameHooks& hooks) {
   if (!renderMs.empty()) {
     report.renderMedianMs = Percentile(renderMs, 0.5);
     report.renderP99Ms = Percentile(renderMs, 0.99);
+    report.frameWorkMedianMs = Percentile(workMs, 0.5);
+    report.frameWorkP99Ms = Percentile(workMs, 0.99);
+    const double shownSeconds = std::chrono::duration<double>(lastShown - firstShown).count();
+    if (steadyShown > 1 && shownSeconds > 0) report.framesPerSecond = static_cast<double>(steadyShown - 1) / shownSeconds;
   }
   report.peakRssMb = PeakRssMb();
   report.eventHash = hash.Hex();

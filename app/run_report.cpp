@@ -69,8 +69,15 @@ std::string RunReport::ToJson() const {
   j["saveErrors"] = saveErrors;
   j["saveFile"] = saveFileJson.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json::parse(saveFileJson);
   if (hasRender) {
-    j["render"] = {{"medianMs", Round3(renderMedianMs)}, {"p99Ms", Round3(renderP99Ms)}, {"drawCalls", drawCalls},
-                   {"instances", instances}, {"firstFrameSeconds", Round3(firstFrameSeconds)},
+    j["render"] = {{"medianMs", Round3(renderMedianMs)},
+                   {"p99Ms", Round3(renderP99Ms)},
+                   {"frameWorkMedianMs", Round3(frameWorkMedianMs)},
+                   {"frameWorkP99Ms", Round3(frameWorkP99Ms)},
+                   {"framesOverBudget", framesOverBudget},
+                   {"framesPerSecond", Round3(framesPerSecond)},
+                   {"drawCalls", drawCalls},
+                   {"instances", instances},
+                   {"firstFrameSeconds", Round3(firstFrameSeconds)},
                    {"firstGameFrameSeconds", Round3(firstGameFrameSeconds)}};
   }
   return j.dump(2);

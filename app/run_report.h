@@ -54,6 +54,11 @@ struct RunReport {
   // Window runs and screenshots add drawing figures.
   bool hasRender = false;
   double renderMedianMs = 0, renderP99Ms = 0;
+  // A frame's whole work, the game's step plus drawing and the buffer swap
+  // (not the wait for the next frame): under 16.7 ms keeps 60 frames a second.
+  double frameWorkMedianMs = 0, frameWorkP99Ms = 0;
+  long framesOverBudget = 0;  ///< steady frames whose work took more than 1/60 s
+  double framesPerSecond = 0; ///< frames shown per second of wall time, past the build-up
   long drawCalls = 0, instances = 0;
   double firstFrameSeconds = 0;      ///< s from the process start to the first frame shown (the start-up look)
   double firstGameFrameSeconds = 0;  ///< s from the process start to the game's first drawn frame
