@@ -77,6 +77,7 @@ std::string RunReport::ToJson() const {
                    {"framesPerSecond", Round3(framesPerSecond)},
                    {"drawCalls", drawCalls},
                    {"instances", instances},
+                   {"culled", culled},
                    {"firstFrameSeconds", Round3(firstFrameSeconds)},
                    {"firstGameFrameSeconds", Round3(firstGameFrameSeconds)}};
   }

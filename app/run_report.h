@@ -59,7 +59,7 @@ struct RunReport {
   double frameWorkMedianMs = 0, frameWorkP99Ms = 0;
   long framesOverBudget = 0;  ///< steady frames whose work took more than 1/60 s
   double framesPerSecond = 0; ///< frames shown per second of wall time, past the build-up
-  long drawCalls = 0, instances = 0;
+  long drawCalls = 0, instances = 0, culled = 0;  ///< of the last frame drawn
   double firstFrameSeconds = 0;      ///< s from the process start to the first frame shown (the start-up look)
   double firstGameFrameSeconds = 0;  ///< s from the process start to the game's first drawn frame
 

@@ -184,6 +184,7 @@ bool RunWindow(const RunOptions& o, int& exitCode) {
     report.hasRender = true;
     report.drawCalls = s.drawCalls;
     report.instances = s.instances;
+    report.culled = s.culled;
     if (shotOnly && lastFrame && !shotWritten) {
       shotWritten = renderer.SavePng(o.screenshot);
       if (!shotWritten) std::fprintf(stderr, "swarmfall: cannot write %s\n", o.screenshot.c_str());

@@ -54,6 +54,7 @@ void Renderer::DrawWorld(World& world) {
   world_->Draw(world, *cam, s);
   stats_.drawCalls += s.drawCalls;
   stats_.instances += s.instances;
+  stats_.culled += s.culled;
   stats_.prepareMs += static_cast<float>(s.prepareMs);
 }
 

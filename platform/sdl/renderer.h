@@ -19,6 +19,7 @@ class UiPass;
 struct RenderStats {
   int drawCalls = 0;     ///< GL draw calls this frame
   int instances = 0;     ///< world shape instances (shadows, halos and trails included)
+  int culled = 0;        ///< world looks left out: outside the view
   int uiQuads = 0;       ///< interface quads (glyphs included)
   float renderMs = 0.0f; ///< CPU time from BeginFrame to EndFrame (GPU time too with waitForGpu)
   float prepareMs = 0.0f; ///< of which building the frame's data, before any driver work

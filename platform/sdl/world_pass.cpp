@@ -261,15 +261,46 @@ void WorldPass::AddInstance(std::uint32_t pass, int layer, Shape shape, const In
   instances_.push_back(inst);
 }
 
-void WorldPass::Gather(const VisualRegistry& visuals, long frame) {
+void WorldPass::SetFrustum(const Matrix4x4& vp) {
+  // Each plane is the last row of the matrix plus or minus one of the others.
+  for (int i = 0; i < 6; ++i) {
+    const int row = i / 2;
+    const float sign = i % 2 ? -1.0f : 1.0f;
+    float len2 = 0.0f;
+    for (int k = 0; k < 4; ++k) {
+      planes_[i][k] = vp.at(3, k) + sign * vp.at(row, k);
+      if (k < 3) len2 += planes_[i][k] * planes_[i][k];
+    }
+    const float inv = len2 > 0.0f ? 1.0f / std::sqrt(len2) : 0.0f;
+    for (float& p : planes_[i]) p *= inv;
+  }
+}
+
+bool WorldPass::InView(Vector3 c, float r) const {
+  for (const auto& p : planes_)
+    if (p[0] * c.x + p[1] * c.y + p[2] * c.z + p[3] < -r) return false;
+  return true;
+}
+
+void WorldPass::Gather(const VisualRegistry& visuals, long frame, Stats& stats) {
   if (trails_.size() < visuals.slots().size()) trails_.resize(visuals.slots().size());
   for (std::uint32_t slot = 0; slot < visuals.slots().size(); ++slot) {
     const Visual* v = visuals.slots()[slot];
     if (!v || v->alpha <= 0.0f) continue;
     const Transform* tr = v->transform();
-    Quaternion rot = tr->rotation();
     Vector3 scale = Vector3::Scale(tr->lossyScale(), v->size);
     Vector3 pos = tr->TransformPoint(v->offset);
+    // A horde fills the ground around the view: what lies outside it (its
+    // halo and its shadow on the ground included) costs the driver nothing.
+    // A trail is kept only while its mover is drawn, so one that comes back
+    // into view starts afresh.
+    const float reach = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)}) * 2.5f + 0.5f +
+                        std::max(pos.y - look.groundHeight, 0.0f);
+    if (!InView(pos, reach)) {
+      ++stats.culled;
+      continue;
+    }
+    Quaternion rot = tr->rotation();
     Color c = v->CurrentColor();
     float alpha = Mathf::Clamp01(v->alpha * c.a);
     bool flat = ShapeMeshes::IsFlat(v->shape);
@@ -421,14 +452,15 @@ void WorldPass::Draw(World& world, Camera& camera, Stats& stats) {
   eye_ = camera.transform()->position();
   instances_.clear();
   items_.clear();
-  if (const VisualRegistry* visuals = world.GetSystem<VisualRegistry>()) Gather(*visuals, Time::frameCount());
+  const Matrix4x4 vp = camera.viewProjection();
+  SetFrustum(vp);
+  if (const VisualRegistry* visuals = world.GetSystem<VisualRegistry>()) Gather(*visuals, Time::frameCount(), stats);
   SortIntoBatches();
   stats.prepareMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
   Upload();
   stats.instances += static_cast<int>(sorted_.size());
 
   program_.Use();
-  Matrix4x4 vp = camera.viewProjection();
   glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, vp.m);
   const Transform* ct = camera.transform();
   Vector3 cp = ct->position(), right = ct->right(), up = ct->up();

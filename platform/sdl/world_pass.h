@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/math/matrix4x4.h"
 #include "platform/math/vector3.h"
 #include "platform/sdl/gl_program.h"
 #include "platform/sdl/shape_meshes.h"
@@ -30,6 +31,7 @@ class WorldPass {
     int drawCalls = 0;
     int instances = 0;
     double prepareMs = 0;  ///< building and sorting the instances (no driver work)
+    int culled = 0;        ///< looks outside the view, not sent to the driver
   };
   struct Look {
     bool outlines = false;   ///< an extra pass of dark silhouettes around lit shapes (doubles vertex work)
@@ -61,7 +63,11 @@ class WorldPass {
     int first, count;
   };
 
-  void Gather(const VisualRegistry& visuals, long frame);
+  void Gather(const VisualRegistry& visuals, long frame, Stats& stats);
+  // The six planes of the view from its view-projection matrix, and whether a
+  // sphere reaches inside all of them.
+  void SetFrustum(const Matrix4x4& viewProjection);
+  bool InView(Vector3 centre, float radius) const;
   void AddInstance(std::uint32_t pass, int layer, Shape shape, const Instance& inst);
   void SortIntoBatches();
   void Upload();
@@ -73,6 +79,7 @@ class WorldPass {
   int uViewProj_ = -1, uCamPos_ = -1, uCamRight_ = -1, uCamUp_ = -1, uToLight_ = -1, uTime_ = -1, uOutline_ = -1, uNoise_ = -1;
   unsigned noise_ = 0;
   Vector3 eye_{};
+  float planes_[6][4] = {};  ///< normalised: inside where n·p + d >= 0
   unsigned vao_[ShapeMeshes::kCount] = {};
   unsigned vbo_[ShapeMeshes::kCount] = {}, ibo_[ShapeMeshes::kCount] = {};
   int indexCount_[ShapeMeshes::kCount] = {};

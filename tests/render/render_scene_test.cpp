@@ -149,6 +149,24 @@ TEST_F(RenderTest, ShapesLandWhereTheCameraProjectsThemInTheirColours) {
   EXPECT_GT(gone.g, gone.r);
 }
 
+TEST_F(RenderTest, LooksOutsideTheViewAreLeftOutButOneReachingInStillDraws) {
+  AddCamera();
+  for (int i = 0; i < 50; ++i) AddShape("Far", Shape::Capsule, {200.0f + i, 1, 0}, {1, 2, 1}, Color::white());
+  AddShape("Behind", Shape::Sphere, {0, 1, -60}, {1, 1, 1}, Color::white());
+  // A long bar whose middle lies past the right edge while its end reaches in.
+  Visual* bar = AddShape("Bar", Shape::Cube, {0, 1, 0}, {30, 2, 2}, Color{0.9f, 0.1f, 0.1f});
+  Render();  // the camera learns the screen's size
+  Vector3 edge = Camera::main() ? Camera::main()->WorldToScreenPoint({0, 1, 0}) : Vector3{};
+  float x = 0.0f;
+  while (Camera::main() && Camera::main()->WorldToScreenPoint({x, 1, 0}).x < kWidth + 40) x += 0.25f;
+  bar->transform()->SetPosition({x + 12.0f, 1, 0});
+  Render();
+  EXPECT_EQ(renderer_->stats().culled, 51);
+  Pixel inside = At(kWidth - 3, edge.y);
+  EXPECT_GT(inside.r, 120) << "the bar's end is on screen though its middle is not";
+  EXPECT_LT(inside.g, inside.r / 2);
+}
+
 TEST_F(RenderTest, AThousandShapesAndTwoHundredTextsTakeAHandfulOfDrawCalls) {
   AddCamera();
   for (int x = -4; x <= 4; ++x)
@@ -192,7 +210,8 @@ TEST_F(RenderTest, AThousandShapesAndTwoHundredTextsTakeAHandfulOfDrawCalls) {
   std::printf("horde frame: %d draw calls, %d instances, %d ui quads, %.2f ms\n", s.drawCalls, s.instances,
               s.uiQuads, s.renderMs);
   EXPECT_LE(s.drawCalls, 50);
-  EXPECT_GE(s.instances, 1000);
+  EXPECT_GE(s.instances + s.culled, 1000) << "every body is either drawn or outside the view";
+  EXPECT_GE(s.instances, 500);
   EXPECT_GE(s.uiQuads, 200 * 2 * 2);  // at least two glyphs, outline and fill
 }
 
