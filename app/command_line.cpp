@@ -49,7 +49,7 @@ std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
 // Each option's raw text, read before anything is converted.
 struct Raw {
-  std::string seed, level, levels, maxSeconds, frames, size;
+  std::string seed, level, levels, maxSeconds, frames, drawLast, size;
   std::string inputScript, dataDir, report, screenshot, content, operatorConfig;
 };
 
@@ -81,6 +81,9 @@ CommandLine::Outcome CommandLine::Parse(int argc, const char* const* argv, RunOp
   cli.add_option("--report", raw.report, "where the report goes (default: standard output)")->type_name("FILE");
   cli.add_option("--screenshot", raw.screenshot, "write a PNG after --frames frames")->type_name("FILE");
   cli.add_option("--frames", raw.frames, "frames to run before the screenshot (default 120)")->type_name("N");
+  cli.add_option("--draw-last", raw.drawLast,
+                 "with --screenshot: draw only the last N frames, stepping the earlier ones as headless (fast)")
+      ->type_name("N");
   cli.add_option("--content", raw.content, "content folder (default: the checkout's)")->type_name("DIR");
   cli.add_option("--operator-config", raw.operatorConfig,
                  "the operator's ad and social SDK identifiers (default: config/operator.json beside the content)")
@@ -128,6 +131,11 @@ CommandLine::Outcome CommandLine::Parse(int argc, const char* const* argv, RunOp
     if (!v) return refuse("--frames: expected a whole number from 1 to " + std::to_string(kMaxFrames) + ", got " + Quoted(raw.frames));
     o.frames = static_cast<long>(*v);
   }
+  if (cli.count("--draw-last")) {
+    auto v = WholeNumber(raw.drawLast, 1, kMaxFrames);
+    if (!v) return refuse("--draw-last: expected a whole number from 1 to " + std::to_string(kMaxFrames) + ", got " + Quoted(raw.drawLast));
+    o.drawLast = static_cast<long>(*v);
+  }
   if (cli.count("--size")) {
     auto v = WholeNumber(raw.size, kMinSize, kMaxSize);
     if (!v) return refuse("--size: expected a window height in pixels from 320 to 4000, got " + Quoted(raw.size));
@@ -139,6 +147,8 @@ CommandLine::Outcome CommandLine::Parse(int argc, const char* const* argv, RunOp
     return refuse("--autopilot and --input-script both steer the player: choose one");
   if (cli.count("--frames") && !cli.count("--screenshot"))
     return refuse("--frames counts the frames before a screenshot: it needs --screenshot FILE");
+  if (cli.count("--draw-last") && !cli.count("--screenshot"))
+    return refuse("--draw-last counts the drawn frames of a screenshot: it needs --screenshot FILE");
 
   // Files and folders, checked now rather than after the whole run.
   const std::pair<const char*, const std::string*> paths[] = {{"--input-script", &raw.inputScript},

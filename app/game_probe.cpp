@@ -97,7 +97,7 @@ void GameProbe::AfterFrame(platform::World& world, RunReport& report) {
 }
 
 void GameProbe::CountPickups(const SpawnManager& spawner) {
-  int dropped = 0, collected = 0;
+  int dropped = 0, collected = 0, chests = 0;
   auto count = [&](const Collectable* c) {
     if (!c) return;
     dropped += c->drops();
@@ -108,6 +108,7 @@ void GameProbe::CountPickups(const SpawnManager& spawner) {
     count(entry.b->magnet());
     count(entry.b->healthPickup());
     count(entry.b->chest());
+    if (entry.b->chest()) chests += entry.b->chest()->arrivals();
   }
   for (const auto* list : {&spawner.crateClass.activeCrates, &spawner.crateClass.availableCrates})
     for (const Crate* c : *list) {
@@ -117,6 +118,7 @@ void GameProbe::CountPickups(const SpawnManager& spawner) {
     }
   current_.pickupsDropped = dropped;
   current_.pickupsCollected = collected;
+  current_.chestsOpened = chests;
 }
 
 void GameProbe::RecordDamage() {

@@ -17,6 +17,7 @@ struct RunOptions {
   std::string reportFile;       ///< empty: standard output
   std::string screenshot;       ///< PNG to write after `frames` frames
   long frames = 0;              ///< with --screenshot: frames to render first
+  long drawLast = 0;            ///< with --screenshot: > 0 draws only the last this many frames (and the first)
   float frameTime = 1.0f / 60;  ///< s per headless frame
   int width = 405, height = 720;
   std::string contentDir;

@@ -63,6 +63,7 @@ std::string RunReport::ToJson() const {
     o["cratesBroken"] = l.cratesBroken;
     o["wallTicks"] = l.wallTicks;
     o["pickups"] = {{"dropped", l.pickupsDropped}, {"collected", l.pickupsCollected}};
+    o["chestsOpened"] = l.chestsOpened;
     lv.push_back(o);
   }
   j["levels"] = lv;

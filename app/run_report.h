@@ -34,6 +34,7 @@ struct LevelReport {
   int wallTicks = 0;         ///< times the player was charged for touching an arena wall
   int pickupsDropped = 0;    ///< magnets, health pickups, bombs and chests that dropped
   int pickupsCollected = 0;  ///< of those, the ones that reached the player
+  int chestsOpened = 0;      ///< chests that reached the player (their gifts shown)
 };
 
 struct RunReport {

@@ -175,6 +175,10 @@ bool RunWindow(const RunOptions& o, int& exitCode) {
   hooks.quit = [&] { return window.shouldQuit(); };
   bool shotWritten = false;
   hooks.present = [&](long frame, bool lastFrame, RunReport& report) -> float {
+    // A late shot steps the long run-up undrawn, as a headless run would; the
+    // first frame is still drawn (the start-up figures) and the tail settles
+    // what looks keep from frame to frame (trails) before the picture.
+    if (shotOnly && o.drawLast > 0 && frame > 0 && frame < o.frames - o.drawLast) return -1.0f;
     renderer.BeginFrame(window.pixelWidth(), window.pixelHeight());
     renderer.DrawWorld(*World::current());
     // The game draws its own floating joystick; the window's stays undrawn.

@@ -69,76 +69,37 @@ void MakeExplosion(std::vector<AudioClip>& out) {
 // The weapons' voices. A volley of hits plays one of each kind per throttle
 // window, so each is short and sits in its own register: blades high and
 // bright, bursts in the middle, the meteor low; a kill is a small pop rather
-// than another explosion, so the bomb and a falling boss stay the big sounds.
-void MakeBlade(std::vector<AudioClip>& out) {
-  const float starts[] = {2300.0f, 2050.0f, 2550.0f};
-  for (int i = 0; i < 3; ++i) {
-    ToneSpec s = Blip(starts[i], starts[i] * 0.7f, 0.04f, 0.20f);
-    s.attack = 0.002f;
-    s.square = 0.55f;
-    s.noise = 0.2f;
-    out.push_back(Synth::Tone(Name(SoundType::Blade, i), s));
-  }
-}
+// than another explosion, so the bomb and a falling boss stay the big sounds;
+// the player's own hurt is a low buzzing thump, unlike anything the weapons make.
+struct Voice {
+  SoundType type;
+  float starts[3];  ///< Hz at the start of each variant; 0: no more variants
+  float endHz;      ///< Hz at the end, or (when 0) the start times endRatio
+  float endRatio;
+  float seconds, volume, attack, square, noise;
+  float release;    ///< s of fade; 0: the usual share of the length
+};
 
-void MakeBlast(std::vector<AudioClip>& out) {
-  const float starts[] = {260.0f, 230.0f};
-  for (int i = 0; i < 2; ++i) {
-    ToneSpec s = Blip(starts[i], 60.0f, 0.22f, 0.40f);
-    s.square = 0.2f;
-    s.noise = 0.6f;
-    s.release = 0.18f;
-    out.push_back(Synth::Tone(Name(SoundType::Blast, i), s));
-  }
-}
+constexpr Voice kVoices[] = {
+    {SoundType::Blade, {2300.0f, 2050.0f, 2550.0f}, 0.0f, 0.7f, 0.04f, 0.20f, 0.002f, 0.55f, 0.2f, 0.0f},
+    {SoundType::Blast, {260.0f, 230.0f, 0.0f}, 60.0f, 0.0f, 0.22f, 0.40f, 0.004f, 0.2f, 0.6f, 0.18f},
+    {SoundType::Impact, {120.0f, 105.0f, 0.0f}, 32.0f, 0.0f, 0.42f, 0.50f, 0.004f, 0.0f, 0.5f, 0.36f},
+    {SoundType::Zap, {1700.0f, 1500.0f, 0.0f}, 320.0f, 0.0f, 0.09f, 0.22f, 0.002f, 0.9f, 0.45f, 0.0f},
+    {SoundType::Burn, {760.0f, 680.0f, 0.0f}, 0.0f, 0.7f, 0.10f, 0.15f, 0.02f, 0.0f, 0.85f, 0.0f},
+    {SoundType::Pop, {440.0f, 400.0f, 480.0f}, 0.0f, 0.4f, 0.07f, 0.26f, 0.004f, 0.1f, 0.3f, 0.0f},
+    {SoundType::Hurt, {230.0f, 0.0f, 0.0f}, 110.0f, 0.0f, 0.13f, 0.40f, 0.004f, 0.5f, 0.2f, 0.0f},
+};
 
-void MakeImpact(std::vector<AudioClip>& out) {
-  const float starts[] = {120.0f, 105.0f};
-  for (int i = 0; i < 2; ++i) {
-    ToneSpec s = Blip(starts[i], 32.0f, 0.42f, 0.50f);
-    s.noise = 0.5f;
-    s.release = 0.36f;
-    out.push_back(Synth::Tone(Name(SoundType::Impact, i), s));
+void MakeVoice(const Voice& v, std::vector<AudioClip>& out) {
+  for (int i = 0; i < 3 && v.starts[i] > 0.0f; ++i) {
+    const float start = v.starts[i];
+    ToneSpec s = Blip(start, v.endHz > 0.0f ? v.endHz : start * v.endRatio, v.seconds, v.volume);
+    s.attack = v.attack;
+    s.square = v.square;
+    s.noise = v.noise;
+    if (v.release > 0.0f) s.release = v.release;
+    out.push_back(Synth::Tone(Name(v.type, i), s));
   }
-}
-
-void MakeZap(std::vector<AudioClip>& out) {
-  const float starts[] = {1700.0f, 1500.0f};
-  for (int i = 0; i < 2; ++i) {
-    ToneSpec s = Blip(starts[i], 320.0f, 0.09f, 0.22f);
-    s.attack = 0.002f;
-    s.square = 0.9f;
-    s.noise = 0.45f;
-    out.push_back(Synth::Tone(Name(SoundType::Zap, i), s));
-  }
-}
-
-void MakeBurn(std::vector<AudioClip>& out) {
-  const float starts[] = {760.0f, 680.0f};
-  for (int i = 0; i < 2; ++i) {
-    ToneSpec s = Blip(starts[i], starts[i] * 0.7f, 0.10f, 0.15f);
-    s.attack = 0.02f;
-    s.noise = 0.85f;
-    out.push_back(Synth::Tone(Name(SoundType::Burn, i), s));
-  }
-}
-
-void MakePop(std::vector<AudioClip>& out) {
-  const float starts[] = {440.0f, 400.0f, 480.0f};
-  for (int i = 0; i < 3; ++i) {
-    ToneSpec s = Blip(starts[i], starts[i] * 0.4f, 0.07f, 0.26f);
-    s.square = 0.1f;
-    s.noise = 0.3f;
-    out.push_back(Synth::Tone(Name(SoundType::Pop, i), s));
-  }
-}
-
-// The player's own hurt: a low buzzing thump, unlike anything the weapons make.
-void MakeHurt(std::vector<AudioClip>& out) {
-  ToneSpec s = Blip(230.0f, 110.0f, 0.13f, 0.40f);
-  s.square = 0.5f;
-  s.noise = 0.2f;
-  out.push_back(Synth::Tone(Name(SoundType::Hurt, 0), s));
 }
 
 }  // namespace
@@ -154,13 +115,7 @@ SoundBank::SoundBank() {
   MakePickup(clips_[static_cast<std::size_t>(SoundType::Pickup)]);
   MakeLevelUp(clips_[static_cast<std::size_t>(SoundType::LevelUp)]);
   MakeExplosion(clips_[static_cast<std::size_t>(SoundType::Explosion)]);
-  MakeBlade(clips_[static_cast<std::size_t>(SoundType::Blade)]);
-  MakeBlast(clips_[static_cast<std::size_t>(SoundType::Blast)]);
-  MakeImpact(clips_[static_cast<std::size_t>(SoundType::Impact)]);
-  MakeZap(clips_[static_cast<std::size_t>(SoundType::Zap)]);
-  MakeBurn(clips_[static_cast<std::size_t>(SoundType::Burn)]);
-  MakePop(clips_[static_cast<std::size_t>(SoundType::Pop)]);
-  MakeHurt(clips_[static_cast<std::size_t>(SoundType::Hurt)]);
+  for (const Voice& v : kVoices) MakeVoice(v, clips_[static_cast<std::size_t>(v.type)]);
 }
 
 void SoundBank::FillRows(std::vector<Sounds>& rows) const {

@@ -44,6 +44,8 @@ TEST(CommandLineTest, RefusesInOneLine) {
       {{"--autopilot", "--input-script", script}, "--autopilot and --input-script both steer the player"},
       {{"--frames", "300"}, "--frames counts the frames before a screenshot: it needs --screenshot FILE"},
       {{"--screenshot", "/tmp/x.png", "--frames", "0"}, "--frames: expected a whole number from 1"},
+      {{"--draw-last", "60"}, "--draw-last counts the drawn frames of a screenshot: it needs --screenshot FILE"},
+      {{"--screenshot", "/tmp/x.png", "--draw-last", "1.5"}, "--draw-last: expected a whole number from 1"},
       {{"--data-dir", ""}, "--data-dir: expected a path, got an empty one"},
       {{"--report", ""}, "--report: expected a path"},
       {{"--report", "/nonexistent-folder/report.json"}, "--report: cannot write the file \"/nonexistent-folder/report.json\""},
@@ -88,6 +90,12 @@ TEST(CommandLineTest, AcceptsTheDocumentedForms) {
   ASSERT_EQ(ParseArgs({"--screenshot", (dir / "s.png").string()}, shot, message), CommandLine::Outcome::Run) << message;
   EXPECT_EQ(shot.frames, 120) << "a screenshot without --frames waits 120 frames";
   EXPECT_TRUE(shot.dataDir.empty()) << "the caller picks a throwaway folder";
+  EXPECT_EQ(shot.drawLast, 0) << "every frame is drawn unless asked";
+  RunOptions late;
+  ASSERT_EQ(ParseArgs({"--screenshot", (dir / "s.png").string(), "--frames", "3000", "--draw-last", "600"}, late, message),
+            CommandLine::Outcome::Run)
+      << message;
+  EXPECT_EQ(late.drawLast, 600);
 
   RunOptions help;
   EXPECT_EQ(ParseArgs({"--help"}, help, message), CommandLine::Outcome::Help);
