@@ -29,8 +29,8 @@ try {
     console.log(`game time ${w.gameTime.toFixed(0).padStart(4)} s  enemies ${String(w.enemies).padStart(5)}  ` +
                 `${w.fps.toFixed(1).padStart(5)} fps  work ${w.workMs.toFixed(2)} ms/frame`);
     s = n;
-    // A picture of the fullest horde so far, now and then; its time is left out of the next window.
-    if (shot && w.enemies >= Math.max(1.25 * shotAt, 50)) {
+    // A picture of the fullest horde so far in play (no panel up), now and then; its time is left out of the next window.
+    if (shot && !n.dead && !n.control && w.enemies >= Math.max(1.25 * shotAt, 50)) {
       // (a machine under heavy load may not hand over a frame in time: then no picture, the run goes on)
       await page.screenshot({ path: shot, timeout: 60000 }).catch((e) => console.log(`no screenshot: ${e.message.split('\n')[0]}`));
       shotAt = w.enemies;
