@@ -41,11 +41,11 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kAlive = 1000;
 
 // Five types, each with a near window (navigation) and a far one (slide);
-// the pools hold a fifth more than the living horde.
+// the pools hold the living horde and the ~200 that are dying at any time.
 inline std::string Timetable(int alive) {
   std::string s = R"({"finishAt": 900, "enemies": [)";
   for (int i = 1; i <= 5; ++i) {
-    s += R"({"type": "Enemy)" + std::to_string(i) + R"(", "max": )" + std::to_string(alive * 6 / 25) + R"(, "lifeTimes": [
+    s += R"({"type": "Enemy)" + std::to_string(i) + R"(", "max": )" + std::to_string((alive + 200) / 5) + R"(, "lifeTimes": [
       {"lifeStart": 0, "lifeEnd": 900, "spawnTime": 0.05, "spawnRadius": 22},
       {"lifeStart": 0, "lifeEnd": 900, "spawnTime": 0.05, "spawnRadius": 45}]})";
     if (i < 5) s += ",";

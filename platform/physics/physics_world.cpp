@@ -151,6 +151,15 @@ void PhysicsWorld::UpdateShape(Proxy& p) {
   if (!t) p.linkCount = n;  // a deeper hierarchy is rebuilt every time
 }
 
+// The collider's volume where it stands now, not swept.
+void PhysicsWorld::ReadVolume(Proxy& p) {
+  UpdateShape(p);
+  p.layer = static_cast<std::uint32_t>(p.collider->layer()) & 31u;
+  p.trigger = p.collider->isTrigger;
+  p.sweptMin = p.shape.boundsMin;
+  p.sweptMax = p.shape.boundsMax;
+}
+
 void PhysicsWorld::Sync(bool sweep) {
   bigSlots_.clear();
   triggerSlots_.clear();
@@ -161,11 +170,7 @@ void PhysicsWorld::Sync(bool sweep) {
   for (std::uint32_t s = 0; s < proxies_.size(); ++s) {
     Proxy& p = proxies_[s];
     if (!p.collider) continue;
-    UpdateShape(p);
-    p.layer = static_cast<std::uint32_t>(p.collider->layer()) & 31u;
-    p.trigger = p.collider->isTrigger;
-    p.sweptMin = p.shape.boundsMin;
-    p.sweptMax = p.shape.boundsMax;
+    ReadVolume(p);
     if (sweep && p.hasPrev) {
       const Vector3 d = p.prevCenter - p.shape.center;
       if (d.sqrMagnitude() > jump2) {
@@ -225,11 +230,7 @@ void PhysicsWorld::EnsureSynced() {
   for (std::uint32_t s : joined_) {
     Proxy& p = proxies_[s];
     if (!p.collider) continue;
-    p.shape = p.collider->WorldShape();
-    p.layer = static_cast<std::uint32_t>(p.collider->layer()) & 31u;
-    p.trigger = p.collider->isTrigger;
-    p.sweptMin = p.shape.boundsMin;
-    p.sweptMax = p.shape.boundsMax;
+    ReadVolume(p);
     bigSlots_.push_back(s);
   }
   joined_.clear();

@@ -128,6 +128,7 @@ class PhysicsWorld : public WorldSystem {
     bool exit = false;
   };
 
+  void ReadVolume(Proxy& p);
   void Sync(bool sweep);
   void Reserve(std::size_t proxies);
   static void UpdateShape(Proxy& p);
