@@ -62,17 +62,18 @@ void Cloaker::DeactivateInvoke() {
   ReturnToPool();
 }
 
-// A violet shadow blade with a streak behind it; evolved, a wider teal blade
-// with a glowing core. Each strike leaves a ring, larger and brighter with
-// every level.
+// A pale shadow blade with a streak behind it, flying over the heads of the
+// crowd (pale, so it stands out over the violet enemies too); evolved, a
+// wider teal blade with a glowing core. Each strike leaves a ring, larger
+// and brighter with every level.
 Cloaker* Cloaker::Build(World& world, Transform* parent) {
-  Cloaker* c = BuildRoot<Cloaker>(world, parent, "Cloaker", "Untagged", 0.9f);
+  Cloaker* c = BuildRoot<Cloaker>(world, parent, "Cloaker", "Untagged", 1.3f);
 
   WeaponLook blade;
   blade.shape = Shape::Diamond;
-  blade.size = Vector3{0.55f, 1.0f, 0.14f};
+  blade.size = Vector3{0.65f, 1.2f, 0.16f};
   blade.euler = Vector3{90, 0, 0};
-  blade.rgb = 0x8A4DFF;
+  blade.rgb = 0xE4D6FF;
   blade.effect = VisualEffect::Trail;
   c->normal = AddWeaponBody(world, c->pivot, "Normal", true);
   AddWeaponShape(world, c->normal->tr(), "Blade", blade);

@@ -76,7 +76,7 @@ Flamethrower* Flamethrower::Build(World& world, Transform* parent) {
   cone.size = Vector3{1.1f, 1.9f, 1.1f};
   cone.euler = Vector3{-90, 0, 0};  // the tip behind, the wide mouth ahead
   cone.offset = Vector3{0, 0.55f, 0.1f};
-  cone.rgb = 0xFF8A20;
+  cone.rgb = 0xFF4A14;  // redder than the ground, so the cone stands out over it
   cone.effect = VisualEffect::Burning;
   cone.unlit = true;
   AddWeaponShape(world, f->normal->tr(), "Cone", cone)->GetComponent<Visual>()->castShadow = false;
