@@ -15,11 +15,11 @@
 // Counters: alive, allocs/frame and framesAllocating (after 3000 frames of
 // warm-up), damage/frame (dealt by the weapons), busy (weapon instances out
 // of their pools), dealing (weapons that dealt damage while measured),
-// us/enemy (the frame's time per living enemy).
+// us/enemy (the frame's processor time per living enemy).
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "app/allocation_counter.h"
@@ -109,8 +109,7 @@ void Run(benchmark::State& state, Arms arms, int alive = kAlive) {
   const long dealtBefore = TotalDealt();
   const auto byWeaponBefore = DealtByWeapon();
   std::int64_t frames = 0, allocating = 0;
-  using clock = std::chrono::steady_clock;
-  const clock::time_point start = clock::now();
+  const std::clock_t start = std::clock();  // processor time: the machine is shared
   for (auto _ : state) {
     const std::uint64_t a0 = AllocationCounter::count();
     scene.Frame();
@@ -128,7 +127,7 @@ void Run(benchmark::State& state, Arms arms, int alive = kAlive) {
   for (std::size_t i = 0; i < byWeapon.size(); ++i) dealing += byWeapon[i] > byWeaponBefore[i] ? 1 : 0;
   state.counters["dealing"] = dealing;
   const double living = static_cast<double>(scene.horde.gm->aliveEnemies.size());
-  const double us = std::chrono::duration<double, std::micro>(clock::now() - start).count();
+  const double us = 1e6 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
   state.counters["us/enemy"] = living > 0 ? us / f / living : 0.0;
 }
 

@@ -6,6 +6,8 @@ namespace swarmfall {
 
 namespace {
 
+constexpr std::size_t kBufferCapacity = 512;  ///< targets a new buffer holds before it grows
+
 struct Buffer {
   std::vector<Damageable*> items;
   int refs = 0;
@@ -34,7 +36,9 @@ std::int32_t TargetArray::Acquire() {
   } else {
     slot = static_cast<std::int32_t>(p.buffers.size());
     p.buffers.emplace_back();
-    p.buffers.back().items.reserve(64);
+    // Room for a late horde packed under one area (a few hundred in a
+    // burning patch), so buffers do not grow one by one during play.
+    p.buffers.back().items.reserve(kBufferCapacity);
   }
   Buffer& b = p.buffers[static_cast<std::size_t>(slot)];
   b.items.clear();
