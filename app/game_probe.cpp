@@ -181,12 +181,11 @@ platform::GameObject* GameProbe::FlowControl(platform::World& world, bool wantMo
   platform::GameObject* control = nullptr;
   const GameManager* gm = GameManager::instance;
   const bool runGoesOn = SA::IsGame() && !(Player::scr && Player::scr->isDead) && !(gm && gm->pause);
-  if (!runGoesOn) control = world.Find("btn_alert_0");
-  if (!control && SA::IsGame() && !runGoesOn) control = world.Find("WatchAd");
-  if (!control && SA::IsGame() && !runGoesOn) control = world.Find("btn_chest");
-  if (!control && !SA::IsGame()) control = world.Find("btn_start");
-  if (!control && !SA::IsGame() && wantMore) control = world.Find("btn_next");
-  if (!control && !SA::IsGame() && wantMore) control = world.Find("btn_retry");
+  // One walk over the scene for all the names, in their order of precedence.
+  if (runGoesOn) return nullptr;
+  if (SA::IsGame()) control = world.FindFirst({"btn_alert_0", "WatchAd", "btn_chest"});
+  else if (wantMore) control = world.FindFirst({"btn_alert_0", "btn_start", "btn_next", "btn_retry"});
+  else control = world.FindFirst({"btn_alert_0", "btn_start"});
   return control;
 }
 

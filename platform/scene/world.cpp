@@ -42,6 +42,26 @@ GameObject* World::Find(std::string_view name) const {
   return nullptr;
 }
 
+GameObject* World::FindFirst(std::initializer_list<std::string_view> names) const {
+  GameObject* best = nullptr;
+  std::size_t bestRank = names.size();
+  for (auto& o : objects_) {
+    if (o->destroyed_ || !o->activeInHierarchy_) continue;
+    std::size_t rank = 0;
+    for (std::string_view n : names) {
+      if (rank >= bestRank) break;  // an earlier name has its object already
+      if (o->name == n) {
+        best = o.get();
+        bestRank = rank;
+        if (rank == 0) return best;
+        break;
+      }
+      ++rank;
+    }
+  }
+  return best;
+}
+
 void World::Destroy(GameObject* obj) {
   if (!obj || obj->destroyed_) return;
   obj->destroyed_ = true;

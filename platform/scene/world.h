@@ -16,6 +16,7 @@
 // Drawing is done by the caller after Step.
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,6 +56,9 @@ class World {
   // Frees every object not marked dontDestroyOnLoad (and not below one).
   void UnloadScene();
   GameObject* Find(std::string_view name) const;
+  // Find of each name in turn, the first that finds something wins, in one
+  // walk over the objects.
+  GameObject* FindFirst(std::initializer_list<std::string_view> names) const;
   std::size_t objectCount() const { return objects_.size(); }
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 

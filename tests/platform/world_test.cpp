@@ -125,3 +125,27 @@ TEST_F(WorldTest, ARunawayChainOfCallsIsCutAndGoesOnNextFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WorldFindTest, FindFirstIsFindOfEachNameInTurnInOneWalk) {
+  World world;
+  world.CreateObject("b");
+  world.CreateObject("a", nullptr, false);  // hidden: never found
+  GameObject* c = world.CreateObject("c");
+  GameObject* a = world.CreateObject("a");
+  world.Destroy(world.CreateObject("d"));  // destroyed: never found
+  const std::vector<std::initializer_list<std::string_view>> asks = {
+      {"a", "b", "c"}, {"x", "c", "b"}, {"b", "a"}, {"x"}, {"d", "x"}, {}};
+  for (const auto& names : asks) {
+    GameObject* oneByOne = nullptr;
+    for (std::string_view n : names)
+      if (!oneByOne) oneByOne = world.Find(n);
+    EXPECT_EQ(world.FindFirst(names), oneByOne);
+  }
+  EXPECT_EQ(world.FindFirst({"a", "b"}), a);
+  EXPECT_EQ(world.FindFirst({"x", "c", "b"}), c);
+  EXPECT_EQ(world.FindFirst({"d", "x"}), nullptr);
+}
+
+}  // namespace
