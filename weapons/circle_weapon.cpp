@@ -113,10 +113,7 @@ CircleWeapon* CircleWeapon::Build(World& world, Transform* parent, WeaponManager
 
   auto body = [&](const char* name, bool active, unsigned rgb, float grow) {
     GameObject* b = AddWeaponBody(world, c->pivot, name, active);
-    GameObject* spin = world.CreateObject("Spin", b->tr());
-    spin->layer = b->layer;
-    auto* spinner = spin->AddComponent<Spinner>();
-    spinner->degreesPerSecond = 360.0f;
+    Spinner* spinner = AddWeaponSpin(world, b->tr(), 360.0f);
     c->animators.push_back(spinner);
     WeaponLook shape;
     shape.shape = l.shape;
@@ -125,7 +122,7 @@ CircleWeapon* CircleWeapon::Build(World& world, Transform* parent, WeaponManager
     shape.rgb = rgb;
     shape.effect = l.effect;
     shape.unlit = l.unlit;
-    AddWeaponShape(world, spin->tr(), "Body", shape);
+    AddWeaponShape(world, spinner->transform(), "Body", shape);
     return b;
   };
   c->normal = body("Normal", true, l.rgb, 1.0f);

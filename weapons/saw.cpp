@@ -45,21 +45,19 @@ Saw* Saw::Build(World& world, Transform* parent) {
 
   auto body = [&](const char* name, bool active, unsigned discRgb, unsigned teethRgb, float across, bool glow) {
     GameObject* b = AddWeaponBody(world, s->pivot, name, active);
-    GameObject* spin = world.CreateObject("Spin", b->tr());
-    spin->layer = b->layer;
-    auto* spinner = spin->AddComponent<Spinner>();
-    spinner->degreesPerSecond = 720.0f;
+    Spinner* spinner = AddWeaponSpin(world, b->tr(), 720.0f);
     s->animators.push_back(spinner);
+    Transform* spin = spinner->transform();
     WeaponLook disc;
     disc.shape = Shape::Cylinder;
     disc.size = Vector3{across, 0.08f, across};
     disc.rgb = discRgb;
-    AddWeaponShape(world, spin->tr(), "Disc", disc);
+    AddWeaponShape(world, spin, "Disc", disc);
     WeaponLook hub;
     hub.shape = Shape::Cylinder;
     hub.size = Vector3{across * 0.3f, 0.14f, across * 0.3f};
     hub.rgb = 0x30343C;
-    AddWeaponShape(world, spin->tr(), "Hub", hub);
+    AddWeaponShape(world, spin, "Hub", hub);
     for (int i = 0; i < 8; ++i) {
       WeaponLook tooth;
       tooth.shape = Shape::Diamond;
@@ -72,7 +70,7 @@ Saw* Saw::Build(World& world, Transform* parent) {
         tooth.unlit = true;
         tooth.effect = VisualEffect::Glow;
       }
-      AddWeaponShape(world, spin->tr(), "Tooth", tooth);
+      AddWeaponShape(world, spin, "Tooth", tooth);
     }
     return b;
   };

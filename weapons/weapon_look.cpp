@@ -2,6 +2,7 @@
 
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
+#include "world/spinner.h"
 
 using namespace platform;
 
@@ -11,6 +12,14 @@ GameObject* AddWeaponBody(World& world, Transform* pivot, const char* name, bool
   GameObject* go = world.CreateObject(name, pivot, active);
   if (pivot) go->layer = pivot->gameObject()->layer;
   return go;
+}
+
+Spinner* AddWeaponSpin(World& world, Transform* body, float degreesPerSecond) {
+  GameObject* spin = world.CreateObject("Spin", body);
+  if (body) spin->layer = body->gameObject()->layer;
+  auto* spinner = spin->AddComponent<Spinner>();
+  spinner->degreesPerSecond = degreesPerSecond;
+  return spinner;
 }
 
 GameObject* AddWeaponShape(World& world, Transform* parent, const char* name, const WeaponLook& look) {

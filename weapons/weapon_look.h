@@ -14,6 +14,8 @@ class World;
 
 namespace swarmfall {
 
+class Spinner;
+
 struct WeaponLook {
   platform::Shape shape = platform::Shape::Cube;
   platform::Vector3 size{1, 1, 1};     ///< world units of the unit shape
@@ -28,6 +30,9 @@ struct WeaponLook {
 // An empty body (a weapon's `normal` or `evolved`) under `pivot`; the shapes go under it.
 platform::GameObject* AddWeaponBody(platform::World& world, platform::Transform* pivot, const char* name,
                                     bool active);
+// A child "Spin" object under `body` that turns about its up axis at
+// `degreesPerSecond`; the body's shapes go under the spinner's object.
+Spinner* AddWeaponSpin(platform::World& world, platform::Transform* body, float degreesPerSecond);
 // A child object under `parent` showing `look`.
 platform::GameObject* AddWeaponShape(platform::World& world, platform::Transform* parent, const char* name,
                                      const WeaponLook& look);
