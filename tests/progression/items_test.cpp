@@ -177,9 +177,7 @@ TEST_F(ProgressionTest, ARunWithWeaponsAndModulesComesBackFromTheSaveFile) {
   EXPECT_EQ(read.moduleDatas.items[0].index, 0);
   EXPECT_EQ(read.moduleDatas.items[1].index, 5);
 
-  world->UnloadScene();
-  SA::SaveData() = read;
-  Build();
+  RebuildFrom(read);
   EXPECT_EQ(weapon(Weapons::Kunai).level, 2);
   EXPECT_TRUE(module(Modules::Armor).bought);
   EXPECT_EQ(module(Modules::Armor).level, 0);

@@ -139,9 +139,7 @@ TEST_F(CircleWeaponsTest, ARunOwningAllFiveComesBackOnItsRingsInPurchaseOrder) {
   SaveData read;
   ASSERT_TRUE(SaveFile::Read(SA::Hide::savePath(), read));
 
-  world->UnloadScene();
-  SA::SaveData() = read;
-  Build();
+  RebuildFrom(read);
   SA::SetIsGame(true);
   scene.gameManager->StartGame();
   if (SpawnManager::scr) SpawnManager::scr->SetEnabled(false);

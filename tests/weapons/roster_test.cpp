@@ -178,9 +178,7 @@ TEST_F(WeaponsTest, ARunWithWeaponsComesBackFromTheSaveFileByReplay) {
   EXPECT_EQ(read.weaponDatas.items[0].index, 2);
   EXPECT_EQ(read.weaponDatas.items[0].level, 2);
 
-  world->UnloadScene();
-  SA::SaveData() = read;
-  Build();
+  RebuildFrom(read);
   Manager& k = *roster().kunaiManager;
   EXPECT_TRUE(k.bought);
   EXPECT_EQ(k.level, 2);
