@@ -67,12 +67,8 @@ void PhysicsWorld::Reserve(std::size_t n) {
   bigSlots_.reserve(n);
   triggerSlots_.reserve(n);
   // The grids of the layers in use; the others get theirs when first used (Sync).
-  for (LayerGrid& g : layers_) {
-    if (g.slots.capacity() == 0) continue;
-    g.slots.reserve(n);
-    g.triggers.reserve(n);
-    g.grid.Reserve(n);
-  }
+  for (LayerGrid& g : layers_)
+    if (g.inUse()) g.Reserve(n);
 }
 
 void PhysicsWorld::Register(Collider* c) {
@@ -189,12 +185,9 @@ void PhysicsWorld::Sync(bool sweep) {
     g.slots.clear();
     g.triggers.clear();
     if (!perLayer[l]) continue;
-    if (g.slots.capacity() < proxies_.capacity()) {  // a layer's first use: room for every proxy
-      g.slots.reserve(proxies_.capacity());
-      g.triggers.reserve(proxies_.capacity());
-      g.grid.Reserve(proxies_.capacity());
-    }
-    layers_[l].grid.Clear(cellSize, perLayer[l] * 2);
+    // A layer's first use: room for every proxy.
+    if (g.slots.capacity() < proxies_.capacity()) g.Reserve(proxies_.capacity());
+    g.grid.Clear(cellSize, perLayer[l] * 2);
     populated_ |= 1u << l;
   }
   for (std::uint32_t s = 0; s < proxies_.size(); ++s) {

@@ -160,6 +160,12 @@ class PhysicsWorld : public WorldSystem {
     HashGrid grid;
     std::vector<std::uint32_t> slots;     ///< the layer's live proxies in its grid
     std::vector<std::uint32_t> triggers;  ///< those of them that are triggers
+    bool inUse() const { return slots.capacity() != 0; }
+    void Reserve(std::size_t n) {  ///< room for `n` proxies in the lists and the grid
+      slots.reserve(n);
+      triggers.reserve(n);
+      grid.Reserve(n);
+    }
   };
   // How a pass of FindPairs treats what it finds in a grid.
   enum class Look { Every, NonTriggers, SameLayer };
