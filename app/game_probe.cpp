@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "encounters/hit_sources.h"
 #include "encounters/boss.h"
@@ -30,7 +31,7 @@ namespace swarmfall {
 
 namespace {
 // Assigns only on a change, so a frame that changes nothing allocates nothing.
-void SetText(std::string& to, const std::string& from) {
+void SetText(std::string& to, std::string_view from) {
   if (to != from) to = from;
 }
 }  // namespace
@@ -141,7 +142,7 @@ void GameProbe::RecordWeapons() {
     const Manager* m = roster->managers[i];
     ItemReport& item = current_.weapons[i];
     const auto weapon = static_cast<WeaponManager::Weapons>(m->index);
-    if (item.name != ItemKinds::Name(weapon)) item.name = ItemKinds::Name(weapon);
+    SetText(item.name, ItemKinds::Name(weapon));
     if (m->info) SetText(item.title, m->info->itemName);
     item.level = (m->info ? m->info->level : m->level) + 1;
     item.evolved = m->evolved;
@@ -160,7 +161,7 @@ void GameProbe::RecordModules() {
   for (std::size_t i = 0; i < roster->ownedModuleList.size(); ++i) {
     const Info& r = *roster->ownedModuleList[i];
     ItemReport& item = current_.modules[i];
-    if (item.name != ItemKinds::Name(r.module)) item.name = ItemKinds::Name(r.module);
+    SetText(item.name, ItemKinds::Name(r.module));
     SetText(item.title, r.itemName);
     item.level = r.level + 1;
   }
@@ -178,15 +179,13 @@ platform::GameObject* GameProbe::FlowControl(platform::World& world, bool wantMo
   // between levels. While the run goes on (alive, not held by a panel) there
   // is nothing to press, and looking controls up by name would walk every
   // object of the scene in every frame.
-  platform::GameObject* control = nullptr;
   const GameManager* gm = GameManager::instance;
   const bool runGoesOn = SA::IsGame() && !(Player::scr && Player::scr->isDead) && !(gm && gm->pause);
-  // One walk over the scene for all the names, in their order of precedence.
   if (runGoesOn) return nullptr;
-  if (SA::IsGame()) control = world.FindFirst({"btn_alert_0", "WatchAd", "btn_chest"});
-  else if (wantMore) control = world.FindFirst({"btn_alert_0", "btn_start", "btn_next", "btn_retry"});
-  else control = world.FindFirst({"btn_alert_0", "btn_start"});
-  return control;
+  // One walk over the scene for all the names, in their order of precedence.
+  if (SA::IsGame()) return world.FindFirst({"btn_alert_0", "WatchAd", "btn_chest"});
+  if (wantMore) return world.FindFirst({"btn_alert_0", "btn_start", "btn_next", "btn_retry"});
+  return world.FindFirst({"btn_alert_0", "btn_start"});
 }
 
 bool GameProbe::ScreenCenter(const platform::GameObject& control, platform::Vector2& pixel) {
