@@ -9,6 +9,7 @@
 #include "platform/navigation/nav_obstacle.h"
 #include "platform/navigation/nav_surface.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/prefetch.h"
 #include "platform/time/time.h"
 
 namespace platform {
@@ -149,11 +150,33 @@ void NavigationSystem::Step(World&) {
   // next, so their data is still in cache. Every pass reads only values the
   // previous pass finished, so the order does not change the outcome.
   const std::vector<CrowdGrid::Item>& order = agentGrid_.items();
-  for (const CrowdGrid::Item& it : order) Plan(it.index);
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    PrefetchAhead(order, k);
+    Plan(order[k].index);
+  }
   FindPairs();
-  for (const CrowdGrid::Item& it : order) Steer(it.index, dt);
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    PrefetchAhead(order, k);
+    Steer(order[k].index, dt);
+  }
   Resolve();
-  for (const CrowdGrid::Item& it : order) Write(it.index, dt);
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    PrefetchAhead(order, k);
+    Write(order[k].index, dt);
+  }
+}
+
+// A big crowd's agents and transforms lie all over memory: the agent a few
+// places on is asked for ahead of its turn, and its transform once the agent
+// has arrived, so the waits overlap instead of coming one after another.
+void NavigationSystem::PrefetchAhead(const std::vector<CrowdGrid::Item>& order, std::size_t k) const {
+  constexpr std::size_t kAgentAhead = 8, kTransformAhead = 4;
+  if (k + kAgentAhead < order.size()) {
+    const std::uint32_t i = order[k + kAgentAhead].index;
+    Prefetch(agents_[i]);
+    Prefetch(&state_[i]);
+  }
+  if (k + kTransformAhead < order.size()) Prefetch(agents_[order[k + kTransformAhead].index]->transform());
 }
 
 void NavigationSystem::Gather(float dt) {
@@ -162,6 +185,8 @@ void NavigationSystem::Gather(float dt) {
   maxRadius_ = 0.0f;
   maxStep_ = 0.0f;
   for (std::size_t i = 0; i < n; ++i) {
+    if (i + 8 < n) Prefetch(agents_[i + 8]);
+    if (i + 4 < n) Prefetch(agents_[i + 4]->transform());
     NavAgent* a = agents_[i];
     AgentState& s = state_[i];
     s.pos = a->transform()->position();

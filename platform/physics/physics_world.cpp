@@ -6,6 +6,7 @@
 
 #include "platform/physics/collider.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/prefetch.h"
 #include "platform/scene/transform.h"
 #include "platform/time/time.h"
 
@@ -147,6 +148,13 @@ void PhysicsWorld::UpdateShape(Proxy& p) {
   if (!t) p.linkCount = n;  // a deeper hierarchy is rebuilt every time
 }
 
+void PhysicsWorld::PrefetchVolume(const Proxy& p) {
+  if (!p.collider) return;
+  Prefetch(p.collider);
+  Prefetch(&p.object->transform);
+  Prefetch(&p.object->layer);
+}
+
 // The collider's volume where it stands now, not swept.
 void PhysicsWorld::ReadVolume(Proxy& p) {
   UpdateShape(p);
@@ -163,7 +171,11 @@ void PhysicsWorld::Sync(bool sweep) {
   const float jump2 = teleportDistance * teleportDistance;
   // 1. Volumes from the transforms, counted per layer.
   std::size_t perLayer[32] = {};
+  // The colliders and their objects lie all over memory: each is fetched a
+  // few proxies before it is read, so the waits overlap.
+  constexpr std::uint32_t kAhead = 4;
   for (std::uint32_t s = 0; s < proxies_.size(); ++s) {
+    if (s + kAhead < proxies_.size()) PrefetchVolume(proxies_[s + kAhead]);
     Proxy& p = proxies_[s];
     if (!p.collider) continue;
     ReadVolume(p);

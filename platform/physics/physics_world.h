@@ -129,6 +129,7 @@ class PhysicsWorld : public WorldSystem {
   };
 
   void ReadVolume(Proxy& p);
+  static void PrefetchVolume(const Proxy& p);  ///< asks for the memory ReadVolume will read
   void Sync(bool sweep);
   void Reserve(std::size_t proxies);
   static void UpdateShape(Proxy& p);

@@ -6,11 +6,7 @@
 
 namespace platform {
 
-Transform* Component::transform() const { return &gameObject_->transform; }
-
 World* Component::world() const { return gameObject_->world(); }
-
-bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
 
 void Component::SetEnabled(bool e) {
   if (enabled_ == e) return;

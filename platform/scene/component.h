@@ -32,12 +32,12 @@ class Component {
   virtual ~Component() = default;
 
   GameObject* gameObject() const { return gameObject_; }
-  Transform* transform() const;
+  Transform* transform() const { return transform_; }
   World* world() const;
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool e);
-  bool isActiveAndEnabled() const;
+  bool isActiveAndEnabled() const { return enabled_ && objectActive_; }
 
   // Delayed call of one of this component's own operations, by name, after
   // `delay` seconds of scaled time. Keep `fn` small (a lambda capturing this).
@@ -73,7 +73,9 @@ class Component {
   friend class GameObject;
   friend class World;
   GameObject* gameObject_ = nullptr;
+  Transform* transform_ = nullptr;  ///< its object's transform
   bool enabled_ = true;
+  bool objectActive_ = false;  ///< a copy of its object's activeInHierarchy, kept by the object
   bool awoken_ = false;
   bool started_ = false;
   bool enabledCalled_ = false;  ///< OnEnable ran and OnDisable has not yet
@@ -85,6 +87,7 @@ class Component {
   // (it may await removal). Index 0 fixed, 1 update, 2 late.
   bool listed_[3] = {false, false, false};
   bool inList_[3] = {false, false, false};
+  std::uint32_t listIndex_[3] = {0, 0, 0};  ///< its entry in each list it is in
 };
 
 }  // namespace platform

@@ -11,6 +11,8 @@ GameObject::~GameObject() = default;
 void GameObject::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->gameObject_ = this;
+  raw->transform_ = &transform;
+  raw->objectActive_ = activeInHierarchy_;
   components_.push_back(std::move(c));
   world_->Register(raw);
   if (!activeInHierarchy_) return;
@@ -40,11 +42,16 @@ void GameObject::RefreshActive(bool parentActive) {
   // while it is destroyed must not run Awake or OnEnable after OnDestroy).
   bool now = activeSelf_ && parentActive && !destroyed_;
   if (now == activeInHierarchy_) return;
-  activeInHierarchy_ = now;
+  SetActiveInHierarchy(now);
   if (now) Activate(); else Deactivate();
   // Children may be re-parented by a callback; walk a stable copy by index.
   for (std::size_t i = 0; i < transform.children().size(); ++i)
     transform.children()[i]->gameObject()->RefreshActive(activeInHierarchy_);
+}
+
+void GameObject::SetActiveInHierarchy(bool now) {
+  activeInHierarchy_ = now;
+  for (auto& c : components_) c->objectActive_ = now;
 }
 
 void GameObject::Activate() {

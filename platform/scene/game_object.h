@@ -69,6 +69,8 @@ class GameObject {
   friend class World;
   void Attach(std::unique_ptr<Component> c);
   void RefreshActive(bool parentActive);
+  // The one place activeInHierarchy changes: its components keep a copy.
+  void SetActiveInHierarchy(bool now);
   void Activate();
   void Deactivate();
 

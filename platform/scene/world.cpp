@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/log/log.h"
+#include "platform/scene/prefetch.h"
 #include "platform/time/time.h"
 
 namespace platform {
@@ -11,6 +12,7 @@ World::World() {
   current_ = this;
   components_.reserve(4096);
   for (auto& l : phaseLists_) l.reserve(4096);
+  dropped_.reserve(1024);
   pendingStart_.reserve(1024);
   startScratch_.reserve(1024);
   invokes_.reserve(256);
@@ -84,49 +86,69 @@ void World::Enlist(Component* c) {
     c->listed_[p] = true;
     if (!c->inList_[p]) {
       c->inList_[p] = true;
+      c->listIndex_[p] = static_cast<std::uint32_t>(phaseLists_[p].size());
       phaseLists_[p].push_back(c);
     }
   }
 }
 
 // One pass of a frame phase. A component that has gone quiet (hidden,
-// disabled, destroyed, or with the empty base hook) is dropped after the
+// disabled, destroyed, or with the empty base hook) leaves the list after the
 // frame; one added during the pass is not started yet and waits a frame.
+// The walk fetches a few entries ahead: a big horde's components lie all over
+// memory, and each is visited once.
 template <class Hook>
 void World::RunPhase(int phase, Hook hook) {
   std::vector<Component*>& list = phaseLists_[phase];
+  constexpr std::size_t kAhead = 6;
   for (std::size_t i = 0; i < list.size(); ++i) {
+    if (i + kAhead < list.size()) Prefetch(list[i + kAhead]);
     Component* c = list[i];
-    if (!c->listed_[phase]) continue;
+    if (!c || !c->listed_[phase]) continue;
     if (c->forgotten_ || !c->isActiveAndEnabled()) {
-      c->listed_[phase] = false;
-      phaseListsDirty_ = true;
+      Drop(c, phase);
       continue;
     }
     hook(c);
-    if (Skips(*c, phase)) {
-      c->listed_[phase] = false;
-      phaseListsDirty_ = true;
-    }
+    if (Skips(*c, phase) && c->listed_[phase]) Drop(c, phase);
   }
 }
 
+void World::Drop(Component* c, int phase) {
+  c->listed_[phase] = false;
+  dropped_.push_back({c, phase});
+}
+
+void World::Unlist(Component* c, int phase) {
+  phaseLists_[phase][c->listIndex_[phase]] = nullptr;
+  c->inList_[phase] = false;
+  ++holes_[phase];
+}
+
+// After the frame: entries dropped during it (and not wanted back since)
+// become holes, so a component that comes back later joins at the end. A
+// list is closed up only once a quarter of it is holes, so a horde losing
+// one enemy a frame does not mean a walk over every component each frame.
 void World::CompactPhaseLists() {
-  if (!phaseListsDirty_) return;
+  for (const Dropped& d : dropped_)
+    if (d.component->inList_[d.phase] && !d.component->listed_[d.phase]) Unlist(d.component, d.phase);
+  dropped_.clear();
   for (int p = 0; p < 3; ++p) {
     auto& list = phaseLists_[p];
+    if (holes_[p] == 0 || holes_[p] * 4 < list.size()) continue;
     std::size_t kept = 0;
-    for (Component* c : list) {
-      if (c->listed_[p] && !c->forgotten_) {
-        list[kept++] = c;
-      } else {
-        c->listed_[p] = false;
-        c->inList_[p] = false;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      Component* c = list[i];
+      if (!c) continue;
+      if (kept != i) {
+        c->listIndex_[p] = static_cast<std::uint32_t>(kept);
+        list[kept] = c;
       }
+      ++kept;
     }
     list.resize(kept);
+    holes_[p] = 0;
   }
-  phaseListsDirty_ = false;
 }
 
 void World::QueueStart(Component* c) {
@@ -342,7 +364,11 @@ void World::ForgetComponent(Component* c) {
     componentsDirty_ = true;
   }
   c->forgotten_ = true;
-  phaseListsDirty_ = true;
+  // Its entries go now: its memory may go before the frame ends.
+  for (int p = 0; p < 3; ++p) {
+    c->listed_[p] = false;
+    if (c->inList_[p]) Unlist(c, p);
+  }
 }
 
 void World::DestroyNow(GameObject* obj) {
@@ -351,7 +377,7 @@ void World::DestroyNow(GameObject* obj) {
   obj->destroyed_ = true;
   obj->swept_ = true;
   if (obj->activeInHierarchy_) {
-    obj->activeInHierarchy_ = false;
+    obj->SetActiveInHierarchy(false);
     obj->Deactivate();
   }
   for (auto& c : obj->components_) c->OnDestroy();
@@ -362,7 +388,7 @@ void World::DestroyNow(GameObject* obj) {
 
 void World::SweepObjects() {
   if (!objectsDirty_) return;
-  CompactPhaseLists();  // drop forgotten components before their memory goes
+  CompactPhaseLists();  // the dropped list must not outlive the components it names
   objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->swept_; }),
                  objects_.end());
   objectsDirty_ = false;

@@ -134,6 +134,8 @@ class World {
   void SweepObjects();
   template <class Hook>
   void RunPhase(int phase, Hook hook);
+  void Drop(Component* c, int phase);    ///< no longer wanted in the phase; its entry goes after the frame
+  void Unlist(Component* c, int phase);  ///< its entry becomes a hole
   static bool Skips(const Component& c, int phase);
 
   static inline World* current_ = nullptr;
@@ -141,8 +143,14 @@ class World {
   std::vector<Component*> components_;  ///< creation order; null where freed
   bool componentsDirty_ = false;
   // Per-phase lists of live components whose hook may do work (0 fixed, 1 update, 2 late).
+  // Null entries are holes, closed up once there are many.
   std::vector<Component*> phaseLists_[3];
-  bool phaseListsDirty_ = false;
+  std::size_t holes_[3] = {0, 0, 0};
+  struct Dropped {
+    Component* component;
+    int phase;
+  };
+  std::vector<Dropped> dropped_;  ///< this frame's drops
   bool objectsDirty_ = false;
   std::vector<Component*> pendingStart_;
   std::vector<Component*> startScratch_;

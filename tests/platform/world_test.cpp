@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/log/log.h"
+#include "platform/random/random.h"
+#include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
 #include "platform/time/time.h"
 
@@ -146,6 +149,88 @@ TEST(WorldFindTest, FindFirstIsFindOfEachNameInTurnInOneWalk) {
   EXPECT_EQ(world.FindFirst({"a", "b"}), a);
   EXPECT_EQ(world.FindFirst({"x", "c", "b"}), c);
   EXPECT_EQ(world.FindFirst({"d", "x"}), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+struct Ticker : Component {
+  int id;
+  std::vector<int>* log;
+  Ticker(int i, std::vector<int>* l) : id(i), log(l) {}
+  void Update() override { log->push_back(id); }
+};
+
+// The order Update runs in: a live component keeps its place; one that was
+// hidden, disabled or destroyed at a frame's end has lost it, and joins at
+// the end when it comes back. Checked against that rule over many frames of
+// a pool turning over, long enough for the world to close up its lists.
+TEST(WorldPhaseOrderTest, UpdateOrderKeepsPlacesAndLatecomersJoinAtTheEnd) {
+  Time::Reset();
+  World world;
+  std::vector<int> log;
+  constexpr int kCount = 60;
+  std::vector<GameObject*> objects;
+  std::vector<Ticker*> tickers;
+  for (int i = 0; i < kCount; ++i) {
+    objects.push_back(world.CreateObject("t" + std::to_string(i)));
+    tickers.push_back(objects.back()->AddComponent<Ticker>(i, &log));
+  }
+  world.Step(1.0f / 60);  // all start, in creation order
+  std::vector<int> expected;
+  for (int i = 0; i < kCount; ++i) expected.push_back(i);
+  ASSERT_EQ(log, expected);
+
+  std::vector<bool> destroyed(kCount, false);
+  Random::InitState(11);
+  for (int frame = 0; frame < 200; ++frame) {
+    std::vector<int> dying;
+    // Changes between frames: some go away, some come back, some flicker
+    // off and on again before the frame runs (they keep their place).
+    for (int k = 0; k < 6; ++k) {
+      const int i = Random::Range(0, kCount);
+      if (destroyed[static_cast<std::size_t>(i)] || std::find(dying.begin(), dying.end(), i) != dying.end()) continue;
+      switch (Random::Range(0, 5)) {
+        case 0: objects[static_cast<std::size_t>(i)]->SetActive(!objects[static_cast<std::size_t>(i)]->activeSelf()); break;
+        case 1: tickers[static_cast<std::size_t>(i)]->SetEnabled(!tickers[static_cast<std::size_t>(i)]->enabled()); break;
+        case 2:
+          objects[static_cast<std::size_t>(i)]->SetActive(false);
+          objects[static_cast<std::size_t>(i)]->SetActive(true);
+          break;
+        case 3:
+          if (frame % 40 == 7) {
+            world.Destroy(objects[static_cast<std::size_t>(i)]);  // it still runs this frame
+            dying.push_back(i);
+          }
+          break;
+        default: break;
+      }
+    }
+    // The rule: live ones in their old order, then the ones back since, by id
+    // (the order they came back in is the order of the changes above, which
+    // the model does not follow; comparing as sets keeps it honest).
+    auto live = [&](int i) {
+      const auto u = static_cast<std::size_t>(i);
+      return !destroyed[u] && objects[u]->activeInHierarchy() && tickers[u]->enabled();
+    };
+    std::vector<int> kept;
+    for (int i : expected)
+      if (live(i)) kept.push_back(i);
+    std::vector<int> back;
+    for (int i = 0; i < kCount; ++i)
+      if (live(i) && std::find(kept.begin(), kept.end(), i) == kept.end()) back.push_back(i);
+    log.clear();
+    world.Step(1.0f / 60);
+    ASSERT_GE(log.size(), kept.size()) << "frame " << frame;
+    const std::vector<int> head(log.begin(), log.begin() + static_cast<std::ptrdiff_t>(kept.size()));
+    ASSERT_EQ(head, kept) << "frame " << frame << ": live components keep their places";
+    std::vector<int> tail(log.begin() + static_cast<std::ptrdiff_t>(kept.size()), log.end());
+    std::sort(tail.begin(), tail.end());
+    ASSERT_EQ(tail, back) << "frame " << frame << ": the ones back since last frame come last";
+    expected = log;
+    for (int i : dying) destroyed[static_cast<std::size_t>(i)] = true;
+  }
 }
 
 }  // namespace
