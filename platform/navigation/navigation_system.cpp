@@ -173,10 +173,16 @@ void NavigationSystem::PrefetchAhead(const std::vector<CrowdGrid::Item>& order, 
   constexpr std::size_t kAgentAhead = 8, kTransformAhead = 4;
   if (k + kAgentAhead < order.size()) {
     const std::uint32_t i = order[k + kAgentAhead].index;
-    Prefetch(agents_[i]);
+    PrefetchAgent(agents_[i]);
     Prefetch(&state_[i]);
   }
   if (k + kTransformAhead < order.size()) Prefetch(agents_[order[k + kTransformAhead].index]->transform());
+}
+
+// The agent's own fields the passes read (after the component's), not its start.
+void NavigationSystem::PrefetchAgent(const NavAgent* a) {
+  Prefetch(&a->speed);
+  Prefetch(&a->tileHint_);
 }
 
 void NavigationSystem::Gather(float dt) {
@@ -185,7 +191,7 @@ void NavigationSystem::Gather(float dt) {
   maxRadius_ = 0.0f;
   maxStep_ = 0.0f;
   for (std::size_t i = 0; i < n; ++i) {
-    if (i + 8 < n) Prefetch(agents_[i + 8]);
+    if (i + 8 < n) PrefetchAgent(agents_[i + 8]);
     if (i + 4 < n) Prefetch(agents_[i + 4]->transform());
     NavAgent* a = agents_[i];
     AgentState& s = state_[i];

@@ -89,6 +89,7 @@ class NavigationSystem : public WorldSystem {
   };
 
   void Gather(float dt);
+  static void PrefetchAgent(const NavAgent* a);
   void PrefetchAhead(const std::vector<CrowdGrid::Item>& order, std::size_t k) const;  ///< asks for agents due soon
   void GatherObstacles();
   void Plan(std::size_t i);

@@ -72,21 +72,24 @@ class Component {
  private:
   friend class GameObject;
   friend class World;
-  GameObject* gameObject_ = nullptr;
-  Transform* transform_ = nullptr;  ///< its object's transform
+  // What a frame's phase walk reads of every listed component comes first,
+  // beside the hook table pointer: a horde's components are visited all over
+  // memory, and these few bytes then cost one cache line.
+  // Phase-list membership: `listed` = wanted there; `inList` = an entry exists
+  // (it may await removal). Index 0 fixed, 1 update, 2 late.
+  bool listed_[3] = {false, false, false};
+  bool forgotten_ = false;  ///< destroyed; its phase-list entries go before it is freed
   bool enabled_ = true;
   bool objectActive_ = false;  ///< a copy of its object's activeInHierarchy, kept by the object
+  bool skipUpdate_ = false, skipFixed_ = false, skipLate_ = false;  ///< the phase's hook is the empty base one
+  bool inList_[3] = {false, false, false};
   bool awoken_ = false;
   bool started_ = false;
   bool enabledCalled_ = false;  ///< OnEnable ran and OnDisable has not yet
   bool startQueued_ = false;
+  GameObject* gameObject_ = nullptr;
+  Transform* transform_ = nullptr;  ///< its object's transform
   std::size_t registryIndex_ = 0;  ///< slot in the world's component list
-  bool skipUpdate_ = false, skipFixed_ = false, skipLate_ = false;  ///< the phase's hook is the empty base one
-  bool forgotten_ = false;  ///< destroyed; its phase-list entries go before it is freed
-  // Phase-list membership: `listed` = wanted there; `inList` = an entry exists
-  // (it may await removal). Index 0 fixed, 1 update, 2 late.
-  bool listed_[3] = {false, false, false};
-  bool inList_[3] = {false, false, false};
   std::uint32_t listIndex_[3] = {0, 0, 0};  ///< its entry in each list it is in
 };
 
