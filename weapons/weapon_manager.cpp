@@ -251,6 +251,30 @@ void WeaponManager::DropGems(int count) {
 
 // ---- 5. target queries ----------------------------------------------------------------------------
 
+// Every damageable collider within `r` of `pos` (or the box), into `c`. The
+// working lists are sized for the whole horde the level's pools can field
+// (and room beside it for bosses and crates) the first time it is known, so
+// a query over a packed horde never makes them grow during play.
+void WeaponManager::OverlapTargets(Vector3 pos, float r) {
+  FitQueryLists();
+  Physics::OverlapSphere(pos, r, DamageableMask(), c);
+}
+
+void WeaponManager::OverlapTargets(Vector3 pos, Vector3 extents) {
+  FitQueryLists();
+  Physics::OverlapBox(pos, extents, DamageableMask(), c);
+}
+
+void WeaponManager::FitQueryLists() {
+  const GameManager* gm = GameManager::instance;
+  const std::size_t room = (gm ? gm->aliveEnemies.capacity() : 0) + kQueryReserve;
+  if (c.capacity() >= room) return;
+  c.reserve(room);
+  sortedColliderList.reserve(room);
+  sortedDamageableList.reserve(room);
+  sortScratch_.reserve(room);
+}
+
 // Nearest first by the distance to each collider's own object, compared in
 // single precision; equal distances come in no set order.
 void WeaponManager::SortByDistance(Vector3 pos) {
@@ -263,7 +287,7 @@ void WeaponManager::SortByDistance(Vector3 pos) {
 }
 
 Damageable* WeaponManager::ClosestTarget(Vector3 pos, float checkDistance, int order) {
-  Physics::OverlapSphere(pos, checkDistance, DamageableMask(), c);
+  OverlapTargets(pos, checkDistance);
   if (c.empty()) return nullptr;
   SortByDistance(pos);
   const std::size_t k = order >= 0 && static_cast<std::size_t>(order) < sortedColliderList.size()
@@ -273,7 +297,7 @@ Damageable* WeaponManager::ClosestTarget(Vector3 pos, float checkDistance, int o
 }
 
 std::vector<Damageable*>* WeaponManager::ClosestTargetList(Vector3 pos, float checkDistance) {
-  Physics::OverlapSphere(pos, checkDistance, DamageableMask(), c);
+  OverlapTargets(pos, checkDistance);
   if (c.empty()) return nullptr;
   SortByDistance(pos);
   sortedDamageableList.clear();
@@ -293,12 +317,12 @@ TargetArray WeaponManager::CollectTargets() {
 }
 
 TargetArray WeaponManager::CheckArea(Vector3 pos, float r) {
-  Physics::OverlapSphere(pos, r, DamageableMask(), c);
+  OverlapTargets(pos, r);
   return CollectTargets();
 }
 
 TargetArray WeaponManager::CheckAreaRect(Vector3 pos, Vector3 extents) {
-  Physics::OverlapBox(pos, extents, DamageableMask(), c);
+  OverlapTargets(pos, extents);
   return CollectTargets();
 }
 
@@ -309,12 +333,12 @@ Damageable* WeaponManager::PickRandom() {
 }
 
 Damageable* WeaponManager::RandomTargetInRange(float r) {
-  Physics::OverlapSphere(transform()->position(), r, DamageableMask(), c);
+  OverlapTargets(transform()->position(), r);
   return PickRandom();
 }
 
 Damageable* WeaponManager::RandomTargetInRect(Vector3 pos, Vector3 extents) {
-  Physics::OverlapBox(pos, extents, DamageableMask(), c);
+  OverlapTargets(pos, extents);
   return PickRandom();
 }
 

@@ -133,6 +133,9 @@ class WeaponManager : public platform::Component {
   TargetArray targetEnemies;                            ///< result of the last area query
   Damageable* targetEnemy = nullptr;                    ///< result of the last random pick
   std::vector<std::pair<float, platform::Collider*>> sortScratch_;  ///< distance and collider, for sorting
+  void OverlapTargets(platform::Vector3 pos, float r);
+  void OverlapTargets(platform::Vector3 pos, platform::Vector3 extents);
+  void FitQueryLists();
 
  public:
   WeaponManager();

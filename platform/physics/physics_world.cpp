@@ -48,7 +48,6 @@ PhysicsWorld::PhysicsWorld() {
   curr_.reserve(1024);
   transient_.reserve(64);
   events_.reserve(256);
-  results_.reserve(256);
   joined_.reserve(256);
   // Colliders join as they are enabled (Collider::OnEnable); the world is empty
   // when its systems are added (EngineSetup), so there is nothing to look for.
@@ -67,6 +66,7 @@ void PhysicsWorld::Reserve(std::size_t n) {
   freeSlots_.reserve(n);
   bigSlots_.reserve(n);
   triggerSlots_.reserve(n);
+  results_.reserve(n);  // a query can find every collider
   // The grids of the layers in use; the others get theirs when first used (Sync).
   for (LayerGrid& g : layers_)
     if (g.inUse()) g.Reserve(n);
