@@ -150,7 +150,7 @@ void PhysicsWorld::UpdateShape(Proxy& p) {
 
 void PhysicsWorld::PrefetchVolume(const Proxy& p) {
   if (!p.collider) return;
-  Prefetch(p.collider);
+  PrefetchObject(p.collider);  // its hook table pointer, and the centre and sizes after the component
   Prefetch(&p.object->transform);
   Prefetch(&p.object->layer);
 }

@@ -102,7 +102,7 @@ void World::RunPhase(int phase, Hook hook) {
   std::vector<Component*>& list = phaseLists_[phase];
   constexpr std::size_t kAhead = 6;
   for (std::size_t i = 0; i < list.size(); ++i) {
-    if (i + kAhead < list.size()) Prefetch(list[i + kAhead]);
+    if (i + kAhead < list.size()) PrefetchObject(list[i + kAhead]);
     Component* c = list[i];
     if (!c || !c->listed_[phase]) continue;
     if (c->forgotten_ || !c->isActiveAndEnabled()) {
