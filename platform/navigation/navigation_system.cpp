@@ -170,7 +170,6 @@ void NavigationSystem::Step(World&) {
 // places on is asked for ahead of its turn, and its transform once the agent
 // has arrived, so the waits overlap instead of coming one after another.
 void NavigationSystem::PrefetchAhead(const std::vector<CrowdGrid::Item>& order, std::size_t k) const {
-  constexpr std::size_t kAgentAhead = 8, kTransformAhead = 4;
   if (k + kAgentAhead < order.size()) {
     const std::uint32_t i = order[k + kAgentAhead].index;
     PrefetchAgent(agents_[i]);
@@ -191,8 +190,8 @@ void NavigationSystem::Gather(float dt) {
   maxRadius_ = 0.0f;
   maxStep_ = 0.0f;
   for (std::size_t i = 0; i < n; ++i) {
-    if (i + 8 < n) PrefetchAgent(agents_[i + 8]);
-    if (i + 4 < n) Prefetch(agents_[i + 4]->transform());
+    if (i + kAgentAhead < n) PrefetchAgent(agents_[i + kAgentAhead]);
+    if (i + kTransformAhead < n) Prefetch(agents_[i + kTransformAhead]->transform());
     NavAgent* a = agents_[i];
     AgentState& s = state_[i];
     s.pos = a->transform()->position();

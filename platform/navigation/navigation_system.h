@@ -89,6 +89,9 @@ class NavigationSystem : public WorldSystem {
   };
 
   void Gather(float dt);
+  // How far ahead the passes ask for an agent, and for its transform (read
+  // from the agent, so it is asked for once the agent has had time to arrive).
+  static constexpr std::size_t kAgentAhead = 8, kTransformAhead = 4;
   static void PrefetchAgent(const NavAgent* a);
   void PrefetchAhead(const std::vector<CrowdGrid::Item>& order, std::size_t k) const;  ///< asks for agents due soon
   void GatherObstacles();
