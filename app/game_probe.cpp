@@ -11,10 +11,12 @@
 #include "encounters/collectable_health.h"
 #include "encounters/collectable_magnet.h"
 #include "encounters/crate.h"
+#include "encounters/experience.h"
 #include "encounters/spawn_manager.h"
 #include "progression/item_kinds.h"
 #include "weapons/circle_weapon_manager.h"
 #include "weapons/manager.h"
+#include "platform/curve/curve.h"
 #include "platform/input/input.h"
 #include "platform/scene/world.h"
 #include "platform/time/time.h"
@@ -59,15 +61,7 @@ void GameProbe::AfterFrame(platform::World& world, RunReport& report) {
   GameManager* gm = GameManager::instance;
   if (!gm) return;
   bool playing = SA::IsGame();
-  if (playing && !inLevel_) {
-    inLevel_ = true;
-    wasDead_ = false;
-    current_ = LevelReport{};
-    if (LevelSpawnManager* ls = LevelSpawnManager::scr) {
-      current_.level = ls->levelNumber;
-      current_.layout = ls->levelName;
-    }
-  }
+  if (playing && !inLevel_) StartLevel(*gm);
   if (!inLevel_) return;
   current_.gameTime = gm->gameTime;
   current_.kills = gm->killCount;
@@ -85,16 +79,75 @@ void GameProbe::AfterFrame(platform::World& world, RunReport& report) {
     current_.wallTicks = p->wallTicks();
     current_.playerLevel = p->level + 1;
     if (wasDead_ && !p->isDead) ++current_.revives;
-    wasDead_ = p->isDead;
   }
   RecordModules();
+  RecordTimeline(*gm);
+  if (Player* p = Player::scr) wasDead_ = p->isDead;
   if (!playing) {
     // The shell ended the level: the player lying dead means it was lost.
     current_.outcome = (Player::scr && Player::scr->isDead) ? "lose" : "win";
+    if (current_.outcome == "lose") current_.diedIn = diedIn_;
     report.levels.push_back(current_);
     inLevel_ = false;
     levelEnded_ = true;
   }
+}
+
+void GameProbe::StartLevel(const GameManager& gm) {
+  inLevel_ = true;
+  wasDead_ = false;
+  current_ = LevelReport{};
+  if (LevelSpawnManager* ls = LevelSpawnManager::scr) {
+    current_.level = ls->levelNumber;
+    current_.layout = ls->levelName;
+  }
+  bossSeconds_ = 0.0;
+  seenLevel_ = Player::scr ? Player::scr->level : 0;
+  seenEvolved_ = seenBossesMet_ = seenBossesKilled_ = 0;
+  diedIn_.clear();
+  // On a fresh run the only gems lying when the level starts are the starter ones.
+  starterCount_ = 0;
+  starterXp_ = 0.0f;
+  if (seenLevel_ == 0)
+    for (const Experience* gem : gm.activeXPList)
+      if (starterCount_ < kStarterRoom) {
+        starterTaken_[starterCount_] = false;
+        starter_[starterCount_++] = gem;
+      }
+}
+
+bool GameProbe::StarterGemsGaveLevel(const GameManager& gm) {
+  const platform::Curve* curve = gm.GetXPCurve();
+  return starterCount_ > 0 && curve && starterXp_ >= curve->Evaluate(0.0f);
+}
+
+// Level-ups, evolutions, bosses and the player's falls as they come, on a clock
+// that goes on through boss fights.
+void GameProbe::RecordTimeline(const GameManager& gm) {
+  const SpawnManager* sm = SpawnManager::scr;
+  const Player* p = Player::scr;
+  if (sm && sm->bossTime && gm.UpdateCheck(false)) bossSeconds_ += platform::Time::deltaTime();
+  const double now = static_cast<double>(gm.gameTime) + bossSeconds_;
+  // A starter gem counts once it flies to the player or is gone from the ground.
+  for (std::size_t i = 0; i < starterCount_ && seenLevel_ == 0; ++i) {
+    const Experience* gem = starter_[i];
+    if (starterTaken_[i] || !(gem->collected || !gem->gameObject()->activeSelf())) continue;
+    starterTaken_[i] = true;
+    starterXp_ += gem->value;
+  }
+  if (p && p->level > seenLevel_) {
+    for (int l = seenLevel_; l < p->level; ++l)
+      if (!(l == 0 && StarterGemsGaveLevel(gm))) current_.levelUpTimes.push_back(now);
+    seenLevel_ = p->level;
+  }
+  int evolved = 0;
+  if (const WeaponManager* roster = WeaponManager::scr)
+    for (const Manager* m : roster->managers) evolved += m->evolved ? 1 : 0;
+  for (; seenEvolved_ < evolved; ++seenEvolved_) current_.evolutionTimes.push_back(now);
+  for (; sm && seenBossesMet_ < sm->bossesMet(); ++seenBossesMet_) current_.bossArrivals.push_back(now);
+  for (; sm && seenBossesKilled_ < sm->bossesKilled(); ++seenBossesKilled_) current_.bossDeaths.push_back(now);
+  if (p && p->isDead && !wasDead_) diedIn_ = sm && sm->bossTime ? "arena" : "horde";
+  if (p && !p->isDead) diedIn_.clear();
 }
 
 void GameProbe::CountPickups(const SpawnManager& spawner) {

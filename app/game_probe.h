@@ -18,6 +18,8 @@ class World;
 
 namespace swarmfall {
 
+class Experience;
+class GameManager;
 class SpawnManager;
 
 class GameProbe {
@@ -51,8 +53,21 @@ class GameProbe {
   void CountPickups(const SpawnManager& spawner);  ///< drops and arrivals of every boss's and crate's pickups
   void RecordWeapons();
   void RecordModules();
+  void StartLevel(const GameManager& gm);
+  void RecordTimeline(const GameManager& gm);
+  bool StarterGemsGaveLevel(const GameManager& gm);
 
   LevelReport current_;
+  // The timeline's clock and what it last saw (RecordTimeline).
+  double bossSeconds_ = 0.0;  ///< s of play in boss fights, which hold the level's clock
+  int seenLevel_ = 0, seenEvolved_ = 0, seenBossesMet_ = 0, seenBossesKilled_ = 0;
+  // The gems a fresh run lays out at the start: the level-up they give is free.
+  static constexpr std::size_t kStarterRoom = 64;
+  std::array<const Experience*, kStarterRoom> starter_{};
+  std::size_t starterCount_ = 0;
+  std::array<bool, kStarterRoom> starterTaken_{};
+  float starterXp_ = 0.0f;  ///< experience the player has picked up from them
+  std::string diedIn_;      ///< where the player last fell ("arena", "horde"); empty: alive
   bool inLevel_ = false;
   bool levelEnded_ = false;
   bool wasDead_ = false;

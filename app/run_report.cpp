@@ -26,6 +26,12 @@ nlohmann::ordered_json Items(const std::vector<ItemReport>& items, bool weapons)
   }
   return a;
 }
+
+nlohmann::ordered_json Times(const std::vector<double>& times) {
+  nlohmann::ordered_json a = nlohmann::ordered_json::array();
+  for (double t : times) a.push_back(Round3(t));
+  return a;
+}
 }  // namespace
 
 std::string RunReport::ToJson() const {
@@ -64,6 +70,11 @@ std::string RunReport::ToJson() const {
     o["wallTicks"] = l.wallTicks;
     o["pickups"] = {{"dropped", l.pickupsDropped}, {"collected", l.pickupsCollected}};
     o["chestsOpened"] = l.chestsOpened;
+    o["levelUpTimes"] = Times(l.levelUpTimes);
+    o["evolutionTimes"] = Times(l.evolutionTimes);
+    o["bossArrivals"] = Times(l.bossArrivals);
+    o["bossDeaths"] = Times(l.bossDeaths);
+    o["diedIn"] = l.diedIn.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(l.diedIn);
     lv.push_back(o);
   }
   j["levels"] = lv;

@@ -35,6 +35,13 @@ struct LevelReport {
   int pickupsDropped = 0;    ///< magnets, health pickups, bombs and chests that dropped
   int pickupsCollected = 0;  ///< of those, the ones that reached the player
   int chestsOpened = 0;      ///< chests that reached the player (their gifts shown)
+  // The level's timeline, in s of play: the level's clock plus the time spent
+  // in boss fights (which hold that clock), so a boss's death comes after its
+  // arrival; up to the first boss it reads as gameTime does.
+  std::vector<double> levelUpTimes;    ///< level-ups earned by experience (the starter gems' free pick left out)
+  std::vector<double> evolutionTimes;  ///< weapons evolving
+  std::vector<double> bossArrivals, bossDeaths;
+  std::string diedIn;                  ///< where the fatal death came: "arena", "horde"; empty: none
 };
 
 struct RunReport {

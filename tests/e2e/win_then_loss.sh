@@ -18,6 +18,13 @@ expect() {  # expect <report> <text> <what>
 expect "$data/win.json" '"outcome": "win"' "the autopilot wins level 1"
 expect "$data/win.json" '"level": 1,' "level 1 is reported"
 tr -d ' \n' < "$data/win.json" > "$data/win.flat"
+# The timeline: earned level-ups, the boss's arrival and death, and where a loss came.
+expect "$data/win.flat" '"levelUpTimes":[' "the level-ups are timed"
+expect "$data/win.flat" '"bossArrivals":[' "the boss's arrival is timed"
+expect "$data/win.flat" '"diedIn":null' "a win names no place of death"
+if grep -qF '"levelUpTimes":[]' "$data/win.flat" || grep -qF '"bossDeaths":[]' "$data/win.flat"; then
+  echo "FAILED: the winner's level-ups or the boss's death are missing from the timeline"; cat "$data/win.json"; exit 1
+fi
 expect "$data/win.flat" '"saveFile":{"privacyPolicyAccepted":true,"level":1,"playerLevel":0,"levelStarts":0,"playerXP":0.0,"playerHealth":100,"gameTime":0.0,"weaponDatas":[],"moduleDatas":[]}' "a win raises the saved level and clears the run"
 
 "$game" --headless --seed 7 --input-script "$(dirname "$0")/../../tools/input/take_offers.txt" --data-dir "$data" \
@@ -25,6 +32,7 @@ expect "$data/win.flat" '"saveFile":{"privacyPolicyAccepted":true,"level":1,"pla
 expect "$data/lose.json" '"outcome": "lose"' "an idle player loses level 2"
 tr -d ' \n' < "$data/lose.json" > "$data/lose.flat"
 expect "$data/lose.flat" '"level":2,"layout":2' "the second run plays level 2"
+grep -qE '"diedIn":"(arena|horde)"' "$data/lose.flat" || { echo "FAILED: a loss names where it came"; cat "$data/lose.json"; exit 1; }
 expect "$data/lose.flat" '"saveFile":{"privacyPolicyAccepted":true,"level":1,"playerLevel":0' "a loss keeps the level"
 
 "$game" --headless --autopilot --seed 7 --max-seconds 40 --data-dir "$data" --report "$data/quit.json"
