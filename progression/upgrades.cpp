@@ -134,20 +134,15 @@ void Upgrades::Show(bool b) {
   else infoList.clear();
   for (UpgradeButton* button : buttons)
     if (button) ResetButton(*button);
+  // Each opening shows what its own draw gives: the cards its pool fills
+  // (one for the heal), whatever an earlier opening hid or offered.
   const int pool = static_cast<int>(infoList.size());
-  upgradeCount = 3;
-  if (pool <= 2 && buttons.size() > 2) {
-    upgradeCount = 2;
-    SetShown(buttons[2]->go, false);
-  }
-  if (pool < 2 && buttons.size() > 1) {
-    upgradeCount = 1;
-    SetShown(buttons[1]->go, false);
-  }
-  if (pool == 0) {
-    upgradeCount = 0;
-    if (!buttons.empty()) ShowHeal(*buttons[0], roster ? roster->healPerc : 0);
-  }
+  upgradeCount = pool < 3 ? pool : 3;
+  giveHeal = false;
+  const int cards = upgradeCount > 0 ? upgradeCount : 1;
+  for (int i = 0; i < static_cast<int>(buttons.size()); ++i)
+    if (buttons[static_cast<std::size_t>(i)]) SetShown(buttons[static_cast<std::size_t>(i)]->go, i < cards);
+  if (pool == 0 && !buttons.empty()) ShowHeal(*buttons[0], roster ? roster->healPerc : 0);
   for (int i = 0; i < upgradeCount && i < static_cast<int>(buttons.size()); ++i) {
     Info* r = OfferPool::DrawOne(infoList);
     if (r) FillButton(*buttons[static_cast<std::size_t>(i)], *r);

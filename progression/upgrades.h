@@ -5,10 +5,11 @@
 // evolves the item, the panel closes, the experience bar restarts empty with
 // the new level, the run resumes and the module bonuses reach every weapon.
 //
-// Buttons: fewer than three candidates hide card 2 (and card 1 for fewer
-// than two); a hidden card stays hidden for the rest of the scene, so later
-// draws show at most that many. With an empty pool card 0 becomes "Heal"
-// ("+%" and the roster's healPerc) and from then on any pick heals.
+// Buttons: each opening shows as many cards as its own pool fills (fewer
+// than three candidates hide card 2, fewer than two card 1 too), and cards
+// come back when candidates do (an evolution becomes possible). With an empty
+// pool card 0 becomes "Heal" ("+%" and the roster's healPerc) and a pick on
+// that panel heals; the next panel with candidates buys again.
 //
 // Picking, after a short grace (kInputGrace of real time, so a finger that
 // was steering cannot pick by accident):
@@ -39,7 +40,7 @@ class Upgrades : public platform::Component {
   platform::GameObject* panel = nullptr;  ///< shown while offers are open
   std::string heart;                      ///< icon of the heal offer
   std::vector<UpgradeButton*> buttons;    ///< the three cards
-  bool giveHeal = false;                  ///< the heal was offered: from now on a pick heals
+  bool giveHeal = false;                  ///< this panel offers the heal: a pick heals
   std::vector<Info*> infoList;            ///< the candidate pool of the current draw
   int upgradeCount = 0;                   ///< offers filled by the current draw, 0..3
   int cursor = 0;                         ///< the card the keys would pick

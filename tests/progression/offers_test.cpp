@@ -89,26 +89,52 @@ TEST_F(OffersTest, TheDrawNeverRepeatsARecordAndIsTheSameForTheSameSeed) {
   }
 }
 
-TEST_F(OffersTest, FewCandidatesHideCardsForTheRestOfTheSceneAndNoneOffersTheHeal) {
+// One scene, panel after panel: each shows what its own draw gives, and the
+// first card's pick buys or heals by that panel alone.
+TEST_F(OffersTest, EachPanelShowsAndAppliesItsOwnDraw) {
+  struct Panel {
+    std::vector<Weapons> weapons;
+    std::vector<Modules> modules;
+    int cards;  ///< cards shown
+    bool heal;  ///< card 0 is the heal
+  };
+  const Panel panels[] = {
+      {{Weapons::Kunai}, {Modules::Armor}, 2, false},
+      {{Weapons::Kunai}, {}, 1, false},
+      {{}, {}, 1, true},
+      {{Weapons::Rocket, Weapons::Missile, Weapons::Saw}, {Modules::Armor}, 3, false},  // cards come back
+      {{}, {}, 1, true},
+      {{Weapons::Rocket}, {}, 1, false},  // a candidate returns: the pick buys it, not a heal
+  };
   StartRun();
-  Offer({W(Weapons::Kunai)}, {M(Modules::Armor)});
-  panel().Show(true);
-  EXPECT_EQ(panel().upgradeCount, 2);
-  EXPECT_TRUE(shown(card(1).go));
-  EXPECT_FALSE(shown(card(2).go));
-  panel().Show(false);
-  Offer({W(Weapons::Kunai)}, {});
-  panel().Show(true);
-  EXPECT_EQ(panel().upgradeCount, 1);
-  EXPECT_FALSE(shown(card(1).go));
-  panel().Show(false);
-  Offer({W(Weapons::Kunai), W(Weapons::Rocket), W(Weapons::Missile)}, {M(Modules::Armor)});
-  panel().Show(true);
-  EXPECT_EQ(panel().upgradeCount, 3);
-  EXPECT_FALSE(shown(card(1).go)) << "a hidden card stays hidden";
-  EXPECT_FALSE(shown(card(2).go));
-  panel().Show(false);
+  player().baseHealth = 1000;
+  for (std::size_t n = 0; n < std::size(panels); ++n) {
+    const Panel& p = panels[n];
+    std::vector<Info*> weapons, modules;
+    for (Weapons w : p.weapons) weapons.push_back(W(w));
+    for (Modules m : p.modules) modules.push_back(M(m));
+    Offer(weapons, modules);
+    player().health = 100;
+    panel().Show(true);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(shown(card(i).go), i < p.cards) << "panel " << n << ", card " << i;
+    EXPECT_EQ(panel().giveHeal, p.heal) << "panel " << n;
+    Info* offered = card(0).uiInfo;
+    const int levelBefore = offered ? offered->level : 0;
+    const bool ownedBefore = offered && offered->open;
+    panel().Selected(0);
+    if (p.heal) {
+      EXPECT_GT(player().health, 100) << "panel " << n << " heals";
+    } else {
+      EXPECT_EQ(player().health, 100) << "panel " << n << " does not heal";
+      ASSERT_NE(offered, nullptr);
+      EXPECT_TRUE(offered->open && (!ownedBefore || offered->level == levelBefore + 1 || offered->evolved))
+          << "panel " << n << " buys or levels " << offered->itemName;
+    }
+  }
+}
 
+TEST_F(OffersTest, AnEmptyPoolOffersTheHeal) {
+  StartRun();
   Offer({}, {});
   player().baseHealth = 200;
   player().health = 50;
