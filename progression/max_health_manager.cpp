@@ -1,6 +1,5 @@
 #include "progression/max_health_manager.h"
 
-#include "session/percent.h"
 #include "session/player.h"
 
 namespace swarmfall {
@@ -11,11 +10,11 @@ void MaxHealthManager::TakeReference() {
   if (Player::scr) refValue = Player::scr->baseHealth;
 }
 
-void MaxHealthManager::Apply(bool atPurchase) {
-  Player* p = Player::scr;
-  if (!p) return;
-  if (atPurchase) p->baseHealth = refValue + Percent::Of(refValue, currentStat);
-  else p->IncreaseBaseHealth(refValue, currentStat);
+// The purchase too goes through IncreaseBaseHealth, so both health bars show
+// the new ratio at once rather than a stale full bar until something else
+// redraws them.
+void MaxHealthManager::Apply(bool) {
+  if (Player* p = Player::scr) p->IncreaseBaseHealth(refValue, currentStat);
 }
 
 }  // namespace swarmfall

@@ -4,6 +4,7 @@
 
 #include "encounters/hit_sources.h"
 #include "platform/physics/sphere_collider.h"
+#include "platform/ui/ui_elements.h"
 #include "progression/heal_manager.h"
 #include "progression/max_health_manager.h"
 #include "progression/speed_manager.h"
@@ -38,6 +39,22 @@ TEST_F(ProgressionTest, MaxHealthRaisesTheMaximumTruncatedAndLeavesHealth) {
   max.LevelUp();
   EXPECT_EQ(player().baseHealth, 126) << "105 + 21";
   EXPECT_EQ(player().health, 90);
+}
+
+TEST_F(ProgressionTest, MaxHealthRedrawsBothHealthBarsAtPurchaseAndAtEachLevel) {
+  StartRun();
+  auto& max = static_cast<MaxHealthManager&>(module(Modules::MaxHealth));
+  max.levelStats = {10, 20, 30, 40, 50};
+  player().baseHealth = 105;
+  player().health = 105;
+  ASSERT_NE(player().healthBar, nullptr);
+  ASSERT_NE(player().healthBar2, nullptr);
+  for (int lvl = 0; lvl < 2; ++lvl) {
+    max.LevelUp();  // buys, then levels
+    const float ratio = 105.0f / static_cast<float>(player().baseHealth);
+    EXPECT_NEAR(player().healthBar->fillAmount, ratio, 1e-4f) << "level index " << lvl;
+    EXPECT_NEAR(player().healthBar2->fillAmount, ratio, 1e-4f) << "level index " << lvl;
+  }
 }
 
 TEST_F(ProgressionTest, ArmorExpGainMagnetAndDamageApplyTheirPercent) {
