@@ -298,6 +298,9 @@ void GameManager::Load() {
     for (const EquipmentData& e : data.moduleDatas.items)
       if (Module* m = roster->ModuleAt(e.index))
         for (int i = 0; i <= e.level; ++i) m->LevelUp();
+    // As after a pick at level-up: the modules' bonuses reach every weapon,
+    // so the resumed run plays with the statistics it was quit with.
+    roster->RefreshStats();
   }
   Log::Info("Data Loaded");
 }

@@ -9,7 +9,10 @@
 #include "session/save_data.h"
 #include "session/save_file.h"
 #include "shell/sa.h"
+#include "session/player.h"
+#include "weapons/drill_manager.h"
 #include "weapons/kunai_manager.h"
+#include "weapons/sumo2_manager.h"
 
 namespace weapons_test {
 namespace {
@@ -187,6 +190,40 @@ TEST_F(WeaponsTest, ARunWithWeaponsComesBackFromTheSaveFileByReplay) {
   scene.gameManager->StartGame();
   EXPECT_EQ(roster().ownedWeaponList.size(), 1u) << "no second start weapon";
   EXPECT_FALSE(k.mainWeapon);
+}
+
+// Every statistic a module bonus reaches, read the same way before the quit
+// and after the restore from the save file.
+TEST_F(WeaponsTest, ARestoredRunPlaysWithTheStatisticsItWasQuitWith) {
+  struct Stat {
+    const char* name;
+    float (*read)(WeaponManager&);
+  };
+  const Stat stats[] = {
+      {"kunai cooldown", [](WeaponManager& r) { return Kunai(r).currentStats.cooldown; }},
+      {"drill launch gap", [](WeaponManager& r) { return static_cast<DrillManager*>(r.drillManager)->currentStats.attackSpeed; }},
+      {"drill life", [](WeaponManager& r) { return static_cast<DrillManager*>(r.drillManager)->currentStats.lifeTime; }},
+      {"drill scale", [](WeaponManager& r) { return static_cast<DrillManager*>(r.drillManager)->increasedScale.x; }},
+      {"sumo2 cooldown", [](WeaponManager& r) { return static_cast<Sumo2Manager*>(r.sumo2Manager)->currentStats.cooldown; }},
+      {"sumo2 scale", [](WeaponManager& r) { return static_cast<Sumo2Manager*>(r.sumo2Manager)->increasedScale.x; }},
+      {"player speed", [](WeaponManager&) { return Player::scr->moveSpeed; }},
+  };
+  StartRun();
+  WeaponManager& r = roster();
+  r.drillManager->LevelUp();
+  r.sumo2Manager->LevelUp();
+  for (Module* m : {r.attackSpeed, r.range, r.duration, r.speed}) m->LevelUp();
+  r.RefreshStats();  // as the level-up pick does
+  std::vector<float> before;
+  for (const Stat& s : stats) before.push_back(s.read(r));
+  EXPECT_LT(before[0], Kunai(r).levelStats[0].cooldown) << "the attack-speed bonus is in force";
+
+  scene.gameManager->Save(false);
+  SaveData read;
+  ASSERT_TRUE(SaveFile::Read(SA::Hide::savePath(), read));
+  RebuildFrom(read);
+  for (std::size_t i = 0; i < std::size(stats); ++i)
+    EXPECT_FLOAT_EQ(stats[i].read(roster()), before[i]) << stats[i].name;
 }
 
 }  // namespace
