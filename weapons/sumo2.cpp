@@ -6,6 +6,7 @@
 #include "platform/scene/world.h"
 #include "platform/time/time.h"
 #include "session/game_manager.h"
+#include "weapons/sumo2_manager.h"
 #include "weapons/weapon_look.h"
 #include "world/animation_popdown.h"
 
@@ -48,12 +49,13 @@ void Sumo2::Deactivate(float delay) {
   Invoke("DeactivateInvoke", delay, [this] { DeactivateInvoke(); });
 }
 
-// The range scale comes back with the next RefreshStats.
+// The shrink-away left the body at no size: it comes home at the range
+// bonus's scale in force, so the next volley is as big as the last.
 void Sumo2::DeactivateInvoke() {
   ComeHome();
   tr->localPosition = Vector3::zero();
   tr->localRotation = Quaternion::identity();
-  tr->localScale = Vector3::one();
+  tr->localScale = manager ? static_cast<Sumo2Manager*>(manager)->increasedScale : Vector3::one();
   t1 = 0.0f;
   t2 = 0.0f;
   ReturnToPool();

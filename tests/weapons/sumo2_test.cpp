@@ -77,5 +77,23 @@ TEST_F(Sumo2Test, HopsPeaksSlidesShrinksAndIsHomeOneSecondAfterTheSlide) {
   EXPECT_EQ(b->tr->localScale, Vector3(1, 1, 1));
 }
 
+TEST_F(Sumo2Test, TheRangeBonusOutlastsTheBodiesTripsHome) {
+  roster().range->LevelUp();  // buys it
+  roster().RefreshStats();
+  const Vector3 bonus = s->increasedScale;
+  ASSERT_GT(bonus.x, 1.0f);
+  for (int volley = 0; volley < 2; ++volley) {
+    Volley();
+    const std::vector<Weapon*> out = Busy(*s);
+    ASSERT_FALSE(out.empty());
+    for (Weapon* b : out) EXPECT_EQ(b->tr->localScale, bonus) << "volley " << volley << " thrown at the bonus scale";
+    StepSeconds(1.0f / 3.0f + s->currentStats.lifeTime + 1.1f);  // hop, slide, shrink, home
+    for (Weapon* b : out) {
+      EXPECT_FALSE(b->gameObject()->activeSelf());
+      EXPECT_EQ(b->tr->localScale, bonus) << "volley " << volley << " came home at the bonus scale";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace weapons_test
