@@ -49,10 +49,14 @@ void Drill::CheckEdges() {
   if (!cam) return;
   screenPos = cam->WorldToScreenPoint(tr->position());
   const float width = cam->pixelSize.x, height = cam->pixelSize.y;
-  if (screenPos.x <= 0.0f) Bounce(true);
-  if (screenPos.x >= width) Bounce(true);
-  if (screenPos.y <= 0.0f) Bounce(false);
-  if (screenPos.y > height) Bounce(false);
+  // Only a drill heading further out turns: one already on its way back
+  // from past an edge keeps going, so it cannot flip on every check and
+  // wander off for good. Screen x follows world x, screen y world z.
+  const Vector3 heading = tr->forward();
+  if (screenPos.x <= 0.0f && heading.x < 0.0f) Bounce(true);
+  if (screenPos.x >= width && heading.x > 0.0f) Bounce(true);
+  if (screenPos.y <= 0.0f && heading.z < 0.0f) Bounce(false);
+  if (screenPos.y > height && heading.z > 0.0f) Bounce(false);
 }
 
 void Drill::Bounce(bool across) {

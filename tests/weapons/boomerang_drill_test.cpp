@@ -141,6 +141,38 @@ TEST_F(DrillTest, PastACornerBothAxesTurnAndThenRestAQuarterSecond) {
   EXPECT_LT(Vector3::Distance(drill->tr->forward(), heading), 1e-4f);
 }
 
+// A drill far past an edge but already heading back keeps its heading until
+// it is on screen again: only a drill moving outwards bounces.
+TEST_F(DrillTest, FarPastAnEdgeAndHeadingBackItComesBackOnScreen) {
+  struct Edge {
+    const char* name;
+    Vector3 offset;   ///< world units from the player, well off screen
+    Vector3 heading;  ///< back towards the screen
+  };
+  const Edge edges[] = {
+      {"right", {40, 0, 0}, {-1, 0, 0}},
+      {"left", {-40, 0, 0}, {1, 0, 0}},
+      {"top", {0, 0, 60}, {0, 0, -1}},
+      {"bottom", {0, 0, -60}, {0, 0, 1}},
+  };
+  const Vector2 size = Camera::main()->pixelSize;
+  for (const Edge& e : edges) {
+    Drill* drill = Launch(e.heading);
+    drill->tr->SetPosition(scene.player->tr->position() + e.offset);
+    const Vector3 s0 = Screen(drill);
+    ASSERT_TRUE(s0.x < 0 || s0.x > size.x || s0.y < 0 || s0.y > size.y) << e.name << " starts off screen";
+    bool onScreen = false;
+    for (int i = 0; i < 180 && !onScreen; ++i) {
+      Step();
+      EXPECT_GT(Vector3::Dot(drill->tr->forward(), e.heading), 0.99f) << e.name << ": turned away at frame " << i;
+      const Vector3 p = Screen(drill);
+      onScreen = p.x > 0 && p.x < size.x && p.y > 0 && p.y < size.y;
+    }
+    EXPECT_TRUE(onScreen) << e.name << ": back on screen within 3 s";
+    drill->Deactivate();
+  }
+}
+
 // A module with a fixed percentage.
 class Percent : public Module {
  public:
