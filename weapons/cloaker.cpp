@@ -1,5 +1,7 @@
 #include "weapons/cloaker.h"
 
+#include <algorithm>
+
 #include "encounters/damageable.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
@@ -13,7 +15,10 @@ using namespace platform;
 
 namespace swarmfall {
 
-void Cloaker::Init() { gameObject()->SetActive(false); }
+void Cloaker::Init() {
+  struck_.reserve(kChainMemory);
+  gameObject()->SetActive(false);
+}
 
 void Cloaker::Work(const CloakerStats& _stats, Damageable* _target) {
   target = _target;
@@ -22,6 +27,7 @@ void Cloaker::Work(const CloakerStats& _stats, Damageable* _target) {
   pivot->gameObject()->SetActive(true);
   attack = true;
   hitCount = 0;
+  struck_.clear();
   LeavePool();
 }
 
@@ -39,13 +45,26 @@ void Cloaker::Strike() {
   const int k = manager ? manager->level : 0;
   if (k >= 0 && k < static_cast<int>(particles.size())) particles[static_cast<std::size_t>(k)]->Play();
   ++hitCount;
-  Damageable* next = nullptr;
-  if (hitCount < stats->hitCount && WeaponManager::scr)
-    next = WeaponManager::scr->ClosestTarget(tr->position(), stats->jumpRange, 1);
+  if (struck_.size() < struck_.capacity()) struck_.push_back(target);
+  Damageable* next = hitCount < stats->hitCount ? NextTarget() : nullptr;
   if (next)
     target = next;
   else
     Deactivate(kFadeTime);
+}
+
+// The nearest target in reach that this chain has not struck yet, so the
+// blade moves through a crowd instead of bouncing between its two nearest.
+// With everyone in reach already struck it jumps to rank 1 as before: the
+// nearest other one, or the same target again when it is alone.
+Damageable* Cloaker::NextTarget() {
+  WeaponManager* roster = WeaponManager::scr;
+  if (!roster) return nullptr;
+  const Vector3 here = tr->position();
+  if (std::vector<Damageable*>* near = roster->ClosestTargetList(here, stats->jumpRange))
+    for (Damageable* d : *near)
+      if (std::find(struck_.begin(), struck_.end(), d) == struck_.end()) return d;
+  return roster->ClosestTarget(here, stats->jumpRange, 1);
 }
 
 void Cloaker::Deactivate(float delay) {

@@ -1,8 +1,9 @@
 #pragma once
 // One cloaker blade: flies straight at its target at 15 units/s, strikes it
 // on arrival (closer than 0.05) and looks for the next one within
-// `jumpRange` — rank 1 of the distance ranking from where it stands, which is
-// the nearest other target, or the same one again when it is alone. After
+// `jumpRange`: the nearest target this chain has not struck yet; when every
+// one in reach has been struck, the nearest other one, or the same one again
+// when it is alone. After
 // `hitCount` strikes, or with nobody left in reach, it fades for 0.2 s and
 // goes home. A target that dies on the way is still flown to; the owner
 // ignores the strike and the blade jumps on.
@@ -25,6 +26,7 @@ class Cloaker : public Weapon {
   static constexpr float kSpeed = 15.0f;       ///< world units per second
   static constexpr float kStrikeDistance = 0.05f;
   static constexpr float kFadeTime = 0.2f;     ///< s between the last strike and going home
+  static constexpr std::size_t kChainMemory = 32;  ///< strikes of one chain remembered (kept from Init on)
 
   using Weapon::Work;
   void Init() override;
@@ -39,6 +41,9 @@ class Cloaker : public Weapon {
 
  private:
   void Strike();
+  Damageable* NextTarget();
+
+  std::vector<Damageable*> struck_;  ///< the targets this chain has struck, in order
 };
 
 }  // namespace swarmfall

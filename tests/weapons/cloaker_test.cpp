@@ -62,6 +62,36 @@ TEST_F(CloakerTest, ChainsThroughTheTargetsByNearnessFromEachStrike) {
   EXPECT_EQ(blade->tr->parent(), c->tr);
 }
 
+// Each layout on the line north of the player (jump 4, three strikes):
+// where the targets stand and how often each is struck by one chain.
+TEST_F(CloakerTest, AChainStrikesTargetsItHasNotStruckBeforeAnyAgain) {
+  struct Layout {
+    const char* name;
+    std::vector<float> z;     ///< each target's distance north
+    std::vector<int> struck;  ///< strikes each takes
+  };
+  const Layout layouts[] = {
+      {"the second's nearest is the first", {3, 5, 8}, {1, 1, 1}},
+      {"four in reach: the three nearest by hops", {3, 4, 6, 7}, {1, 1, 1, 0}},
+      {"two only: the first again", {3, 5}, {2, 1}},
+      {"one only: three times", {3}, {3}},
+  };
+  for (const Layout& l : layouts) {
+    std::vector<Enemy*> targets;
+    for (float z : l.z) targets.push_back(Target({0, 0, z}, 1000));
+    c->attackTimer = 2.0f;
+    Step();
+    ASSERT_EQ(Busy(*c).size(), 1u) << l.name;
+    c->attackTimer = -1000.0f;  // one chain only
+    StepSeconds(1.5f);
+    for (std::size_t i = 0; i < targets.size(); ++i)
+      EXPECT_EQ(targets[i]->currentHealth(), 1000 - l.struck[i] * c->currentStats.damage) << l.name << ", target " << i;
+    StepSeconds(0.25f);
+    EXPECT_TRUE(Busy(*c).empty()) << l.name;
+    for (Enemy* e : targets) e->gameObject()->SetActive(false);
+  }
+}
+
 TEST_F(CloakerTest, NoLaunchWhileEveryBladeIsOutAndAttackSpeedShortensTheWait) {
   Target({0, 0, 9}, 100000);
   c->currentStats.cooldown = 0.05f;
