@@ -5,8 +5,11 @@
 // +z, the gem containers and the damage-number pool. Frames are 1/60 s.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
+
+#include <unistd.h>
 
 #include "encounters/damageable.h"
 #include "encounters/enemy.h"
@@ -26,6 +29,7 @@
 #include "platform/time/time.h"
 #include "session/game_manager.h"
 #include "session/player.h"
+#include "shell/shell_state.h"
 #include "world/damage_indicator.h"
 
 namespace horde_test {
@@ -57,7 +61,10 @@ class HordeTest : public ::testing::Test {
     world = std::make_unique<World>();
     EngineSetup setup;
     setup.seed = 7;
+    // A save written at a level's end goes to a private folder, never the player's own.
+    setup.dataDir = DataDir();
     setup.Apply(*world);
+    ShellState::Reset();  // as a fresh process: nothing of an earlier test's game
     GameObject* ground = world->CreateObject("Ground");
     ground->AddComponent<NavSurface>()->Build(Vector3{}, 400.0f, 400.0f);
 
@@ -90,6 +97,12 @@ class HordeTest : public ::testing::Test {
   void TearDown() override {
     world->UnloadScene();
     world.reset();
+    ShellState::Reset();
+    std::filesystem::remove_all(DataDir());
+  }
+
+  static std::string DataDir() {
+    return (std::filesystem::temp_directory_path() / ("swarmfall_horde_fixture_" + std::to_string(::getpid()))).string();
   }
 
   void Step(int frames = 1) {

@@ -26,6 +26,7 @@
 #include "session/player.h"
 #include "session/save_data.h"
 #include "shell/sa.h"
+#include "shell/shell_state.h"
 
 using namespace platform;
 using namespace swarmfall;
@@ -36,13 +37,13 @@ TEST(LevelRun, AnIdlePlayerIsOverrunAndTheCountsAddUp) {
   const std::string dataDir =
       (std::filesystem::temp_directory_path() / ("swarmfall_horde_" + std::to_string(::getpid()))).string();
   Log::SetMinimum(LogLevel::Warning);
+  ShellState::Reset();  // as a fresh process: nothing of an earlier test's game
   {
     GameApp::Options o;
     o.contentDir = SWARMFALL_CONTENT_DIR;
     o.dataDir = dataDir;
     o.startLevel = 2;
     GameApp app(o);
-    SA::SaveData() = SaveData{};
     app.Boot();
     // The first start asks for the privacy policy: accepted as a player would.
     app.world().Find("AlertDialog")->GetComponent<AlertDialog>()->Choose(0);
@@ -90,6 +91,7 @@ TEST(LevelRun, AnIdlePlayerIsOverrunAndTheCountsAddUp) {
     EXPECT_FLOAT_EQ(gm.gameTime, t);
   }
   Log::SetMinimum(LogLevel::Info);
+  ShellState::Reset();  // its save path points into the folder removed below
   std::filesystem::remove_all(dataDir);
 }
 

@@ -19,6 +19,7 @@
 #include "session/player.h"
 #include "session/save_data.h"
 #include "shell/sa.h"
+#include "shell/shell_state.h"
 
 using namespace platform;
 using namespace swarmfall;
@@ -34,16 +35,15 @@ class HeadlessGameTest : public ::testing::Test {
     GameApp::Options o;
     o.contentDir = SWARMFALL_CONTENT_DIR;
     o.dataDir = dataDir;
+    ShellState::Reset();  // as a fresh process: nothing of an earlier test's game
     app = std::make_unique<GameApp>(o);
-    SA::SaveData() = SaveData{};
-    SA::SetIsGame(false);
     app->Boot();
     // The first start asks for the privacy policy: accepted as a player would.
     app->world().Find("AlertDialog")->GetComponent<AlertDialog>()->Choose(0);
   }
   void TearDown() override {
     app.reset();
-    SA::SetIsGame(false);
+    ShellState::Reset();  // its save path points into the folder removed below
     std::filesystem::remove_all(dataDir);
   }
   void Frames(int n, Vector2 stick = {}, bool finger = false) {
