@@ -44,9 +44,11 @@ constexpr float kReadSeconds = 0.25f;   ///< a player reads the cards this long 
 bool Showing(const platform::GameObject* o) { return o && o->activeSelf(); }
 
 // How much a player wants the card as it shows: evolution, owned weapon, new
-// weapon, owned module, new module, the heal.
-int Appeal(const UpgradeButton& b) {
+// weapon, owned module, new module, the heal; one who wants modules first
+// takes those (owned, then new) before all the rest.
+int Appeal(const UpgradeButton& b, bool modulesFirst) {
   const bool isNew = Showing(b.newText);
+  if (Showing(b.moduleTop) && modulesFirst) return isNew ? 7 : 8;
   if (Showing(b.evoTop)) return 6;
   if (Showing(b.weaponTop)) return isNew ? 4 : 5;
   if (Showing(b.moduleTop)) return isNew ? 2 : 3;
@@ -233,14 +235,23 @@ Vector2 Autopilot::Steer(Vector3 self) const {
   return {n.x, n.z};
 }
 
-int Autopilot::ChooseOffer(const Upgrades& panel) {
-  int best = -1, bestAppeal = 0;
+int Autopilot::ChooseOffer(const Upgrades& panel) { return ChooseOffer(panel, PilotPick::Weapons, 0); }
+
+int Autopilot::ChooseOffer(const Upgrades& panel, PilotPick rule, std::uint64_t roll) {
+  int shown[3] = {};
+  int count = 0;
   const int cards = panel.upgradeCount > 0 ? panel.upgradeCount : 1;  // 0: the heal on card 0
-  for (int i = 0; i < cards && i < static_cast<int>(panel.buttons.size()); ++i) {
+  for (int i = 0; i < cards && i < static_cast<int>(panel.buttons.size()) && count < 3; ++i) {
     const UpgradeButton* b = panel.buttons[static_cast<std::size_t>(i)];
-    if (!b || !Showing(b->go)) continue;
-    const int a = Appeal(*b);
-    if (a > bestAppeal) best = i, bestAppeal = a;
+    if (b && Showing(b->go)) shown[count++] = i;
+  }
+  if (count == 0) return -1;
+  if (rule == PilotPick::First) return shown[0];
+  if (rule == PilotPick::Random) return shown[roll % static_cast<std::uint64_t>(count)];
+  int best = -1, bestAppeal = 0;
+  for (int k = 0; k < count; ++k) {
+    const int a = Appeal(*panel.buttons[static_cast<std::size_t>(shown[k])], rule == PilotPick::Modules);
+    if (a > bestAppeal) best = shown[k], bestAppeal = a;
   }
   return best;
 }
@@ -249,7 +260,7 @@ int Autopilot::ChooseOffer(const Upgrades& panel) {
 void Autopilot::TapOffer(const Upgrades& panel) {
   if (tapPhase_ == 0) {
     if (panel.openSeconds() < Upgrades::kInputGrace + kReadSeconds) return;
-    const int pick = ChooseOffer(panel);
+    const int pick = ChooseOffer(panel, pick_, dice_.Next());
     if (pick < 0) return;
     const UpgradeButton* b = panel.buttons[static_cast<std::size_t>(pick)];
     auto* rect = b->go->GetComponent<UIRect>();
@@ -283,13 +294,18 @@ void Autopilot::Feed(World& world) {
     Input::SetJoystick({});
     return;
   }
+  if (player_ == PilotPlayer::Still) {
+    Input::SetJoystick({});
+    return;
+  }
   wander_ += Time::unscaledDeltaTime() * 0.35f;
   // A finger must go down while the run is on for the character to move.
   if (!p->canMove) {
     Input::SetPointer(!held_, FingerSpot());
     held_ = !held_;
   }
-  Input::SetJoystick(Steer(p->tr->position()));
+  const Vector2 steer = Steer(p->tr->position());
+  Input::SetJoystick(player_ == PilotPlayer::Casual ? hand_.Move(steer, Time::deltaTime()) : steer);
 }
 
 }  // namespace swarmfall

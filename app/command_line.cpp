@@ -49,7 +49,7 @@ std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
 // Each option's raw text, read before anything is converted.
 struct Raw {
-  std::string seed, level, levels, maxSeconds, frames, drawLast, size;
+  std::string seed, level, levels, maxSeconds, frames, drawLast, size, player, pick;
   std::string inputScript, dataDir, report, screenshot, content, operatorConfig;
 };
 
@@ -71,6 +71,8 @@ CommandLine::Outcome CommandLine::Parse(int argc, const char* const* argv, RunOp
   Raw raw;
   cli.add_flag("--headless", o.headless, "run without a window; prints the JSON report");
   cli.add_flag("--autopilot", o.autopilot, "the autopilot plays");
+  cli.add_option("--player", raw.player, "who the autopilot plays as: autopilot, casual (a person's late, wandering thumb) or still (never moves); implies --autopilot")->type_name("P");
+  cli.add_option("--pick", raw.pick, "how the autopilot picks level-up cards: weapons (default), first, random or modules; implies --autopilot")->type_name("P");
   cli.add_option("--input-script", raw.inputScript, "file of timed joystick vectors and taps")->type_name("FILE");
   cli.add_option("--seed", raw.seed, "random seed, 0 .. 18446744073709551615 (default 1)")->type_name("N");
   cli.add_option("--level", raw.level, "start at save level L (0 = the first level)")->type_name("L");
@@ -142,9 +144,22 @@ CommandLine::Outcome CommandLine::Parse(int argc, const char* const* argv, RunOp
     o.height = static_cast<int>(*v);
   }
 
+  // Who plays and how it picks: either one means the autopilot plays.
+  if (cli.count("--player")) {
+    if (!ParsePilotPlayer(raw.player, o.player))
+      return refuse("--player: expected autopilot, casual or still, got " + Quoted(raw.player));
+    o.autopilot = true;
+  }
+  if (cli.count("--pick")) {
+    if (!ParsePilotPick(raw.pick, o.pick))
+      return refuse("--pick: expected weapons, first, random or modules, got " + Quoted(raw.pick));
+    o.autopilot = true;
+  }
+
   // Options that only make sense together, or not together.
   if (o.autopilot && cli.count("--input-script"))
-    return refuse("--autopilot and --input-script both steer the player: choose one");
+    return refuse(std::string(cli.count("--autopilot") ? "--autopilot" : cli.count("--player") ? "--player" : "--pick") +
+                  " and --input-script both steer the player: choose one");
   if (cli.count("--frames") && !cli.count("--screenshot"))
     return refuse("--frames counts the frames before a screenshot: it needs --screenshot FILE");
   if (cli.count("--draw-last") && !cli.count("--screenshot"))

@@ -133,7 +133,7 @@ int RunGame(const RunOptions& o, FrameHooks& hooks) {
   ao.advertsCloseByThemselves = o.headless || o.autopilot || !o.inputScript.empty() || !o.screenshot.empty();
   GameApp app(ao);
   app.Boot();
-  Autopilot pilot;
+  Autopilot pilot(o.player, o.pick, o.seed);
 
   RunReport report;
   report.seed = o.seed;

@@ -3,11 +3,15 @@
 #include <cstdint>
 #include <string>
 
+#include "app/pilot_style.h"
+
 namespace swarmfall {
 
 struct RunOptions {
   bool headless = false;
   bool autopilot = false;
+  PilotPlayer player = PilotPlayer::Autopilot;  ///< who the autopilot plays as (--player)
+  PilotPick pick = PilotPick::Weapons;          ///< how it picks the level-up cards (--pick)
   std::string inputScript;      ///< file of timed input; empty: none
   std::uint64_t seed = 1;
   int level = -1;               ///< start at this save level (0 = the first level); -1: as saved

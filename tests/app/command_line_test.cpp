@@ -42,6 +42,9 @@ TEST(CommandLineTest, RefusesInOneLine) {
       {{"--max-seconds", "1e400"}, "--max-seconds: expected a number of seconds"},
       {{"--size", "100"}, "--size: expected a window height in pixels from 320 to 4000"},
       {{"--autopilot", "--input-script", script}, "--autopilot and --input-script both steer the player"},
+      {{"--player", "casual", "--input-script", script}, "--player and --input-script both steer the player"},
+      {{"--player", "human"}, "--player: expected autopilot, casual or still, got \"human\""},
+      {{"--pick", "best"}, "--pick: expected weapons, first, random or modules, got \"best\""},
       {{"--frames", "300"}, "--frames counts the frames before a screenshot: it needs --screenshot FILE"},
       {{"--screenshot", "/tmp/x.png", "--frames", "0"}, "--frames: expected a whole number from 1"},
       {{"--draw-last", "60"}, "--draw-last counts the drawn frames of a screenshot: it needs --screenshot FILE"},
@@ -96,6 +99,15 @@ TEST(CommandLineTest, AcceptsTheDocumentedForms) {
             CommandLine::Outcome::Run)
       << message;
   EXPECT_EQ(late.drawLast, 600);
+
+  RunOptions casual;
+  ASSERT_EQ(ParseArgs({"--headless", "--player", "casual", "--pick", "random"}, casual, message), CommandLine::Outcome::Run)
+      << message;
+  EXPECT_TRUE(casual.autopilot) << "a player model is the autopilot playing";
+  EXPECT_EQ(casual.player, PilotPlayer::Casual);
+  EXPECT_EQ(casual.pick, PilotPick::Random);
+  EXPECT_EQ(o.player, PilotPlayer::Autopilot) << "the autopilot plays as itself unless asked";
+  EXPECT_EQ(o.pick, PilotPick::Weapons);
 
   RunOptions help;
   EXPECT_EQ(ParseArgs({"--help"}, help, message), CommandLine::Outcome::Help);

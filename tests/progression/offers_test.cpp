@@ -256,5 +256,21 @@ TEST_F(OffersTest, TheAutopilotPrefersEvolutionsThenOwnedWeaponsThenNewWeaponsTh
   EXPECT_EQ(card(Autopilot::ChooseOffer(panel())).uiInfo, W(Weapons::Kunai)) << "the evolution first";
 }
 
+// The balance runs' other card rules: modules first, the first card, any card.
+TEST_F(OffersTest, TheAutopilotCanPickModulesFirstTheFirstCardOrAnyCard) {
+  StartRun();
+  Offer({W(Weapons::Kunai), W(Weapons::Rocket)}, {M(Modules::Armor)});
+  panel().Show(true);
+  EXPECT_EQ(card(Autopilot::ChooseOffer(panel(), PilotPick::Modules, 0)).uiInfo, M(Modules::Armor));
+  EXPECT_EQ(Autopilot::ChooseOffer(panel(), PilotPick::First, 0), 0);
+  std::set<int> picked;
+  for (std::uint64_t roll = 0; roll < 6; ++roll) picked.insert(Autopilot::ChooseOffer(panel(), PilotPick::Random, roll));
+  EXPECT_EQ(picked, (std::set<int>{0, 1, 2})) << "every card showing can come up, and only those";
+  panel().Show(false);
+  Offer({W(Weapons::Kunai)}, {});
+  panel().Show(true);
+  EXPECT_EQ(Autopilot::ChooseOffer(panel(), PilotPick::Random, 5), 0) << "one card showing: that one";
+}
+
 }  // namespace
 }  // namespace progression_test
