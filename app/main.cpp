@@ -41,6 +41,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "swarmfall: cannot make a temporary data folder; give one with --data-dir\n");
     return 2;
   }
+  // One writer per data folder: a second copy on the same folder would throw
+  // away what the other saves (the last writer wins), so it does not start.
+  const std::string dataDir = o.dataDir.empty() ? platform::Storage::persistentDataPath() : o.dataDir;
+  if (std::string why; !platform::Storage::LockFolder(dataDir, &why)) {
+    std::fprintf(stderr, "swarmfall: %s; close it first, or give another --data-dir\n", why.c_str());
+    return 2;
+  }
 
   // A screenshot always draws, also with --headless (offscreen).
   if (!o.headless || !o.screenshot.empty()) {

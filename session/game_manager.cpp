@@ -109,10 +109,14 @@ void GameManager::Pause(bool b) {
 
 // The clock goes on between the finish and the end panel, so Win is reached
 // every frame until then; the end is scheduled and the run cleared only once.
+// The one write that clears the run also carries the raised level: a process
+// killed in the 2 s before the panel (a phone closing a backgrounded game)
+// keeps the win.
 void GameManager::Win() {
   if (levelEnded) return;
   levelEnded = true;
   Invoke("WinInvoke", 2.0f, [this] { WinInvoke(); });
+  SA::RaiseLevelForWin();
   Save(true);
 }
 
@@ -270,8 +274,7 @@ void GameManager::Save(bool b) {
   data.playerXP = playerXP;
   data.playerHealth = playerHealth;
   data.gameTime = time;
-  SA::Save();
-  Log::Info("Data Saved");
+  if (SA::Save()) Log::Info("Data Saved");
 }
 
 void GameManager::Load() {

@@ -45,6 +45,7 @@ void SA::OnDestroy() {
 void SA::StartGame(bool openPanel) {
   if (isGame_) return;
   isGame_ = true;
+  winWritten_ = false;
   if (GameManager::instance) GameManager::instance->StartGame();
   if (GameManager::instance) GameManager::instance->EventLevelStart();
   if (openPanel && PanelManager::manager) {
@@ -57,7 +58,8 @@ void SA::EndGame(bool win, float delay, bool forceEnd, bool openPanel) {
   if (!isGame_ && !forceEnd) return;
   isGame_ = false;
   if (win) {
-    ShellState::current().saveData.level += 1;
+    RaiseLevelForWin();
+    winWritten_ = false;
     Save();
   }
   if (openPanel) {
@@ -67,6 +69,12 @@ void SA::EndGame(bool win, float delay, bool forceEnd, bool openPanel) {
   }
   // Sent now, before a delayed panel opens.
   if (GameManager::instance) GameManager::instance->EventLevelEnd(win);
+}
+
+void SA::RaiseLevelForWin() {
+  if (winWritten_) return;
+  winWritten_ = true;
+  ShellState::current().saveData.level += 1;
 }
 
 Routine SA::OpenEndPanelLater(bool win, float delay) {
@@ -91,12 +99,13 @@ void SA::LoadScene(int sceneIndex) { SceneManager::LoadScene(sceneIndex); }
 
 // A failed write leaves the game running on the record in memory; the count
 // lets the window show a notice and the headless report give the number.
-void SA::Save() {
-  if (!ShellState::current().settings.loadSettings.loadSaveData) return;
+bool SA::Save() {
+  if (!ShellState::current().settings.loadSettings.loadSaveData) return false;
   std::string error;
-  if (SaveFile::Write(Hide::savePath(), ShellState::current().saveData, &error)) return;
+  if (SaveFile::Write(Hide::savePath(), ShellState::current().saveData, &error)) return true;
   ++saveErrors;
   Log::Error("SA: Progress could not be saved (" + error + ")");
+  return false;
 }
 
 void SA::PlayHaptic(HapticTypes haptic) { Vibration::Haptic(haptic); }
@@ -188,6 +197,20 @@ void SA::Hide::LoadTextSettings() {
   // The styles are the settings' textStyles; SA::TextSettingsData() reads them from there.
 }
 
+namespace {
+
+// save.data.bad, then save.data.bad.2, .3, ...: an earlier unreadable save
+// is never overwritten by a later one. Past kMaxAside copies the last is reused.
+std::string FreeAsideName(const std::string& path) {
+  constexpr int kMaxAside = 100;
+  std::string name = path + ".bad";
+  for (int n = 2; n <= kMaxAside && (Storage::Exists(name) || Storage::IsDirectory(name)); ++n)
+    name = path + ".bad." + std::to_string(n);
+  return name;
+}
+
+}  // namespace
+
 void SA::Hide::LoadSaveData() {
   if (!ShellState::current().settings.loadSettings.loadSaveData) {
     ShellState::current().saveData = swarmfall::SaveData{};
@@ -209,7 +232,7 @@ void SA::Hide::LoadSaveData() {
     return;
   }
   ShellState::current().saveData = swarmfall::SaveData{};
-  const std::string aside = path + ".bad";
+  const std::string aside = FreeAsideName(path);
   const bool kept = Storage::Rename(path, aside);
   Log::Error("SA: Save file unreadable (" + error + "), starting fresh; " +
              (kept ? "the file is kept as " + aside : "it could not be moved aside"));

@@ -38,9 +38,13 @@ class SA : public platform::Component {
 
   static void StartGame(bool openPanel);
   static void EndGame(bool win, float delay, bool forceEnd, bool openPanel);
+  // The level being won counts from now: the record's level is raised at
+  // once, so the write that clears the run carries the raised level too, and
+  // the win's EndGame does not raise it again.
+  static void RaiseLevelForWin();
   static void ReloadScene(int sceneIndex);
   static void LoadScene(int sceneIndex);
-  static void Save();
+  static bool Save();  ///< false when the write failed (or saving is off)
   static void PlayHaptic(HapticTypes haptic);
   static std::string GetHierachyPath(const platform::Transform* current);
   // Waits `time` seconds of real time, then runs `action` (if set).
@@ -88,6 +92,7 @@ class SA : public platform::Component {
   static platform::Routine OpenEndPanelLater(bool win, float delay);
   static void OpenEndPanel(bool win);
   static inline bool& isGame_ = ShellState::current().isGame;
+  static inline bool& winWritten_ = ShellState::current().winWritten;
 };
 
 }  // namespace swarmfall

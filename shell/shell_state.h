@@ -54,6 +54,7 @@ class ShellState {
   int debugIndex = 0;                ///< running number of event-log lines
   bool privacyPolicyAsking = false;  ///< a privacy gate is running
   int saveErrors = 0;                ///< writes of the save file that failed
+  bool winWritten = false;           ///< the level just won is already raised in the record
   float loadProgress = 0.0f;         ///< 0..1, the scene load's progress
   int loadOperations = 0;            ///< open load operations
   bool vibrationEnabled = true;      ///< the device's vibration is on

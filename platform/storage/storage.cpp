@@ -6,6 +6,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -167,6 +168,39 @@ bool Storage::WriteAtomic(const std::string& path, const std::vector<std::uint8_
 bool Storage::Rename(const std::string& from, const std::string& to) { return ::rename(from.c_str(), to.c_str()) == 0; }
 
 bool Storage::Remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
+bool Storage::LockFolder(const std::string& dir, std::string* error) {
+  if (!EnsureDirectory(dir)) return Failed(error, Reason("cannot make the folder " + dir));
+  const std::string lockPath = dir + "/.lock";
+  // Kept open for the life of the process: closing it would let the lock go.
+  int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) return Failed(error, Reason("cannot open " + lockPath));
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const bool held = errno == EWOULDBLOCK;
+    std::string why = held ? dir + " is in use by another running copy" : Reason("cannot lock " + lockPath);
+    ::close(fd);
+    return Failed(error, why);
+  }
+  RemoveStaleTemporaries(dir);
+  return true;
+}
+
+int Storage::RemoveStaleTemporaries(const std::string& dir) {
+  int removed = 0;
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return 0;
+  while (dirent* e = ::readdir(d)) {
+    const std::string name = e->d_name;
+    const std::size_t at = name.rfind(".tmp-");
+    // mkstemp's six characters after the marker, nothing else.
+    if (at == std::string::npos || at == 0 || name.size() != at + 5 + 6) continue;
+    const std::string path = dir + "/" + name;
+    struct stat st{};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.c_str()) == 0) ++removed;
+  }
+  ::closedir(d);
+  return removed;
+}
 
 bool Storage::IsDirectory(const std::string& path) {
   struct stat st{};

@@ -39,6 +39,15 @@ class Storage {
   static bool Remove(const std::string& path);
   static bool EnsureDirectory(const std::string& dir);
 
+  // Makes this process the one writer of `dir`: an advisory lock on
+  // `dir`/.lock, held until the process ends (a crash lets it go too). Once
+  // held, the temporary files an earlier, killed writer left there
+  // (<name>.tmp-XXXXXX) are stale and removed. False (with `error`) when
+  // another process holds the folder or the lock cannot be taken.
+  static bool LockFolder(const std::string& dir, std::string* error = nullptr);
+  // Removes the stale temporary files of atomic writes in `dir`; how many.
+  static int RemoveStaleTemporaries(const std::string& dir);
+
   static bool IsDirectory(const std::string& path);
   // Whether a file could be created or replaced at `path` (its folder exists
   // and is writable, and `path` is not a folder or a read-only file).

@@ -36,6 +36,18 @@ sed -i 's/"gemPool": [0-9]*/"gemPool": 4294967297/' "$work/content/encounters/po
 refused "a count past 32 bits" "pools.json: gemPool: expected a whole number from 0 to 20000" \
   "$game" --headless --max-seconds 5 --data-dir "$work/d" --content "$work/content"
 
+# Two copies on one data folder: the second says so and does not start, and
+# leaves the first copy's files alone.
+mkdir -p "$work/shared"
+flock -o "$work/shared/.lock" sleep 30 >/dev/null 2>&1 &
+holder=$!
+for _ in $(seq 50); do flock -n "$work/shared/.lock" true 2>/dev/null || break; sleep 0.1; done
+refused "a second copy on one data folder" "is in use by another running copy" \
+  "$game" --headless --max-seconds 1 --data-dir "$work/shared"
+kill $(pgrep -P "$holder") "$holder" 2>/dev/null || true
+wait "$holder" 2>/dev/null || true
+[ ! -e "$work/shared/save.data" ] || fail "the second copy wrote a save"
+
 # A damaged save: the game starts fresh, keeps the file beside and says so.
 mkdir -p "$work/bad"
 printf 'not a save' >"$work/bad/save.data"

@@ -2,9 +2,12 @@
 // and reads that take only bounded regular files.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <string>
@@ -32,6 +35,65 @@ class StorageTest : public ::testing::Test {
   }
   std::string dir_;
 };
+
+// One writer per folder: a second process cannot take the folder while the
+// first holds it, and gets it once the first has ended (even killed).
+TEST_F(StorageTest, OneProcessAtATimeHoldsAFolder) {
+  int ready[2], done[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(done), 0);
+  const pid_t holder = ::fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    char c = Storage::LockFolder(dir_) ? 'y' : 'n';
+    (void)!::write(ready[1], &c, 1);
+    (void)!::read(done[0], &c, 1);  // held until the test lets go
+    ::_exit(0);
+  }
+  char c = 0;
+  ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  ASSERT_EQ(c, 'y');
+  const pid_t second = ::fork();
+  ASSERT_GE(second, 0);
+  if (second == 0) {
+    std::string why;
+    const bool got = Storage::LockFolder(dir_, &why);
+    ::_exit(!got && why.find("in use by another running copy") != std::string::npos ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(second, &status, 0), second);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a second process took a held folder";
+  ::kill(holder, SIGKILL);
+  ASSERT_EQ(::waitpid(holder, &status, 0), holder);
+  const pid_t third = ::fork();
+  ASSERT_GE(third, 0);
+  if (third == 0) ::_exit(Storage::LockFolder(dir_) ? 0 : 1);
+  ASSERT_EQ(::waitpid(third, &status, 0), third);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a killed holder kept the folder";
+  for (int fd : {ready[0], ready[1], done[0], done[1]}) ::close(fd);
+}
+
+// A write killed before its rename leaves its temporary file; the next
+// process to take the folder removes those and nothing else.
+TEST_F(StorageTest, TakingAFolderRemovesStaleTemporaries) {
+  auto touch = [&](const std::string& name) {
+    ASSERT_TRUE(Storage::WriteAtomic(dir_ + "/" + name, {1, 2, 3}));
+  };
+  touch("save.data");
+  touch("save.data.tmp-Ab12Cd");
+  touch("settings.json.tmp-zzzzzz");
+  touch("notes.tmp-kept");  // not one of ours: not six characters
+  touch("save.data.bad");
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) ::_exit(Storage::LockFolder(dir_) ? 0 : 1);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  std::vector<std::string> files = Files();
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{".lock", "notes.tmp-kept", "save.data", "save.data.bad"}));
+}
 
 // Two copies of the game saving into one folder: every write lands, and a
 // reader in between only ever sees one writer's file, whole.

@@ -65,5 +65,57 @@ TEST_F(SaveCrashTest, KilledDuringASaveLeavesTheOldOrTheNewFileWhole) {
   }
 }
 
+// A win writes the cleared run and the raised level; a later write may follow.
+// The process is killed at each write of a win, just before and just after
+// its file is in place: once any of the win's writes is on disk, the next
+// start plays the next level with a fresh run.
+TEST_F(SaveCrashTest, KilledAtEachWriteOfAWinKeepsTheWin) {
+  using Stage = Storage::WriteStage;
+  const std::string path = SA::Hide::savePath();
+  // A win played to its panel, killed at the `write`th write's `stage` (none: never killed).
+  auto winKilledAt = [&](int write, Stage stage) -> int {
+    SaveData old;
+    old.level = 2;
+    old.playerLevel = 3;
+    old.gameTime = 50.0f;
+    Storage::EnsureDirectory(Storage::persistentDataPath());
+    if (!SaveFile::Write(path, old)) return -1;
+    SA::SaveData() = old;
+    const pid_t child = ::fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+      BuildAndStart();
+      StepSeconds(1.0f);
+      int renamed = 0;
+      Storage::SetWriteHook([&](Stage s) {
+        if (s == Stage::Renamed) ++renamed;
+        if (renamed + (s == Stage::Renamed ? 0 : 1) == write && s == stage) ::raise(SIGKILL);
+      });
+      GameManager::instance->Win();
+      StepSeconds(3.0f);  // past the win panel
+      ::_exit(renamed > 0 && renamed < 100 ? 100 + renamed : 1);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child) return -1;
+    return WIFSIGNALED(status) ? -WTERMSIG(status) : WEXITSTATUS(status);
+  };
+  const int unkilled = winKilledAt(0, Stage::Renamed);
+  ASSERT_GT(unkilled, 100) << "the win wrote nothing";
+  const int writes = unkilled - 100;
+  for (int write = 1; write <= writes; ++write) {
+    for (Stage stage : {Stage::Flushed, Stage::Renamed}) {
+      ASSERT_EQ(winKilledAt(write, stage), -SIGKILL) << "write " << write;
+      SaveData onDisk;
+      std::string error;
+      ASSERT_TRUE(SaveFile::Read(path, onDisk, &error)) << error;
+      const bool winOnDisk = write > 1 || stage == Stage::Renamed;
+      const std::string at = "write " + std::to_string(write) + (stage == Stage::Renamed ? " after" : " before") + " its rename";
+      EXPECT_EQ(onDisk.level, winOnDisk ? 3 : 2) << at;
+      EXPECT_EQ(onDisk.playerLevel, winOnDisk ? 0 : 3) << at;
+      EXPECT_EQ(onDisk.gameTime, winOnDisk ? 0.0f : 50.0f) << at;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace session_test

@@ -292,6 +292,17 @@ TEST_F(BootstrapTest, UnreadableSaveIsKeptBesideAndSaidOnce) {
   SA::Save();
   ASSERT_TRUE(Storage::ReadAll(SavePath() + ".bad", aside));
   EXPECT_EQ(aside, bytes) << "the next write leaves the kept file alone";
+
+  // A second and a third unreadable save are kept too, numbered, beside the first.
+  for (int n = 2; n <= 3; ++n) {
+    std::vector<std::uint8_t> other(static_cast<std::size_t>(10 + n), static_cast<std::uint8_t>('0' + n));
+    ASSERT_TRUE(Storage::WriteAtomic(SavePath(), other));
+    SA::Hide::LoadSaveData();  // the next start
+    ASSERT_TRUE(Storage::ReadAll(SavePath() + ".bad." + std::to_string(n), aside)) << "copy " << n;
+    EXPECT_EQ(aside, other);
+    ASSERT_TRUE(Storage::ReadAll(SavePath() + ".bad", aside));
+    EXPECT_EQ(aside, bytes) << "the first copy is never overwritten";
+  }
 }
 
 // A save that decodes is not yet trusted: each value out of its range (or not
