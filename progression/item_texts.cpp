@@ -1,6 +1,8 @@
 #include "progression/item_texts.h"
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -19,10 +21,12 @@ namespace {
 
 constexpr const char* kArrow = " \u2192 ";
 
+// A card shows sizes, not directions: a ring that spins the other way
+// (a negative speed in its table) reads as its speed.
 std::string Number(const Json& v) {
-  if (v.is_number_integer()) return std::to_string(v.get<long long>());
+  if (v.is_number_integer()) return std::to_string(std::llabs(v.get<long long>()));
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%g", v.get<double>());
+  std::snprintf(buf, sizeof buf, "%g", std::fabs(v.get<double>()));
   return buf;
 }
 
@@ -53,22 +57,29 @@ Info::LevelInfos Block(const ContentReader& lines, const std::string& label) {
 }
 
 // The statistic lines of the upgrade that leads from row `from` to row `to`
-// (from < 0: the purchase, values of `to` alone).
+// (from < 0: the purchase, values of `to` alone), at most `most` of them in
+// the order the item lists its statistics (the one a player cares for first),
+// so a card stays a few short lines a phone can show at a readable size.
 void AddStatLines(const ContentReader& table, const std::vector<StatLabel>& labels, int from, int to,
-                  Info::LevelInfos& block) {
+                  std::size_t most, Info::LevelInfos& block) {
   const Json& rows = table.json();
   if (to < 0 || to >= static_cast<int>(rows.size())) return;
   const Json& now = rows[static_cast<std::size_t>(to)];
+  std::size_t added = 0;
   for (const StatLabel& l : labels) {
     if (!now.contains(l.field)) table.Fail(std::to_string(to) + "." + l.field, "the statistic the item texts name");
+    if (added == most) continue;  // still checked above, so every named field exists
     const std::string b = Number(now[l.field]) + l.unit;
     if (from < 0) {
       block.infos.push_back(l.label + " " + b);
+      ++added;
       continue;
     }
     const Json& before = rows[static_cast<std::size_t>(from)];
-    if (before.contains(l.field) && before[l.field] != now[l.field])
-      block.infos.push_back(l.label + " " + Number(before[l.field]) + l.unit + kArrow + b);
+    if (before.contains(l.field) && before[l.field] != now[l.field]) {
+      block.infos.push_back(l.label + " " + Number(before[l.field]) + kArrow + b);
+      ++added;
+    }
   }
 }
 
@@ -90,8 +101,10 @@ void FillWeapon(Info& info, const ContentReader& item, const std::string& name, 
   const std::string resource = "Weapons/" + name;
   if (!inGame || !Resources::Exists(resource)) return;
   ContentReader table = Resources::Load(resource).Array("levelStats");
-  for (int k = 0; k < Module::kLevels; ++k) AddStatLines(table, labels, k - 1, k, info.infos[static_cast<std::size_t>(k)]);
-  AddStatLines(table, labels, Module::kLevels - 1, Module::kLevels, info.evolveInfo);
+  for (int k = 0; k < Module::kLevels; ++k)
+    AddStatLines(table, labels, k - 1, k, k == 0 ? ItemTexts::kPurchaseStatLines : ItemTexts::kChangeStatLines,
+                 info.infos[static_cast<std::size_t>(k)]);
+  AddStatLines(table, labels, Module::kLevels - 1, Module::kLevels, ItemTexts::kChangeStatLines, info.evolveInfo);
 }
 
 std::string Percent(const ContentReader& stat, int p) { return stat.String("before", "") + std::to_string(p) + stat.String("unit", "%"); }
