@@ -8,10 +8,12 @@
 #include "session/save_data.h"
 #include "shell/sa.h"
 
+#include "platform/camera/camera.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/alert_dialog.h"
 #include "platform/setup/engine_setup.h"
+#include "platform/ui/screen.h"
 #include "platform/ui/ui_system.h"
 
 using namespace platform;
@@ -69,6 +71,10 @@ void GameApp::Frame(float dt) {
     return;
   }
   if (afterUi_) afterUi_();
+  // The screen the game reads this frame (the drill's edges, the view's width)
+  // is the one the frame loop was given, never what the last drawing found.
+  if (Camera* cam = Camera::main())
+    cam->pixelSize = {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
   world_.Step(dt);
   SceneManager::ApplyPending();
   // The game scene's builders have read their content: any field nobody

@@ -114,8 +114,14 @@ void Crate::Scatter() {
     out.y = 0.0f;
     const float m = out.magnitude();
     out = m > 0.0001f ? out / m : Vector3::forward();
-    velocity_[i] = out * Random::Range(3.0f, 5.5f) + Vector3(0, Random::Range(4.0f, 7.0f), 0);
-    spin_[i] = Vector3(Random::Range(-540.0f, 540.0f), Random::Range(-360.0f, 360.0f), Random::Range(-540.0f, 540.0f));
+    // One draw a statement: the order of draws is the same from every compiler.
+    const float outwards = Random::LooksRange(3.0f, 5.5f);
+    const float upwards = Random::LooksRange(4.0f, 7.0f);
+    velocity_[i] = out * outwards + Vector3(0, upwards, 0);
+    const float spinX = Random::LooksRange(-540.0f, 540.0f);
+    const float spinY = Random::LooksRange(-360.0f, 360.0f);
+    const float spinZ = Random::LooksRange(-540.0f, 540.0f);
+    spin_[i] = Vector3(spinX, spinY, spinZ);
   }
 }
 

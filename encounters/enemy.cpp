@@ -188,7 +188,7 @@ void Enemy::Die() {
   }
   if (xp) xp->Drop();
   if (animator) {
-    animator->SetFloat("DeadBlend", static_cast<float>(Random::Range(0, 6)));
+    animator->SetFloat("DeadBlend", static_cast<float>(Random::LooksRange(0, 6)));
     animator->SetBool("Dead", true);
   }
   if (col) col->SetEnabled(false);

@@ -220,7 +220,7 @@ void Player::Die() {
     rb->angularVelocity = Vector3{};
   }
   if (Animator* a = CurrentAnimator()) {
-    a->SetFloat("DeadBlend", static_cast<float>(Random::Range(0, 6)));
+    a->SetFloat("DeadBlend", static_cast<float>(Random::LooksRange(0, 6)));
     a->SetBool("Dead", true);
   }
   health = 0;

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "platform/scene/transform.h"
+#include "platform/camera/camera.h"
+#include "platform/scene/game_object.h"
 #include "platform/time/time.h"
 
 using namespace platform;
@@ -20,18 +21,17 @@ void ScreenShake::Shake(float amount) {
 }
 
 void ScreenShake::LateUpdate() {
-  if (strength <= 0.001f) {
+  Camera* cam = gameObject()->GetComponent<Camera>();
+  if (!cam) return;
+  if (strength <= 0.001f || !enabled) {
     strength = 0.0f;
-    return;
-  }
-  if (!enabled) {
-    strength = 0.0f;
+    cam->effectOffset = Vector3::zero();
     return;
   }
   const float t = Time::unscaledTime();
   Vector3 wobble{std::sin(t * 61.0f) + 0.5f * std::sin(t * 97.0f), 0.0f,
                  std::cos(t * 53.0f) + 0.5f * std::sin(t * 89.0f)};
-  transform()->SetPosition(transform()->position() + wobble * (strength / 1.5f));
+  cam->effectOffset = wobble * (strength / 1.5f);
   strength *= std::exp(-decay * Time::unscaledDeltaTime());
 }
 

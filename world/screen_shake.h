@@ -1,9 +1,10 @@
 #pragma once
 // A short shake of the game camera when the player is hurt or a bomb goes
-// off. It runs after the camera brain has placed the camera each frame and
-// only nudges that pose, so it never drifts; the wobble is a sum of sines of
-// real time (no random numbers are drawn, a run plays out the same with it
-// on or off). The player can switch it off in the settings.
+// off. It moves only the drawn view (the camera's effectOffset), never the
+// pose the camera brain sets and the game projects through, so the drill's
+// bounce and everything else plays out the same with it on or off; the
+// wobble is a sum of sines of real time (no random numbers are drawn). The
+// player can switch it off in the settings.
 #include "platform/scene/component.h"
 
 namespace swarmfall {

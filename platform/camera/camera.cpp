@@ -14,6 +14,12 @@ void Camera::OnDestroy() {
 
 Matrix4x4 Camera::viewMatrix() const { return Matrix4x4::View(transform()->position(), transform()->rotation()); }
 
+Vector3 Camera::drawnPosition() const { return transform()->position() + effectOffset; }
+
+Matrix4x4 Camera::drawnViewProjection() const {
+  return projectionMatrix() * Matrix4x4::View(drawnPosition(), transform()->rotation());
+}
+
 Matrix4x4 Camera::projectionMatrix() const { return Matrix4x4::Perspective(fieldOfView, aspect(), nearClip, farClip); }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {

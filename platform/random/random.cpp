@@ -4,30 +4,48 @@
 
 namespace platform {
 
-void Random::InitState(std::uint64_t seed) {
-  seed_ = seed;
-  state_ = seed * 0x9E3779B97F4A7C15ULL + 0x853c49e6748fea9bULL;
-  draws_ = 0;
-  NextUInt();
-}
+namespace {
 
-std::uint32_t Random::NextUInt() {
-  // PCG32 (XSH RR): small, fast and good enough for gameplay.
-  ++draws_;
-  std::uint64_t old = state_;
-  state_ = old * 6364136223846793005ULL + 1442695040888963407ULL;
+// PCG32 (XSH RR): small, fast and good enough for gameplay.
+std::uint32_t Pcg32(std::uint64_t& state) {
+  std::uint64_t old = state;
+  state = old * 6364136223846793005ULL + 1442695040888963407ULL;
   auto xorshifted = static_cast<std::uint32_t>(((old >> 18u) ^ old) >> 27u);
   auto rot = static_cast<std::uint32_t>(old >> 59u);
   return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
 }
 
-int Random::Range(int a, int b) {
+int IntIn(std::uint32_t u, int a, int b) {
   if (b <= a) return a;
   auto span = static_cast<std::uint32_t>(static_cast<std::int64_t>(b) - a);
-  return a + static_cast<int>(NextUInt() % span);
+  return a + static_cast<int>(u % span);
 }
 
-float Random::value() { return static_cast<float>(NextUInt()) / 4294967295.0f; }
+float Unit(std::uint32_t u) { return static_cast<float>(u) / 4294967295.0f; }
+
+}  // namespace
+
+void Random::InitState(std::uint64_t seed) {
+  seed_ = seed;
+  state_ = seed * 0x9E3779B97F4A7C15ULL + 0x853c49e6748fea9bULL;
+  looksState_ = seed * 0xD1B54A32D192ED03ULL + 0x2545F4914F6CDD1DULL;
+  draws_ = 0;
+  NextUInt();
+  Pcg32(looksState_);
+}
+
+std::uint32_t Random::NextUInt() {
+  ++draws_;
+  return Pcg32(state_);
+}
+
+int Random::Range(int a, int b) { return b <= a ? a : IntIn(NextUInt(), a, b); }
+
+float Random::value() { return Unit(NextUInt()); }
+
+int Random::LooksRange(int a, int b) { return b <= a ? a : IntIn(Pcg32(looksState_), a, b); }
+
+float Random::LooksRange(float a, float b) { return a + (b - a) * Unit(Pcg32(looksState_)); }
 
 float Random::Range(float a, float b) { return a + (b - a) * value(); }
 
@@ -44,6 +62,9 @@ Vector3 Random::onUnitSphere() {
   return {std::cos(angle) * r, std::sin(angle) * r, z};
 }
 
-Vector3 Random::insideUnitSphere() { return onUnitSphere() * std::cbrt(value()); }
+Vector3 Random::insideUnitSphere() {
+  const Vector3 direction = onUnitSphere();
+  return direction * std::cbrt(value());
+}
 
 }  // namespace platform

@@ -1,5 +1,10 @@
 #pragma once
 // One seeded generator for the whole run, so a seed replays a run exactly.
+// Looks that want variety (which way a body falls, how a crate's pieces fly)
+// draw from a second stream of the same seed, LooksRange, so changing or
+// dropping a look never shifts what the game draws.
+// Each call draws in one fixed order: never put two draws in one expression
+// (C++ leaves the order of operands and arguments to the compiler).
 #include <cstdint>
 
 #include "platform/math/vector2.h"
@@ -18,12 +23,15 @@ class Random {
   static Vector3 insideUnitSphere();
   static Vector3 onUnitSphere();
   static std::uint32_t NextUInt();
+  static int LooksRange(int minInclusive, int maxExclusive);      ///< the looks' stream, [a, b)
+  static float LooksRange(float minInclusive, float maxInclusive);  ///< the looks' stream
   static std::uint64_t draws() { return draws_; }
 
  private:
   static inline std::uint64_t state_ = 0x853c49e6748fea9bULL;
   static inline std::uint64_t seed_ = 1;
   static inline std::uint64_t draws_ = 0;
+  static inline std::uint64_t looksState_ = 0x2545F4914F6CDD1DULL;
 };
 
 }  // namespace platform

@@ -49,7 +49,6 @@ void Renderer::BeginFrame(int width, int height) {
 void Renderer::DrawWorld(World& world) {
   Camera* cam = Camera::main();
   if (!world_ || !cam || !cam->gameObject()->activeInHierarchy() || width_ <= 0 || height_ <= 0) return;
-  cam->pixelSize = {static_cast<float>(width_), static_cast<float>(height_)};
   WorldPass::Stats s;
   world_->Draw(world, *cam, s);
   stats_.drawCalls += s.drawCalls;

@@ -43,7 +43,7 @@ class Renderer {
   bool Init(const Options& options, std::string* error);
   // Clears the frame; `width` x `height` is the drawable size in pixels.
   void BeginFrame(int width, int height);
-  // Draws through Camera::main() (nothing without one) and keeps its pixelSize current.
+  // Draws through Camera::main() (nothing without one), as its effects move it.
   void DrawWorld(World& world);
   void DrawUi(World& world, const FloatingStick* stick = nullptr);
   void EndFrame();

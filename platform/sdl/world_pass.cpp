@@ -449,10 +449,10 @@ void WorldPass::DrawBatch(const Batch& b, Stats& stats) {
 
 void WorldPass::Draw(World& world, Camera& camera, Stats& stats) {
   auto t0 = std::chrono::steady_clock::now();
-  eye_ = camera.transform()->position();
+  eye_ = camera.drawnPosition();
   instances_.clear();
   items_.clear();
-  const Matrix4x4 vp = camera.viewProjection();
+  const Matrix4x4 vp = camera.drawnViewProjection();
   SetFrustum(vp);
   if (const VisualRegistry* visuals = world.GetSystem<VisualRegistry>()) Gather(*visuals, Time::frameCount(), stats);
   SortIntoBatches();
@@ -463,7 +463,7 @@ void WorldPass::Draw(World& world, Camera& camera, Stats& stats) {
   program_.Use();
   glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, vp.m);
   const Transform* ct = camera.transform();
-  Vector3 cp = ct->position(), right = ct->right(), up = ct->up();
+  Vector3 cp = eye_, right = ct->right(), up = ct->up();
   glUniform3f(uCamPos_, cp.x, cp.y, cp.z);
   glUniform3f(uCamRight_, right.x, right.y, right.z);
   glUniform3f(uCamUp_, up.x, up.y, up.z);

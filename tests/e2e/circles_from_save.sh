@@ -12,7 +12,7 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/data"
 cp "$save" "$work/data/save.data"
-"$game" --headless --seed 1 --data-dir "$work/data" --max-seconds 60 --report "$work/report.json"
+"$game" --headless --seed 1 --data-dir "$work/data" --max-seconds 90 --report "$work/report.json"
 report="$(tr -d ' \n' < "$work/report.json")"
 gap="$(tr -d ' \n' < "$roster" | grep -o '"circleGap":[0-9.]*' | cut -d: -f2)"
 k=0

@@ -68,7 +68,10 @@ class RenderTest : public ::testing::Test {
     GameObject* o = world.CreateObject("Camera");
     o->transform.SetPosition({0, 24, -10});
     o->transform.LookAt({0, 0, 0}, Vector3::forward());
-    return o->AddComponent<Camera>();
+    Camera* cam = o->AddComponent<Camera>();
+    // The frame loop tells the camera its screen; here the window is the screen.
+    cam->pixelSize = {static_cast<float>(window_->pixelWidth()), static_cast<float>(window_->pixelHeight())};
+    return cam;
   }
   Visual* AddShape(const char* name, Shape shape, Vector3 pos, Vector3 size, Color c) {
     GameObject* o = world.CreateObject(name);
