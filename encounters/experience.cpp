@@ -60,7 +60,10 @@ void Experience::Init(float xpValue, Transform* parent) {
   p = Player::scr;
   t = 0.0f;
   collected = false;
-  if (col) col->SetEnabled(true);
+  if (col) {
+    col->SetEnabled(true);
+    col->SetResting(false);
+  }
   if (GameManager* gm = GameManager::instance) RemoveFrom(gm->deactiveXPList, this);
   for (GameObject* look : xpList)
     if (look) look->SetActive(false);
@@ -73,12 +76,15 @@ void Experience::Drop() {
   tr->SetParent(gm ? gm->activeXP : nullptr, true);
   tr->localScale = Vector3::one();  // a shrinking body does not shrink its gem
   if (gm) gm->activeXPList.push_back(this);
+  // A lying gem stays put until it is collected: physics keeps it aside.
+  if (col) col->SetResting(true);
   gameObject()->SetActive(true);
 }
 
 void Experience::Collect() {
   if (collected) return;
   collected = true;
+  if (col) col->SetResting(false);  // it flies from here
   const Vector3 playerPos = p && p->tr ? p->tr->position() : Vector3{};
   PickupFlight::Begin(tr->position(), playerPos, dir, startPos, midPos, targetPos);
   const int shown = LookIndex(value);

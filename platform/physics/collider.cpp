@@ -19,6 +19,12 @@ void Collider::OnDisable() {
   if (system_) system_->Unregister(this);
 }
 
+void Collider::SetResting(bool resting) {
+  if (resting_ == resting) return;
+  resting_ = resting;
+  if (system_ && !resting) system_->Wake(this);
+}
+
 static void Compose(const Transform& t, Vector3& pos, Quaternion& rot, Vector3& scale) {
   if (const Transform* p = t.parent()) {
     Compose(*p, pos, rot, scale);

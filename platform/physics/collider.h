@@ -46,6 +46,15 @@ class Collider : public Component {
   Vector3 ClosestPoint(Vector3 p) const { return WorldShape().ClosestPoint(p); }
   bool registered() const { return system_ != nullptr; }
 
+  // At rest: the owner promises the volume stays as it is (transforms, centre,
+  // sizes, layer, trigger flag) until it clears the mark. Physics then reads
+  // it once, keeps it in a grid of volumes at rest and leaves it out of every
+  // step's sync: a thousand pickups lying still cost nothing. Contacts and
+  // queries are the same as for a moving volume. Clear the mark before the
+  // volume moves again (set while it moves, it rests once it stands still).
+  void SetResting(bool resting);
+  bool resting() const { return resting_; }
+
   void OnEnable() final;
   void OnDisable() final;
 
@@ -62,6 +71,7 @@ class Collider : public Component {
   friend class PhysicsWorld;
   PhysicsWorld* system_ = nullptr;  ///< set while registered
   std::uint32_t slot_ = 0;          ///< index in the system's proxy table
+  bool resting_ = false;
 };
 
 }  // namespace platform

@@ -23,7 +23,7 @@ void HashGrid::Reserve(std::size_t items) {
   items_.reserve(items * 4);
 }
 
-static int CellIndex(float v, float inv) {
+int HashGrid::CellIndex(float v, float inv) {
   // Clamp so that far-off or broken coordinates (NaN included) cannot overflow
   // the int; floor by hand, as std::floor is a library call on baseline x86-64.
   float c = v * inv;

@@ -29,6 +29,8 @@ class HashGrid {
   float cellSize() const { return cellSize_; }
 
   CellRange Cells(float minX, float minZ, float maxX, float maxZ) const;
+  // The cell index of coordinate `v` for cells of 1 / `invCell` units (clamped, so never overflows).
+  static int CellIndex(float v, float invCell);
   // Adds `item` to every cell of `r`.
   void Add(std::uint32_t item, const CellRange& r);
   // Sorts the batch into buckets; lookups are valid until the next Clear.

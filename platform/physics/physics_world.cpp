@@ -49,6 +49,7 @@ PhysicsWorld::PhysicsWorld() {
   transient_.reserve(64);
   events_.reserve(256);
   joined_.reserve(256);
+  restPairs_.reserve(64);
   // Colliders join as they are enabled (Collider::OnEnable); the world is empty
   // when its systems are added (EngineSetup), so there is nothing to look for.
 }
@@ -67,6 +68,8 @@ void PhysicsWorld::Reserve(std::size_t n) {
   bigSlots_.reserve(n);
   triggerSlots_.reserve(n);
   results_.reserve(n);  // a query can find every collider
+  moving_.reserve(n);
+  toRest_.reserve(n);
   // The grids of the layers in use; the others get theirs when first used (Sync).
   for (LayerGrid& g : layers_)
     if (g.inUse()) g.Reserve(n);
@@ -92,12 +95,14 @@ void PhysicsWorld::Register(Collider* c) {
   c->system_ = this;
   c->slot_ = slot;
   ++liveCount_;
+  AddMoving(slot);
   joined_.push_back(slot);
 }
 
 void PhysicsWorld::Unregister(Collider* c) {
   if (c->system_ != this) return;
   Proxy& p = proxies_[c->slot_];
+  if (p.rests) LeaveRest(c->slot_); else RemoveMoving(c->slot_);
   // Its pairs stay in the lists with a serial that no longer matches: they
   // are dropped without events.
   p.collider = nullptr;
@@ -105,6 +110,114 @@ void PhysicsWorld::Unregister(Collider* c) {
   freeSlots_.push_back(c->slot_);
   c->system_ = nullptr;
   --liveCount_;
+}
+
+// Like any moving volume, it is seen by the queries where it was at the last
+// sync (where it rested) until the next one.
+void PhysicsWorld::Wake(Collider* c) {
+  if (c->system_ != this || !proxies_[c->slot_].rests) return;
+  LeaveRest(c->slot_);
+  AddMoving(c->slot_);
+  bigSlots_.push_back(c->slot_);
+}
+
+void PhysicsWorld::AddMoving(std::uint32_t slot) {
+  proxies_[slot].listIndex = static_cast<std::uint32_t>(moving_.size());
+  moving_.push_back(slot);
+}
+
+void PhysicsWorld::RemoveMoving(std::uint32_t slot) {
+  const std::uint32_t i = proxies_[slot].listIndex;
+  const std::uint32_t last = moving_.back();
+  moving_[i] = last;
+  proxies_[last].listIndex = i;
+  moving_.pop_back();
+}
+
+// ---- rest -----------------------------------------------------------------------------------
+
+bool PhysicsWorld::CanRest(const Proxy& p) const {
+  const float inv = 1.0f / std::max(cellSize, 1e-4f);
+  const HashGrid::CellRange r{HashGrid::CellIndex(p.shape.boundsMin.x, inv), HashGrid::CellIndex(p.shape.boundsMin.z, inv),
+                              HashGrid::CellIndex(p.shape.boundsMax.x, inv), HashGrid::CellIndex(p.shape.boundsMax.z, inv)};
+  return r.count() <= kMaxCellsPerProxy;
+}
+
+// Leaves the moving set for its layer's rest grid. Two proxies at rest never
+// look for each other again, so the contacts it makes with those already
+// resting are found now and kept until one of the two leaves.
+void PhysicsWorld::EnterRest(std::uint32_t s) {
+  Proxy& p = proxies_[s];
+  RemoveMoving(s);
+  const std::uint32_t partners = layerCollides_[p.layer] & restLayers_;
+  for (std::uint32_t l = 0; l < 32; ++l) {
+    if (!((partners >> l) & 1u)) continue;
+    const LayerGrid& g = layers_[l];
+    if (!p.trigger && g.restTriggers == 0) continue;
+    const std::uint32_t mark = NextStamp();
+    g.rest.ForEach(g.rest.Cells(p.shape.boundsMin.x, p.shape.boundsMin.z, p.shape.boundsMax.x, p.shape.boundsMax.z),
+                   [&](std::uint32_t o) {
+                     if (stamp_[o] == mark) return;
+                     stamp_[o] = mark;
+                     const Proxy& q = proxies_[o];
+                     if (!p.trigger && !q.trigger) return;
+                     if (p.object == q.object || !BoundsTouch(p.shape.boundsMin, p.shape.boundsMax, q.shape.boundsMin,
+                                                               q.shape.boundsMax))
+                       return;
+                     if (ColliderShape::Overlap(p.shape, q.shape)) restPairs_.push_back(MakePair(s, o));
+                   });
+  }
+  LayerGrid& g = layers_[p.layer];
+  if (g.slots.capacity() < proxies_.capacity()) g.Reserve(proxies_.capacity());
+  if (restLayers_ == 0 || restCellSize_ != cellSize) {
+    if (restLayers_ != 0) ReRest();
+    restCellSize_ = cellSize;
+  }
+  if (g.restSlots.empty()) g.rest.Reset(cellSize);
+  p.restCells = g.rest.Cells(p.shape.boundsMin.x, p.shape.boundsMin.z, p.shape.boundsMax.x, p.shape.boundsMax.z);
+  g.rest.Add(s, p.restCells);
+  p.rests = true;
+  p.listIndex = static_cast<std::uint32_t>(g.restSlots.size());
+  g.restSlots.push_back(s);
+  if (p.trigger) ++g.restTriggers;
+  restLayers_ |= 1u << p.layer;
+  // It does not move: no sweep, and the next step's motion starts here.
+  p.sweptMin = p.shape.boundsMin;
+  p.sweptMax = p.shape.boundsMax;
+  p.prevCenter = p.shape.center;
+  p.hasPrev = true;
+}
+
+void PhysicsWorld::LeaveRest(std::uint32_t s) {
+  Proxy& p = proxies_[s];
+  LayerGrid& g = layers_[p.layer];
+  g.rest.Remove(s, p.restCells);
+  const std::uint32_t i = p.listIndex;
+  const std::uint32_t last = g.restSlots.back();
+  g.restSlots[i] = last;
+  proxies_[last].listIndex = i;
+  g.restSlots.pop_back();
+  if (p.trigger) --g.restTriggers;
+  if (g.restSlots.empty()) restLayers_ &= ~(1u << p.layer);
+  p.rests = false;
+  if (!restPairs_.empty()) {
+    const std::uint32_t serial = p.serial;
+    restPairs_.erase(std::remove_if(restPairs_.begin(), restPairs_.end(),
+                                    [&](const Pair& q) { return q.serialA == serial || q.serialB == serial; }),
+                     restPairs_.end());
+  }
+}
+
+void PhysicsWorld::ReRest() {
+  for (LayerGrid& g : layers_) {
+    if (g.restSlots.empty()) continue;
+    g.rest.Reset(cellSize);
+    for (std::uint32_t s : g.restSlots) {
+      Proxy& p = proxies_[s];
+      p.restCells = g.rest.Cells(p.shape.boundsMin.x, p.shape.boundsMin.z, p.shape.boundsMax.x, p.shape.boundsMax.z);
+      g.rest.Add(s, p.restCells);
+    }
+  }
 }
 
 // ---- layers -----------------------------------------------------------------------------
@@ -168,19 +281,22 @@ void PhysicsWorld::Sync(bool sweep) {
   bigSlots_.clear();
   triggerSlots_.clear();
   joined_.clear();
+  toRest_.clear();
   const float jump2 = teleportDistance * teleportDistance;
-  // 1. Volumes from the transforms, counted per layer.
+  // 1. Volumes of the moving colliders from the transforms, counted per layer.
   std::size_t perLayer[32] = {};
   // The colliders and their objects lie all over memory: each is fetched a
   // few proxies before it is read, so the waits overlap.
-  constexpr std::uint32_t kAhead = 4;
-  for (std::uint32_t s = 0; s < proxies_.size(); ++s) {
-    if (s + kAhead < proxies_.size()) PrefetchVolume(proxies_[s + kAhead]);
+  constexpr std::size_t kAhead = 4;
+  for (std::size_t k = 0; k < moving_.size(); ++k) {
+    if (k + kAhead < moving_.size()) PrefetchVolume(proxies_[moving_[k + kAhead]]);
+    const std::uint32_t s = moving_[k];
     Proxy& p = proxies_[s];
-    if (!p.collider) continue;
     ReadVolume(p);
+    bool still = true;
     if (sweep && p.hasPrev) {
       const Vector3 d = p.prevCenter - p.shape.center;
+      still = d.sqrMagnitude() == 0.0f;
       if (d.sqrMagnitude() > jump2) {
         p.prevCenter = p.shape.center;  // a jump, not a sweep
       } else {
@@ -188,8 +304,14 @@ void PhysicsWorld::Sync(bool sweep) {
         p.sweptMax = Max(p.sweptMax, p.shape.boundsMax + d);
       }
     }
+    // One marked to rest does so at a step where it stands still.
+    if (sweep && still && p.collider->resting_ && CanRest(p)) {
+      toRest_.push_back(s);
+      continue;
+    }
     ++perLayer[p.layer];
   }
+  for (std::uint32_t s : toRest_) EnterRest(s);
   // 2. One grid per layer that has volumes.
   populated_ = 0;
   for (std::uint32_t l = 0; l < 32; ++l) {
@@ -202,9 +324,8 @@ void PhysicsWorld::Sync(bool sweep) {
     g.grid.Clear(cellSize, perLayer[l] * 2);
     populated_ |= 1u << l;
   }
-  for (std::uint32_t s = 0; s < proxies_.size(); ++s) {
+  for (std::uint32_t s : moving_) {
     Proxy& p = proxies_[s];
-    if (!p.collider) continue;
     LayerGrid& g = layers_[p.layer];
     const HashGrid::CellRange r = g.grid.Cells(p.sweptMin.x, p.sweptMin.z, p.sweptMax.x, p.sweptMax.z);
     p.big = r.count() > kMaxCellsPerProxy;
@@ -257,11 +378,11 @@ void PhysicsWorld::FixedStep(World&) {
   Sync(true);
   FindPairs();
   // Positions of this step are where the next step's sweeps start.
-  for (Proxy& p : proxies_)
-    if (p.collider) {
-      p.prevCenter = p.shape.center;
-      p.hasPrev = true;
-    }
+  for (std::uint32_t s : moving_) {
+    Proxy& p = proxies_[s];
+    p.prevCenter = p.shape.center;
+    p.hasPrev = true;
+  }
   Diff();
   Dispatch();
 }
@@ -271,13 +392,18 @@ void PhysicsWorld::FindPairs() {
   transient_.clear();
   // Grid proxies, one pair of layers that make contacts at a time; every
   // pair of proxies with a trigger among them is tested exactly once.
+  const std::uint32_t present = populated_ | restLayers_;
   for (std::uint32_t la = 0; la < 32; ++la) {
-    if (!((populated_ >> la) & 1u)) continue;
+    if (!((present >> la) & 1u)) continue;
     const LayerGrid& A = layers_[la];
-    const std::uint32_t partners = layerCollides_[la] & populated_;
+    const std::uint32_t partners = layerCollides_[la] & present;
     for (std::uint32_t lb = la; lb < 32; ++lb) {
       if (!((partners >> lb) & 1u)) continue;
       const LayerGrid& B = layers_[lb];
+      // Moving against resting, both ways round.
+      if (!B.restSlots.empty()) LookIntoRest(A.slots, B);
+      if (la != lb && !A.restSlots.empty()) LookIntoRest(B.slots, A);
+      if (!((populated_ >> la) & 1u) || !((populated_ >> lb) & 1u)) continue;
       if (A.triggers.empty() && B.triggers.empty()) continue;
       if (la == lb) {
         LookInto(A.triggers, A.grid, Look::SameLayer);
@@ -297,17 +423,24 @@ void PhysicsWorld::FindPairs() {
     const std::uint32_t layers = layerCollides_[proxies_[x].layer];
     if (proxies_[x].trigger) {
       for (std::uint32_t l = 0; l < 32; ++l)
-        if ((layers >> l) & 1u)
+        if ((layers >> l) & 1u) {
           for (std::uint32_t y : layers_[l].slots) TestPair(x, y);
+          for (std::uint32_t y : layers_[l].restSlots) TestPair(x, y);
+        }
     } else {
       for (std::uint32_t y : triggerSlots_)
         if ((layers >> proxies_[y].layer) & 1u) TestPair(x, y);
+      for (std::uint32_t l = 0; l < 32; ++l)
+        if ((layers >> l) & 1u && layers_[l].restTriggers)
+          for (std::uint32_t y : layers_[l].restSlots)
+            if (proxies_[y].trigger) TestPair(x, y);
     }
     for (std::size_t j = i + 1; j < bigSlots_.size(); ++j) {
       const std::uint32_t y = bigSlots_[j];
       if (proxies_[x].trigger || proxies_[y].trigger) TestPair(x, y);
     }
   }
+  curr_.insert(curr_.end(), restPairs_.begin(), restPairs_.end());
   auto byKey = [](const Pair& l, const Pair& r) { return l.key < r.key; };
   std::sort(curr_.begin(), curr_.end(), byKey);
   std::sort(transient_.begin(), transient_.end(), byKey);
@@ -330,6 +463,34 @@ void PhysicsWorld::LookInto(const std::vector<std::uint32_t>& from, const HashGr
   }
 }
 
+void PhysicsWorld::LookIntoRest(const std::vector<std::uint32_t>& from, const LayerGrid& layer) {
+  const bool allTriggers = layer.restTriggers == layer.restSlots.size();
+  for (std::uint32_t a : from) {
+    const Proxy& pa = proxies_[a];
+    if (!pa.trigger && layer.restTriggers == 0) continue;
+    const bool every = pa.trigger || allTriggers;
+    const std::uint32_t mark = NextStamp();
+    stamp_[a] = mark;
+    layer.rest.ForEach(layer.rest.Cells(pa.sweptMin.x, pa.sweptMin.z, pa.sweptMax.x, pa.sweptMax.z),
+                       [&](std::uint32_t b) {
+                         if (stamp_[b] == mark) return;
+                         stamp_[b] = mark;
+                         if (every || proxies_[b].trigger) TestPair(a, b);
+                       });
+  }
+}
+
+PhysicsWorld::Pair PhysicsWorld::MakePair(std::uint32_t a, std::uint32_t b) const {
+  const bool aLow = proxies_[a].serial < proxies_[b].serial;
+  Pair pair;
+  pair.slotA = aLow ? a : b;
+  pair.slotB = aLow ? b : a;
+  pair.serialA = proxies_[pair.slotA].serial;
+  pair.serialB = proxies_[pair.slotB].serial;
+  pair.key = static_cast<std::uint64_t>(pair.serialA) << 32 | pair.serialB;
+  return pair;
+}
+
 void PhysicsWorld::TestPair(std::uint32_t a, std::uint32_t b) {
   // Cheapest tests first: the layers, then the bounds, all from the proxies.
   const Proxy& pa = proxies_[a];
@@ -337,17 +498,10 @@ void PhysicsWorld::TestPair(std::uint32_t a, std::uint32_t b) {
   if (a == b || ((layerCollides_[pa.layer] >> pb.layer) & 1u) == 0) return;
   if (!BoundsTouch(pa.sweptMin, pa.sweptMax, pb.sweptMin, pb.sweptMax)) return;
   if (!pa.collider || !pb.collider || pa.object == pb.object) return;  // one object never touches itself
-  const bool aLow = pa.serial < pb.serial;
-  Pair pair;
-  pair.slotA = aLow ? a : b;
-  pair.slotB = aLow ? b : a;
-  pair.serialA = proxies_[pair.slotA].serial;
-  pair.serialB = proxies_[pair.slotB].serial;
-  pair.key = static_cast<std::uint64_t>(pair.serialA) << 32 | pair.serialB;
   if (ColliderShape::Overlap(pa.shape, pb.shape)) {
-    curr_.push_back(pair);
+    curr_.push_back(MakePair(a, b));
   } else if (TouchedOnTheWay(pa, pb)) {
-    transient_.push_back(pair);
+    transient_.push_back(MakePair(a, b));
   }
 }
 
@@ -431,15 +585,25 @@ void PhysicsWorld::ForEachCandidate(Vector3 bmin, Vector3 bmax, std::uint32_t la
     const Proxy& p = proxies_[s];
     if (p.collider && BoundsTouch(bmin, bmax, p.shape.boundsMin, p.shape.boundsMax)) f(s, p);
   };
-  const std::uint32_t layers = layerMask & populated_;
+  const std::uint32_t layers = layerMask & (populated_ | restLayers_);
   for (std::uint32_t l = 0; l < 32; ++l) {
     if (!((layers >> l) & 1u)) continue;
     const LayerGrid& g = layers_[l];
-    const HashGrid::CellRange r = g.grid.Cells(bmin.x, bmin.z, bmax.x, bmax.z);
-    if (static_cast<std::size_t>(r.count()) > g.slots.size()) {
-      for (std::uint32_t s : g.slots) visit(s);  // a huge query: walking the list is cheaper
-    } else {
-      g.grid.ForEach(r, visit);
+    if ((populated_ >> l) & 1u) {
+      const HashGrid::CellRange r = g.grid.Cells(bmin.x, bmin.z, bmax.x, bmax.z);
+      if (static_cast<std::size_t>(r.count()) > g.slots.size()) {
+        for (std::uint32_t s : g.slots) visit(s);  // a huge query: walking the list is cheaper
+      } else {
+        g.grid.ForEach(r, visit);
+      }
+    }
+    if (!g.restSlots.empty()) {
+      const HashGrid::CellRange r = g.rest.Cells(bmin.x, bmin.z, bmax.x, bmax.z);
+      if (static_cast<std::size_t>(r.count()) > g.restSlots.size()) {
+        for (std::uint32_t s : g.restSlots) visit(s);
+      } else {
+        g.rest.ForEach(r, visit);
+      }
     }
   }
   for (std::uint32_t s : bigSlots_)

@@ -3,9 +3,13 @@
 //
 // Sections of physics_world.cpp:
 //   registration   colliders join on enable, leave on disable (slots are reused)
-//   sync           world volumes are read from the transforms into proxies and
-//                  binned into one uniform grid over the ground (HashGrid) per
-//                  physics layer
+//   sync           world volumes of the moving colliders are read from the
+//                  transforms into proxies and binned into one uniform grid
+//                  over the ground (HashGrid) per physics layer; colliders at
+//                  rest (Collider::SetResting) sit in a second, persistent
+//                  grid per layer (PersistentGrid), entered once when they
+//                  come to rest and left when they wake or leave, and are
+//                  neither re-read nor re-binned while they rest
 //   capacity       the proxy table and everything sized by it (lists, each
 //                  layer's grid) grow together, by doubling, when a collider
 //                  joins a full table: a crowd that grows during play makes
@@ -17,7 +21,9 @@
 //                     ignores itself costs nothing, and where one side is all
 //                     triggers (gems, enemies) the smaller side looks into the
 //                     larger side's grid, so a thousand gems lying about cost
-//                     one look from the player, 3. diff with the last
+//                     one look from the player; moving volumes look into
+//                     the grids of those at rest, and two at rest keep the
+//                     contacts they had when the second came to rest, 3. diff with the last
 //                     step's sorted pair list, 4. send the enter/exit
 //                     notifications in pair order
 //   queries        overlap sphere / box, downward sphere cast, closest point
@@ -46,6 +52,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/collider_shape.h"
 #include "platform/physics/hash_grid.h"
+#include "platform/physics/persistent_grid.h"
 #include "platform/physics/raycast_hit.h"
 #include "platform/scene/world.h"
 
@@ -92,6 +99,7 @@ class PhysicsWorld : public WorldSystem {
   // Collider plumbing (OnEnable / OnDisable).
   void Register(Collider* c);
   void Unregister(Collider* c);
+  void Wake(Collider* c);  ///< a collider at rest is about to move (SetResting(false))
 
  private:
   struct Proxy {
@@ -102,6 +110,9 @@ class PhysicsWorld : public WorldSystem {
     bool trigger = false;
     bool big = false;      ///< spans too many cells: kept out of the grid, checked by list
     bool hasPrev = false;  ///< prevCenter is from the last step
+    bool rests = false;    ///< in its layer's grid of volumes at rest
+    std::uint32_t listIndex = 0;  ///< its place in moving_, or in its layer's restSlots while it rests
+    HashGrid::CellRange restCells;  ///< the cells it occupies in the rest grid
     ColliderShape shape;
     // What `shape` was built from: the collider's transform and its parent's
     // local poses (links 0 and 1) and the collider's own inputs. While they
@@ -161,18 +172,37 @@ class PhysicsWorld : public WorldSystem {
     HashGrid grid;
     std::vector<std::uint32_t> slots;     ///< the layer's live proxies in its grid
     std::vector<std::uint32_t> triggers;  ///< those of them that are triggers
+    PersistentGrid rest;                  ///< the layer's proxies at rest
+    std::vector<std::uint32_t> restSlots;
+    std::size_t restTriggers = 0;         ///< how many of restSlots are triggers
     bool inUse() const { return slots.capacity() != 0; }
-    void Reserve(std::size_t n) {  ///< room for `n` proxies in the lists and the grid
+    void Reserve(std::size_t n) {  ///< room for `n` proxies in the lists and the grids
       slots.reserve(n);
       triggers.reserve(n);
       grid.Reserve(n);
+      restSlots.reserve(n);
+      rest.Reserve(n);
     }
   };
   // How a pass of FindPairs treats what it finds in a grid.
   enum class Look { Every, NonTriggers, SameLayer };
   void LookInto(const std::vector<std::uint32_t>& from, const HashGrid& grid, Look look);
+  // Each moving proxy of `from` against the proxies at rest of `layer` (a trigger among each two).
+  void LookIntoRest(const std::vector<std::uint32_t>& from, const LayerGrid& layer);
+  bool CanRest(const Proxy& p) const;  ///< small enough for the rest grid
+  void EnterRest(std::uint32_t slot);
+  void LeaveRest(std::uint32_t slot);
+  void AddMoving(std::uint32_t slot);
+  void RemoveMoving(std::uint32_t slot);
+  void ReRest();  ///< the cell size changed: every proxy at rest is binned anew
+  Pair MakePair(std::uint32_t a, std::uint32_t b) const;
   LayerGrid layers_[32];
   std::uint32_t populated_ = 0;              ///< layers with a grid proxy at the last sync
+  std::uint32_t restLayers_ = 0;             ///< layers with a proxy at rest
+  float restCellSize_ = 0.0f;                ///< the cell size the rest grids were built with
+  std::vector<std::uint32_t> moving_;        ///< live proxies not at rest
+  std::vector<std::uint32_t> toRest_;        ///< scratch: proxies coming to rest in this sync
+  std::vector<Pair> restPairs_;              ///< touching pairs of two proxies at rest
   std::vector<std::uint32_t> bigSlots_;      ///< live proxies kept out of the grids (and those joined since the sync)
   std::vector<std::uint32_t> triggerSlots_;  ///< live trigger proxies in the grids
   std::vector<std::uint32_t> stamp_;         ///< per slot: last visit, to skip repeats

@@ -229,6 +229,54 @@ TEST_F(PhysicsTest, AVolumeFollowsEveryChangeItIsMadeOf) {
 
 // ---- queries ---------------------------------------------------------------------------------
 
+// Volumes at rest sit in a grid of their own: a mover passing through them,
+// queries, two resting triggers touching each other and a resting one woken
+// to move all behave as for volumes that move.
+TEST_F(PhysicsTest, CollidersAtRestMakeTheSameContactsAndAnswerTheSameQueries) {
+  for (bool rest : {false, true}) {
+    SCOPED_TRACE(rest);
+    std::vector<SphereCollider*> gems;
+    for (int i = 0; i < 3; ++i) {
+      gems.push_back(Make("gem" + std::to_string(i), {static_cast<float>(3 * i), 0, 0}, true, 1));
+      gems.back()->SetResting(rest);
+    }
+    auto* twin = Make("twin", {0.5f, 0, 0}, true, 1);  // touches gem0 from the start
+    twin->SetResting(rest);
+    auto* gemLog = gems[1]->gameObject()->AddComponent<ContactLog>();
+    auto* twinLog = twin->gameObject()->AddComponent<ContactLog>();
+    auto* sweeper = Make("sweeper", {-4, 0, 5}, true, 2);
+    sweeper->gameObject()->AddComponent<StepMover>(Vector3{0, 0, -0.5f});
+    Steps(2);
+    physics.OverlapSphere({3, 0, 0}, 0.2f, 1u << 1, found);
+    EXPECT_EQ(Names(found), (std::vector<std::string>{"gem1"}));
+    EXPECT_EQ(twinLog->events, (std::vector<std::string>{"enter:gem0"}));
+    // A mover crossing the row meets only what lies on its way.
+    auto* runner = Make("runner", {3, 0, 4}, false, 2);
+    runner->gameObject()->AddComponent<StepMover>(Vector3{0, 0, -0.5f});
+    Steps(20);
+    EXPECT_EQ(gemLog->events, (std::vector<std::string>{"enter:runner", "exit:runner"}));
+    // Woken and carried away, gem1 is found where it lay until the next sync, then where it went.
+    gems[1]->SetResting(false);
+    gems[1]->transform()->localPosition = {3, 0, 40};
+    physics.OverlapSphere({3, 0, 0}, 0.2f, 1u << 1, found);
+    EXPECT_EQ(Names(found), (std::vector<std::string>{"gem1"}));
+    Steps(1);
+    physics.OverlapSphere({3, 0, 0}, 0.2f, 1u << 1, found);
+    EXPECT_EQ(Names(found), (std::vector<std::string>{}));
+    physics.OverlapSphere({3, 0, 40}, 0.2f, 1u << 1, found);
+    EXPECT_EQ(Names(found), (std::vector<std::string>{"gem1"}));
+    // The twin parted from gem0 by a wake-up leaves it with an exit.
+    twin->SetResting(false);
+    twin->transform()->localPosition = {0.5f, 0, 30};
+    Steps(1);
+    EXPECT_EQ(twinLog->events, (std::vector<std::string>{"enter:gem0", "exit:gem0"}));
+    for (auto* g : gems) world.Destroy(g->gameObject());
+    for (Collider* c : {static_cast<Collider*>(twin), static_cast<Collider*>(sweeper), static_cast<Collider*>(runner)})
+      world.Destroy(c->gameObject());
+    world.Step(0.0f);
+  }
+}
+
 TEST_F(PhysicsTest, OverlapSphereSeesTriggersButNotInactiveDisabledOrMaskedColliders) {
   Make("solid", {1, 0, 0}, false, 8);
   Make("trigger", {0, 1, 0}, true, 8);
