@@ -10,8 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include <CLI/CLI.hpp>
-
 #include "app/input_script.h"
 #include "platform/storage/storage.h"
 
@@ -45,13 +43,180 @@ std::optional<double> Decimal(std::string_view text, double lo, double hi) {
   return v;
 }
 
-std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
-// Each option's raw text, read before anything is converted.
-struct Raw {
-  std::string seed, level, levels, maxSeconds, frames, drawLast, size, player, pick;
-  std::string inputScript, dataDir, report, screenshot, content, operatorConfig;
+// What an option's value is, and so how it is read and checked.
+enum class Kind {
+  Flag,        ///< no value
+  Whole,       ///< a whole number in [lo, hi]
+  Decimal,     ///< a finite decimal number in [lo, hi]
+  InputFile,   ///< an input script, read and checked now
+  DataFolder,  ///< a folder made now if missing, that must take a file
+  OutFile,     ///< a file that must be writable now
+  Folder,      ///< a folder that must exist
+  Path,        ///< any non-empty path, read later by the run
+  Word,        ///< one of a few words, read by the option's `read`
 };
+
+// The value as read, handed to the option's store.
+struct Value {
+  std::uint64_t whole = 0;
+  double decimal = 0.0;
+  std::string text;
+};
+
+// One row of the option table: its name, the word for its value in the usage
+// text (none for a flag), the usage line, what its value is, the bounds of a
+// number and the words a refusal uses for them, and where it goes.
+struct Option {
+  const char* name;
+  const char* arg;
+  const char* help;
+  Kind kind;
+  std::uint64_t lo = 0, hi = 0;  ///< of a number (a decimal's are whole too)
+  const char* expected = nullptr;  ///< "a whole number from 0 to 999999"
+  void (*store)(RunOptions&, const Value&) = nullptr;
+  bool (*read)(std::string_view, RunOptions&) = nullptr;  ///< a word's meaning; false: not one of them
+};
+
+using O = RunOptions;
+using V = Value;
+
+const Option kOptions[] = {
+    {"--headless", nullptr, "run without a window; prints the JSON report", Kind::Flag, 0, 0, nullptr,
+     [](O& o, const V&) { o.headless = true; }},
+    {"--autopilot", nullptr, "the autopilot plays", Kind::Flag, 0, 0, nullptr, [](O& o, const V&) { o.autopilot = true; }},
+    {"--player", "P",
+     "who the autopilot plays as: autopilot, casual (a person's late, wandering thumb) or still (never moves); "
+     "implies --autopilot",
+     Kind::Word, 0, 0, "autopilot, casual or still", [](O& o, const V&) { o.autopilot = true; },
+     [](std::string_view w, O& o) { return ParsePilotPlayer(w, o.player); }},
+    {"--pick", "P", "how the autopilot picks level-up cards: weapons (default), first, random or modules; implies --autopilot",
+     Kind::Word, 0, 0, "weapons, first, random or modules", [](O& o, const V&) { o.autopilot = true; },
+     [](std::string_view w, O& o) { return ParsePilotPick(w, o.pick); }},
+    {"--input-script", "FILE", "file of timed joystick vectors, taps and keys", Kind::InputFile, 0, 0, nullptr,
+     [](O& o, const V& v) { o.inputScript = v.text; }},
+    {"--seed", "N", "random seed, 0 to 18446744073709551615 (default 1)", Kind::Whole, 0,
+     std::numeric_limits<std::uint64_t>::max(), "a whole number from 0 to 18446744073709551615",
+     [](O& o, const V& v) { o.seed = v.whole; }},
+    {"--level", "L", "start at save level L (0 = the first level)", Kind::Whole, 0, CommandLine::kMaxLevel,
+     "a whole number from 0 to 999999", [](O& o, const V& v) { o.level = static_cast<int>(v.whole); }},
+    {"--levels", "K", "play K levels in a row (default 1)", Kind::Whole, 1, CommandLine::kMaxLevels,
+     "a whole number from 1 to 10000", [](O& o, const V& v) { o.levels = static_cast<int>(v.whole); }},
+    {"--max-seconds", "S",
+     "stop after S seconds of game time (headless with no input: of every frame, paused ones too)", Kind::Decimal, 0,
+     static_cast<std::uint64_t>(CommandLine::kMaxSeconds), "a number of seconds from 0 to 1000000", [](O& o, const V& v) { o.maxSeconds = v.decimal; }},
+    {"--data-dir", "DIR", "where the save and settings go (headless or screenshot without it: a fresh temporary folder)",
+     Kind::DataFolder, 0, 0, nullptr, [](O& o, const V& v) { o.dataDir = v.text; }},
+    {"--report", "FILE", "where the report goes (default: standard output)", Kind::OutFile, 0, 0, nullptr,
+     [](O& o, const V& v) { o.reportFile = v.text; }},
+    {"--screenshot", "FILE", "write a PNG after --frames frames", Kind::OutFile, 0, 0, nullptr,
+     [](O& o, const V& v) { o.screenshot = v.text; }},
+    {"--frames", "N", "frames to run before the screenshot (default 120)", Kind::Whole, 1, CommandLine::kMaxFrames,
+     "a whole number from 1 to 100000000", [](O& o, const V& v) { o.frames = static_cast<long>(v.whole); }},
+    {"--draw-last", "N", "with --screenshot: draw only the last N frames, stepping the earlier ones undrawn (fast)",
+     Kind::Whole, 1, CommandLine::kMaxFrames, "a whole number from 1 to 100000000",
+     [](O& o, const V& v) { o.drawLast = static_cast<long>(v.whole); }},
+    {"--size", "H", "window height in pixels, 320 to 4000 (width follows 9:16; default 720)", Kind::Whole,
+     CommandLine::kMinSize, CommandLine::kMaxSize, "a window height in pixels from 320 to 4000",
+     [](O& o, const V& v) { o.height = static_cast<int>(v.whole); }},
+    {"--content", "DIR", "the content folder (default: the game's own)", Kind::Folder, 0, 0, nullptr,
+     [](O& o, const V& v) { o.contentDir = v.text; }},
+    {"--operator-config", "FILE",
+     "the operator's ad and social SDK identifiers (default: config/operator.json beside the content)", Kind::Path, 0, 0,
+     nullptr, [](O& o, const V& v) {
+       o.operatorConfig = v.text;
+       o.operatorConfigGiven = true;
+     }},
+    {"--verbose", nullptr, "print the game's log lines (headless)", Kind::Flag, 0, 0, nullptr,
+     [](O& o, const V&) { o.verbose = true; }},
+};
+
+// Options that need another one, or exclude it, and the line that says so.
+struct Rule {
+  const char* option;
+  const char* other;
+  bool needs;  ///< true: `option` needs `other`; false: they exclude each other
+  const char* says;
+};
+const Rule kRules[] = {
+    {"--autopilot", "--input-script", false, "--autopilot and --input-script both steer the player: choose one"},
+    {"--player", "--input-script", false, "--player and --input-script both steer the player: choose one"},
+    {"--pick", "--input-script", false, "--pick and --input-script both steer the player: choose one"},
+    {"--frames", "--screenshot", true, "--frames counts the frames before a screenshot: it needs --screenshot FILE"},
+    {"--draw-last", "--screenshot", true,
+     "--draw-last counts the drawn frames of a screenshot: it needs --screenshot FILE"},
+};
+
+const Option* Find(std::string_view name) {
+  for (const Option& opt : kOptions)
+    if (name == opt.name) return &opt;
+  return nullptr;
+}
+
+std::string Usage() {
+  std::string text =
+      "Swarmfall: steer through the horde, survive until the finish time.\n"
+      "usage: swarmfall [OPTIONS]       (a window by default)\n"
+      "options:\n";
+  for (const Option& opt : kOptions) {
+    std::string left = std::string("  ") + opt.name + (opt.arg ? std::string(" ") + opt.arg : "");
+    left.resize(std::max<std::size_t>(left.size() + 2, 26), ' ');
+    text += left + opt.help + "\n";
+  }
+  text += std::string("  --help") + std::string(18, ' ') + "this text\n";
+  return text;
+}
+
+// Reads one option's value into `o`; false with `why` set when it is refused.
+bool Take(const Option& opt, const std::string& text, RunOptions& o, std::string& why) {
+  const std::string name = opt.name;
+  Value v;
+  v.text = text;
+  switch (opt.kind) {
+    case Kind::Flag: break;
+    case Kind::Whole: {
+      auto n = WholeNumber(text, opt.lo, opt.hi);
+      if (!n) return why = name + ": expected " + opt.expected + ", got " + Quoted(text), false;
+      v.whole = *n;
+      break;
+    }
+    case Kind::Decimal: {
+      auto d = Decimal(text, static_cast<double>(opt.lo), static_cast<double>(opt.hi));
+      if (!d) return why = name + ": expected " + opt.expected + ", got " + Quoted(text), false;
+      v.decimal = *d;
+      break;
+    }
+    case Kind::Word:
+      if (!opt.read(text, o)) return why = name + ": expected " + opt.expected + ", got " + Quoted(text), false;
+      break;
+    default:
+      if (text.empty()) return why = name + ": expected a path, got an empty one", false;
+      break;
+  }
+  switch (opt.kind) {
+    case Kind::InputFile: {
+      InputScript script;
+      std::string error;
+      if (!script.LoadFile(text, error)) return why = name + ": " + error, false;
+      break;
+    }
+    case Kind::DataFolder:
+      if (!Storage::IsDirectory(text) && !Storage::EnsureDirectory(text))
+        return why = name + ": cannot create the folder " + Quoted(text), false;
+      if (!Storage::CanWriteFile(text + "/save.data")) return why = name + ": cannot write into the folder " + Quoted(text), false;
+      break;
+    case Kind::OutFile:
+      if (!Storage::CanWriteFile(text)) return why = name + ": cannot write the file " + Quoted(text), false;
+      break;
+    case Kind::Folder:
+      if (!Storage::IsDirectory(text)) return why = name + ": no folder " + Quoted(text), false;
+      break;
+    default: break;
+  }
+  opt.store(o, v);
+  return true;
+}
 
 }  // namespace
 
@@ -63,149 +228,62 @@ std::string CommandLine::DefaultContentDir() {
       if (Storage::IsDirectory(dir + "/levels")) return dir;
     }
   }
+#ifdef SWARMFALL_SOURCE_CONTENT
+  // A build outside the checkout: the content of the sources it was built from.
+  if (Storage::IsDirectory(SWARMFALL_SOURCE_CONTENT "/levels")) return SWARMFALL_SOURCE_CONTENT;
+#endif
   return "content";
 }
 
 CommandLine::Outcome CommandLine::Parse(int argc, const char* const* argv, RunOptions& o, std::string& message) {
-  CLI::App cli{"Swarmfall - steer through the horde, survive until the finish time."};
-  Raw raw;
-  cli.add_flag("--headless", o.headless, "run without a window; prints the JSON report");
-  cli.add_flag("--autopilot", o.autopilot, "the autopilot plays");
-  cli.add_option("--player", raw.player, "who the autopilot plays as: autopilot, casual (a person's late, wandering thumb) or still (never moves); implies --autopilot")->type_name("P");
-  cli.add_option("--pick", raw.pick, "how the autopilot picks level-up cards: weapons (default), first, random or modules; implies --autopilot")->type_name("P");
-  cli.add_option("--input-script", raw.inputScript, "file of timed joystick vectors and taps")->type_name("FILE");
-  cli.add_option("--seed", raw.seed, "random seed, 0 .. 18446744073709551615 (default 1)")->type_name("N");
-  cli.add_option("--level", raw.level, "start at save level L (0 = the first level)")->type_name("L");
-  cli.add_option("--levels", raw.levels, "play K levels in a row (default 1)")->type_name("K");
-  cli.add_option("--max-seconds", raw.maxSeconds, "stop after S seconds of game time (of every frame, paused ones too, when nobody plays)")->type_name("S");
-  cli.add_option("--data-dir", raw.dataDir,
-                 "where the save and settings go (headless or screenshot without it: a fresh temporary folder)")->type_name("DIR");
-  cli.add_option("--report", raw.report, "where the report goes (default: standard output)")->type_name("FILE");
-  cli.add_option("--screenshot", raw.screenshot, "write a PNG after --frames frames")->type_name("FILE");
-  cli.add_option("--frames", raw.frames, "frames to run before the screenshot (default 120)")->type_name("N");
-  cli.add_option("--draw-last", raw.drawLast,
-                 "with --screenshot: draw only the last N frames, stepping the earlier ones as headless (fast)")
-      ->type_name("N");
-  cli.add_option("--content", raw.content, "content folder (default: the checkout's)")->type_name("DIR");
-  cli.add_option("--operator-config", raw.operatorConfig,
-                 "the operator's ad and social SDK identifiers (default: config/operator.json beside the content)")
-      ->type_name("FILE");
-  cli.add_option("--size", raw.size, "window height in pixels, 320 .. 4000 (width follows 9:16; default 720)")->type_name("H");
-  cli.add_flag("--verbose", o.verbose, "print the game's log lines in headless runs");
-  try {
-    cli.parse(argc, argv);
-  } catch (const CLI::CallForHelp&) {
-    message = cli.help();
-    return Outcome::Help;
-  } catch (const CLI::ParseError& e) {
-    message = e.what();
-    return Outcome::Refused;
-  }
-
   auto refuse = [&message](std::string line) {
     message = std::move(line);
     return Outcome::Refused;
   };
-
-  // Numbers.
-  if (cli.count("--seed")) {
-    auto v = WholeNumber(raw.seed, 0, std::numeric_limits<std::uint64_t>::max());
-    if (!v) return refuse("--seed: expected a whole number from 0 to 18446744073709551615, got " + Quoted(raw.seed));
-    o.seed = *v;
+  // The options in the order given, each with its value; checked in that
+  // order, after the whole line is known to be well formed.
+  std::vector<std::pair<const Option*, std::string>> given;
+  auto seen = [&given](std::string_view name) {
+    for (const auto& g : given)
+      if (name == g.first->name) return true;
+    return false;
+  };
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      message = Usage();
+      return Outcome::Help;
+    }
+    if (arg.size() < 3 || arg.substr(0, 2) != "--")
+      return refuse("unexpected " + Quoted(arg) + " (options start with --; swarmfall --help lists them)");
+    const std::size_t eq = arg.find('=');
+    const std::string_view name = arg.substr(0, eq);
+    const Option* opt = Find(name);
+    if (!opt) return refuse("unknown option " + Quoted(name) + " (swarmfall --help lists them)");
+    if (seen(name)) return refuse(std::string(name) + " is given twice");
+    std::string value;
+    if (!opt->arg) {
+      if (eq != std::string_view::npos) return refuse(std::string(name) + " takes no value");
+    } else if (eq != std::string_view::npos) {
+      value = std::string(arg.substr(eq + 1));
+    } else if (i + 1 < argc && std::string_view(argv[i + 1]).substr(0, 2) != "--") {
+      value = argv[++i];
+    } else {
+      return refuse(std::string(name) + ": expected " + opt->arg + " after it");
+    }
+    given.emplace_back(opt, std::move(value));
   }
-  if (cli.count("--level")) {
-    auto v = WholeNumber(raw.level, 0, kMaxLevel);
-    if (!v) return refuse("--level: expected a whole number from 0 to " + std::to_string(kMaxLevel) + ", got " + Quoted(raw.level));
-    o.level = static_cast<int>(*v);
-  }
-  if (cli.count("--levels")) {
-    auto v = WholeNumber(raw.levels, 1, kMaxLevels);
-    if (!v) return refuse("--levels: expected a whole number from 1 to " + std::to_string(kMaxLevels) + ", got " + Quoted(raw.levels));
-    o.levels = static_cast<int>(*v);
-  }
-  if (cli.count("--max-seconds")) {
-    auto v = Decimal(raw.maxSeconds, 0.0, kMaxSeconds);
-    if (!v) return refuse("--max-seconds: expected a number of seconds from 0 to 1000000, got " + Quoted(raw.maxSeconds));
-    o.maxSeconds = *v;
-  }
-  if (cli.count("--frames")) {
-    auto v = WholeNumber(raw.frames, 1, kMaxFrames);
-    if (!v) return refuse("--frames: expected a whole number from 1 to " + std::to_string(kMaxFrames) + ", got " + Quoted(raw.frames));
-    o.frames = static_cast<long>(*v);
-  }
-  if (cli.count("--draw-last")) {
-    auto v = WholeNumber(raw.drawLast, 1, kMaxFrames);
-    if (!v) return refuse("--draw-last: expected a whole number from 1 to " + std::to_string(kMaxFrames) + ", got " + Quoted(raw.drawLast));
-    o.drawLast = static_cast<long>(*v);
-  }
-  if (cli.count("--size")) {
-    auto v = WholeNumber(raw.size, kMinSize, kMaxSize);
-    if (!v) return refuse("--size: expected a window height in pixels from 320 to 4000, got " + Quoted(raw.size));
-    o.height = static_cast<int>(*v);
-  }
-
-  // Who plays and how it picks: either one means the autopilot plays.
-  if (cli.count("--player")) {
-    if (!ParsePilotPlayer(raw.player, o.player))
-      return refuse("--player: expected autopilot, casual or still, got " + Quoted(raw.player));
-    o.autopilot = true;
-  }
-  if (cli.count("--pick")) {
-    if (!ParsePilotPick(raw.pick, o.pick))
-      return refuse("--pick: expected weapons, first, random or modules, got " + Quoted(raw.pick));
-    o.autopilot = true;
+  for (const Rule& r : kRules)
+    if (seen(r.option) && seen(r.other) != r.needs) return refuse(r.says);
+  for (const auto& [opt, value] : given) {
+    std::string why;
+    if (!Take(*opt, value, o, why)) return refuse(why);
   }
 
-  // Options that only make sense together, or not together.
-  if (o.autopilot && cli.count("--input-script"))
-    return refuse(std::string(cli.count("--autopilot") ? "--autopilot" : cli.count("--player") ? "--player" : "--pick") +
-                  " and --input-script both steer the player: choose one");
-  if (cli.count("--frames") && !cli.count("--screenshot"))
-    return refuse("--frames counts the frames before a screenshot: it needs --screenshot FILE");
-  if (cli.count("--draw-last") && !cli.count("--screenshot"))
-    return refuse("--draw-last counts the drawn frames of a screenshot: it needs --screenshot FILE");
-
-  // Files and folders, checked now rather than after the whole run.
-  const std::pair<const char*, const std::string*> paths[] = {{"--input-script", &raw.inputScript},
-                                                              {"--data-dir", &raw.dataDir},
-                                                              {"--report", &raw.report},
-                                                              {"--screenshot", &raw.screenshot},
-                                                              {"--content", &raw.content},
-                                                              {"--operator-config", &raw.operatorConfig}};
-  for (const auto& [name, value] : paths)
-    if (cli.count(name) && value->empty()) return refuse(std::string(name) + ": expected a path, got an empty one");
-  if (cli.count("--input-script")) {
-    InputScript script;
-    std::string error;
-    if (!script.LoadFile(raw.inputScript, error)) return refuse("--input-script: " + error);
-    o.inputScript = raw.inputScript;
-  }
-  if (cli.count("--data-dir")) {
-    if (!Storage::IsDirectory(raw.dataDir) && !Storage::EnsureDirectory(raw.dataDir))
-      return refuse("--data-dir: cannot create the folder " + Quoted(raw.dataDir));
-    if (!Storage::CanWriteFile(raw.dataDir + "/save.data"))
-      return refuse("--data-dir: cannot write into the folder " + Quoted(raw.dataDir));
-    o.dataDir = raw.dataDir;
-  }
-  if (cli.count("--report")) {
-    if (!Storage::CanWriteFile(raw.report)) return refuse("--report: cannot write the file " + Quoted(raw.report));
-    o.reportFile = raw.report;
-  }
-  if (cli.count("--screenshot")) {
-    if (!Storage::CanWriteFile(raw.screenshot))
-      return refuse("--screenshot: cannot write the file " + Quoted(raw.screenshot));
-    o.screenshot = raw.screenshot;
-    if (o.frames <= 0) o.frames = 120;
-  }
-  if (cli.count("--content")) {
-    if (!Storage::IsDirectory(raw.content)) return refuse("--content: no folder " + Quoted(raw.content));
-    o.contentDir = raw.content;
-  } else {
-    o.contentDir = DefaultContentDir();
-  }
+  if (!o.screenshot.empty() && o.frames <= 0) o.frames = 120;
+  if (o.contentDir.empty()) o.contentDir = DefaultContentDir();
   // Read and checked when the run starts, so its one error line names the field.
-  o.operatorConfigGiven = cli.count("--operator-config") > 0;
-  o.operatorConfig = o.operatorConfigGiven ? raw.operatorConfig : o.contentDir + "/../config/operator.json";
+  if (!o.operatorConfigGiven) o.operatorConfig = o.contentDir + "/../config/operator.json";
   o.width = o.height * 9 / 16;
   return Outcome::Run;
 }

@@ -3,6 +3,8 @@
 // line, anything that would otherwise be misread, wrapped or found out only
 // after the run (a negative seed, "nan" seconds, a report that cannot be
 // written, two sources of steering at once ...). Nothing runs before it says yes.
+// The options are one table in command_line.cpp (name, value, usage line,
+// kind, bounds, where the value goes): a new option is one row there.
 #include <string>
 
 #include "app/run_options.h"
@@ -19,8 +21,10 @@ class CommandLine {
 
   static Outcome Parse(int argc, const char* const* argv, RunOptions& options, std::string& message);
 
-  // The checkout's content folder as seen from the program: beside it, or two
-  // folders up (build/<preset>/swarmfall), else "content" under the working folder.
+  // The content folder as seen from the program: beside it, two folders up
+  // (build/<preset>/swarmfall in a checkout), share/swarmfall/content beside
+  // bin/ (an installed copy), else the content of the sources it was built
+  // from (a build outside the checkout), else "content" under the working folder.
   static std::string DefaultContentDir();
 
   // Limits the refusals quote.

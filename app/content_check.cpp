@@ -56,6 +56,10 @@ void CheckAllContent() {
   if (templates.crates) CheckCrateTemplate(Resources::Load("Prefabs/Crate"));
   // The item icons are checked and registered with the pictures once, before any scene uses them.
   ItemIcons::LoadOnce();
+  // Every field of the files read so far has been asked for: one nobody read
+  // is a misspelling (or a leftover), found now for every level rather than
+  // when that level is first played.
+  Resources::CheckUnknownFields();
 }
 
 }  // namespace swarmfall

@@ -36,6 +36,11 @@ int main(int argc, char** argv) {
     case swarmfall::CommandLine::Outcome::Refused: std::fprintf(stderr, "swarmfall: %s\n", message.c_str()); return 2;
     case swarmfall::CommandLine::Outcome::Run: break;
   }
+  if (!o.screenshot.empty() && !swarmfall::WindowBuilt()) {
+    // Without the renderer there is no picture to write: say so rather than run and write nothing.
+    std::fprintf(stderr, "swarmfall: --screenshot needs the window backend; this build has none (configured with SWARMFALL_WINDOW=OFF)\n");
+    return 2;
+  }
   ThrowawayData throwaway(o);
   if (o.dataDir.empty() && (o.headless || !o.screenshot.empty())) {
     std::fprintf(stderr, "swarmfall: cannot make a temporary data folder; give one with --data-dir\n");

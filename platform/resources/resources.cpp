@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/storage/storage.h"
+
 namespace platform {
 
 namespace {
@@ -131,7 +133,8 @@ void ContentReads::Key(const Json* node, std::string_view key) {
 void Resources::SetFailHandler(FailHandler h) { g_fail = std::move(h); }
 
 void Resources::Fail(std::string_view file, std::string_view field, std::string_view expected) {
-  std::string line = "content error: " + std::string(file);
+  // One line in the program's own style: "<program>: <file>: <field>: expected <what>".
+  std::string line = Storage::applicationName() + ": " + std::string(file);
   if (!field.empty()) line += ": " + std::string(field);
   line += ": expected " + std::string(expected);
   if (g_fail) g_fail(line);

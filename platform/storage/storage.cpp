@@ -21,6 +21,7 @@ Storage::WriteHook g_writeHook;
 }  // namespace
 
 void Storage::SetApplicationName(std::string name) { g_app = std::move(name); }
+const std::string& Storage::applicationName() { return g_app; }
 
 void Storage::SetPersistentDataPath(std::string dir) {
   while (dir.size() > 1 && dir.back() == '/') dir.pop_back();

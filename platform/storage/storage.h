@@ -25,6 +25,7 @@ class Storage {
   static void SetPersistentDataPath(std::string dir);
   static const std::string& persistentDataPath();
   static void SetApplicationName(std::string name);
+  static const std::string& applicationName();  ///< also the first word of the program's error lines
 
   static bool Exists(const std::string& path);  ///< a regular file
   // Reads a regular file of at most `maxBytes`; false (with `error`) otherwise.

@@ -56,8 +56,16 @@ TEST(CommandLineTest, RefusesInOneLine) {
       {{"--screenshot", "/nonexistent-folder/shot.png"}, "--screenshot: cannot write the file"},
       {{"--input-script", "/nonexistent-folder/script.txt"}, "--input-script: "},
       {{"--content", "/nonexistent-folder"}, "--content: no folder \"/nonexistent-folder\""},
-      {{"--bogus"}, "--bogus"},
-      {{"--seed"}, "--seed"},
+      // The line itself, in the game's own words.
+      {{"--bogus"}, "unknown option \"--bogus\" (swarmfall --help lists them)"},
+      {{"--seed"}, "--seed: expected N after it"},
+      {{"--report", "--headless"}, "--report: expected FILE after it"},
+      {{"--seed=-2"}, "--seed: expected a whole number from 0 to 18446744073709551615, got \"-2\""},
+      {{"--report="}, "--report: expected a path, got an empty one"},
+      {{"--headless=yes"}, "--headless takes no value"},
+      {{"--seed", "1", "--seed", "2"}, "--seed is given twice"},
+      {{"level", "3"}, "unexpected \"level\" (options start with --"},
+      {{"--headless", "-x"}, "unexpected \"-x\""},
   };
   for (const Refusal& c : cases) {
     RunOptions o;
@@ -67,6 +75,7 @@ TEST(CommandLineTest, RefusesInOneLine) {
     EXPECT_EQ(ParseArgs(c.args, o, message), CommandLine::Outcome::Refused) << args;
     EXPECT_NE(message.find(c.says), std::string::npos) << args << "said: " << message;
     EXPECT_EQ(message.find('\n'), std::string::npos) << args << "said more than one line: " << message;
+    EXPECT_EQ(message.find("swarmfall:"), std::string::npos) << "the program adds its name once: " << message;
   }
 }
 
@@ -109,9 +118,19 @@ TEST(CommandLineTest, AcceptsTheDocumentedForms) {
   EXPECT_EQ(o.player, PilotPlayer::Autopilot) << "the autopilot plays as itself unless asked";
   EXPECT_EQ(o.pick, PilotPick::Weapons);
 
+  RunOptions eq;
+  ASSERT_EQ(ParseArgs({"--seed=7", "--levels=2", "--headless"}, eq, message), CommandLine::Outcome::Run) << message;
+  EXPECT_EQ(eq.seed, 7u) << "--name=value reads as --name value";
+  EXPECT_EQ(eq.levels, 2);
+  EXPECT_TRUE(eq.headless);
+
   RunOptions help;
   EXPECT_EQ(ParseArgs({"--help"}, help, message), CommandLine::Outcome::Help);
-  EXPECT_NE(message.find("--data-dir"), std::string::npos);
+  for (const char* name : {"--headless", "--autopilot", "--input-script FILE", "--seed N", "--level L", "--levels K",
+                           "--max-seconds S", "--data-dir DIR", "--report FILE", "--screenshot FILE", "--frames N",
+                           "--draw-last N", "--size H", "--content DIR", "--operator-config FILE", "--verbose",
+                           "--player P", "--pick P"})
+    EXPECT_NE(message.find(name), std::string::npos) << "the usage lists " << name;
   std::filesystem::remove_all(dir);
 }
 

@@ -61,9 +61,9 @@ TEST_F(ContentTest, BadContentNamesFileFieldAndExpectation) {
   Write("levels/level_4.json", R"({"finishAt": )");
   ContentReader r = Resources::Load("Levels/Level 2");
   EXPECT_EQ(FailLine([&] { r.Int("finishAt"); }),
-            "content error: " + dir_ + "/levels/level_2.json: finishAt: expected a whole number");
+            "swarmfall: " + dir_ + "/levels/level_2.json: finishAt: expected a whole number");
   EXPECT_EQ(FailLine([&] { r.Object("spawn").Array("windows").At(0).Float("lifeStart"); }),
-            "content error: " + dir_ + "/levels/level_2.json: spawn.windows[0].lifeStart: expected a number");
+            "swarmfall: " + dir_ + "/levels/level_2.json: spawn.windows[0].lifeStart: expected a number");
   EXPECT_NE(FailLine([&] { r.Int("nothing"); }).find("nothing: expected a value (the field is missing)"),
             std::string::npos);
   EXPECT_NE(FailLine([] { Resources::Load("Levels/Level 9"); }).find("level_9.json: expected an existing content file"),
@@ -92,7 +92,7 @@ TEST_F(ContentTest, UnknownFieldsAreNamed) {
   ContentReader w = r.Object("spawn").Array("windows").At(0);
   w.Int("lifeStart");
   EXPECT_EQ(FailLine([] { Resources::CheckUnknownFields(); }),
-            "content error: " + dir_ +
+            "swarmfall: " + dir_ +
                 "/levels/level_6.json: spawn.windows[0].lifeStrat: expected a known field: nothing reads \"lifeStrat\" "
                 "(misspelt?)");
   w.Int("lifeStrat", 0);
@@ -106,7 +106,7 @@ TEST_F(ContentTest, NumbersAreRangeCheckedNeverWrapped) {
                                    "far": 1e39, "list": [1, 9999999999], "at": [0, 0, 1e300],
                                    "curve": [{"t": 0, "v": 1, "in": "steep"}]})");
   ContentReader r = Resources::Load("Levels/Level 3");
-  const std::string file = "content error: " + dir_ + "/levels/level_3.json: ";
+  const std::string file = "swarmfall: " + dir_ + "/levels/level_3.json: ";
   struct Case {
     std::function<void()> read;
     std::string line;
@@ -126,7 +126,7 @@ TEST_F(ContentTest, NumbersAreRangeCheckedNeverWrapped) {
   // A number beyond even a double stops the parse itself (found by the content fuzzer: it aborted the game).
   Write("levels/level_5.json", R"({"finishAt": 1e400})");
   EXPECT_EQ(FailLine([] { Resources::Load("Levels/Level 5"); }),
-            "content error: " + dir_ + "/levels/level_5.json: number overflow parsing '1e400': expected valid JSON");
+            "swarmfall: " + dir_ + "/levels/level_5.json: number overflow parsing '1e400': expected valid JSON");
   EXPECT_EQ(r.IntIn("small", 0, 3), 3);
   EXPECT_EQ(r.IntIn("missing", 0, 3, 2), 2);
 }
