@@ -16,7 +16,7 @@ struct RunOptions {
   std::uint64_t seed = 1;
   int level = -1;               ///< start at this save level (0 = the first level); -1: as saved
   int levels = 1;               ///< levels to play in a row (headless)
-  double maxSeconds = 0.0;      ///< stop after this much game time; 0: no limit
+  double maxSeconds = 0.0;      ///< stop once the game's clock (every stepped frame) has run this long; 0: four hours
   std::string dataDir;
   std::string reportFile;       ///< empty: standard output
   std::string screenshot;       ///< PNG to write after `frames` frames
