@@ -87,7 +87,8 @@ GameObject* Tag(World& world, Transform* parent, const char* name, const char* t
                 Vector2 size, Color back) {
   GameObject* go = Element(world, parent, name, anchor, pos, size);
   Paint(go, back, size.y * 0.5f);
-  Write(Stretched(world, go->tr(), "Label"), text, size.y * 0.62f, Color::white());
+  Text* label = Write(Stretched(world, go->tr(), "Label"), text, size.y * 0.62f, Color::white());
+  label->minSize = label->fontSize;  // a tag is sized for its word
   return go;
 }
 
@@ -166,9 +167,32 @@ SlotManager* BuildSlots(World& world, Transform* hud) {
 }
 
 // ---- 4. the level-up panel ---------------------------------------------------------------
+//
+// A card, in canvas units (720 x 1280 reference; 360 x 640 on a small phone
+// halves every figure):
+//
+//    +-[WEAPON]-------------------------------------------+  the kind tag sits on the top edge
+//    | +----------+  Title                         [NEW]  |
+//    | |   icon   |  description line                   |
+//    | |          |  Damage 14 -> 16                      |  up to five lines, never below
+//    | |[1]   (e) |  Blades 1 -> 3                        |  kMinText (12 px on a 360-wide phone)
+//    | +----------+                                       |
+//    |  * * * * *                                         |
+//    +----------------------------------------------------+
+//
+// The cards pop in to 110 % of their size: kCardSize and kCardStep are
+// chosen so that even then no card (its tag and cursor frame included)
+// reaches another, or the screen's sides, the title above or the advert
+// banner below.
 
-constexpr Vector2 kCardSize{660, 250};
-constexpr float kCardStep = 272.0f;
+constexpr Vector2 kCardSize{620, 240};
+constexpr float kCardStep = 291.0f;       ///< between card centres
+constexpr float kCardTopY = 216.0f;       ///< the first card's centre above the screen's middle
+constexpr float kMinText = 24.0f;         ///< the smallest text a card sets
+constexpr float kWellSize = 140.0f;
+constexpr Vector2 kWellAt{22, -22};       ///< the icon well's top left corner
+constexpr float kTextLeft = 186.0f;       ///< the text column's left edge
+constexpr float kStarSize = 26.0f, kStarStep = 28.5f;
 constexpr int kStars = 5;
 
 // "StarIdle" holds the star lit; "StarFade" breathes it in and out for as
@@ -183,68 +207,82 @@ void AddStarClips(GameObject* star, Image* img) {
   });
 }
 
+// The stars under the icon well: the level the upgrade leads to.
 void BuildStars(World& world, Transform* card, UpgradeButton& b) {
-  const Vector2 anchor{0.0f, 0.0f};
-  auto starAt = [](int i) { return Vector2{262.0f + 46.0f * static_cast<float>(i), 38.0f}; };
+  const Vector2 anchor{0.0f, 1.0f};
+  const float y = kWellAt.y - kWellSize - 20.0f - kStarSize * 0.5f;  // clear of the partner badge
+  auto starAt = [y](int i) {
+    return Vector2{kWellAt.x + (kWellSize - kStarStep * (kStars - 1)) * 0.5f + kStarStep * static_cast<float>(i), y};
+  };
   b.shodowStar = Element(world, card, "ShadowStars", {0, 0}, {0, 0}, {0, 0});
   b.shodowStar->GetComponent<UIRect>()->Stretch();
   for (int i = 0; i < kStars; ++i)
-    Paint(Element(world, b.shodowStar->tr(), "Frame", anchor, starAt(i), {40, 40}), Color{0, 0, 0, 0.45f}, 0.0f, "star");
+    Paint(Element(world, b.shodowStar->tr(), "Frame", anchor, starAt(i), {kStarSize, kStarSize}), Color{0, 0, 0, 0.45f},
+          0.0f, "star");
   for (int i = 0; i < kStars; ++i) {
-    GameObject* star = Element(world, card, "Star", anchor, starAt(i), {40, 40}, false);
+    GameObject* star = Element(world, card, "Star", anchor, starAt(i), {kStarSize, kStarSize}, false);
     AddStarClips(star, Paint(star, kGold, 0.0f, "star"));
     b.stars.push_back(star);
   }
-  b.evolveStar = Element(world, card, "EvolveStar", anchor, {330, 38}, {200, 48}, false);
-  Paint(Element(world, b.evolveStar->tr(), "Star", {0, 0.5f}, {24, 0}, {48, 48}), kGold, 0.0f, "star");
-  Write(Element(world, b.evolveStar->tr(), "Label", {0, 0.5f}, {122, 0}, {140, 44}), "EVOLVE!", 32.0f, kGold);
+  b.evolveStar = Element(world, card, "EvolveStar", anchor, {kWellAt.x + kWellSize * 0.5f, y}, {kWellSize, 34}, false);
+  Paint(Element(world, b.evolveStar->tr(), "Star", {0, 0.5f}, {13, 0}, {26, 26}), kGold, 0.0f, "star");
+  Text* label = Write(Element(world, b.evolveStar->tr(), "Label", {0, 0.5f}, {83, 0}, {108, 34}), "EVOLVE!", 26.0f, kGold);
+  label->minSize = kMinText;
 }
 
+// The kind tag on the top edge, and NEW at the top right.
 void BuildHeader(World& world, Transform* card, UpgradeButton& b) {
-  const Vector2 tagAnchor{0.0f, 1.0f}, tagPos{110, 0};
-  b.weaponTop = Tag(world, card, "WeaponTop", "WEAPON", tagAnchor, tagPos, {150, 38}, kWeaponEdge);
-  b.moduleTop = Tag(world, card, "ModuleTop", "MODULE", tagAnchor, tagPos, {150, 38}, Color::Hex(0x2F8FE0));
-  b.evoTop = Tag(world, card, "EvoTop", "EVOLUTION", tagAnchor, {130, 0}, {190, 38}, Color::Hex(0xD9A21E));
-  b.newText = Tag(world, card, "NewText", "NEW", {1.0f, 1.0f}, {-70, -38}, {96, 40}, kGreen);
+  const Vector2 tagAnchor{0.0f, 1.0f}, tagPos{kWellAt.x + 70.0f, 0};
+  b.weaponTop = Tag(world, card, "WeaponTop", "WEAPON", tagAnchor, tagPos, {140, 40}, kWeaponEdge);
+  b.moduleTop = Tag(world, card, "ModuleTop", "MODULE", tagAnchor, tagPos, {140, 40}, Color::Hex(0x2F8FE0));
+  b.evoTop = Tag(world, card, "EvoTop", "EVOLUTION", tagAnchor, {kWellAt.x + 90.0f, 0}, {180, 40}, Color::Hex(0xD9A21E));
+  b.newText = Tag(world, card, "NewText", "NEW", {1.0f, 1.0f}, {-62, -46}, {88, 40}, kGreen);
 }
 
-// The icon well on the left, with the small partner-weapon badge of a module.
-void BuildIcon(World& world, Transform* card, UpgradeButton& b) {
-  GameObject* well = Element(world, card, "IconWell", {0.0f, 0.5f}, {125, -6}, {196, 196});
-  Paint(well, Color{0, 0, 0, 0.3f}, 30.0f);
-  b.icon = Paint(Element(world, well->tr(), "Icon", {0.5f, 0.5f}, {0, 0}, {150, 150}), Color::white());
-  b.evo = Element(world, well->tr(), "Evo", {1.0f, 0.0f}, {-12, 12}, {66, 66}, false);
-  Paint(b.evo, kNight, 33.0f);
+// The icon well on the left, with the small partner-weapon badge of a module
+// and the key that picks the card (hidden once the player taps).
+void BuildIcon(World& world, Transform* card, UpgradeButton& b, int index) {
+  GameObject* well = Element(world, card, "IconWell", {0.0f, 1.0f},
+                             {kWellAt.x + kWellSize * 0.5f, kWellAt.y - kWellSize * 0.5f}, {kWellSize, kWellSize});
+  Paint(well, Color{0, 0, 0, 0.3f}, 26.0f);
+  b.icon = Paint(Element(world, well->tr(), "Icon", {0.5f, 0.5f}, {0, 0}, {118, 118}), Color::white());
+  b.evo = Element(world, well->tr(), "Evo", {1.0f, 0.0f}, {-4, 10}, {56, 56}, false);
+  Paint(b.evo, kNight, 28.0f);
   Paint(Stretched(world, b.evo->tr(), "Ring"), kGold, 0.0f, "ring");
-  b.evoIcon = Paint(Element(world, b.evo->tr(), "EvoIcon", {0.5f, 0.5f}, {0, 0}, {46, 46}), Color::white());
+  b.evoIcon = Paint(Element(world, b.evo->tr(), "EvoIcon", {0.5f, 0.5f}, {0, 0}, {40, 40}), Color::white());
+  b.keyHint = Element(world, well->tr(), "Key", {0.0f, 0.0f}, {24, 24}, {40, 40});
+  Paint(b.keyHint, kNight.WithAlpha(0.8f), 20.0f);
+  const std::string key = std::to_string(index + 1);
+  Write(Stretched(world, b.keyHint->tr(), "Label"), key.c_str(), 26.0f, kSoft)->minSize = kMinText;
 }
 
 UpgradeButton* BuildCard(World& world, Transform* parent, Upgrades& upgrades, int index) {
-  const Vector2 pos{0.0f, 200.0f - kCardStep * static_cast<float>(index)};
+  const Vector2 pos{0.0f, kCardTopY - kCardStep * static_cast<float>(index)};
   GameObject* go = Element(world, parent, "Card", {0.5f, 0.5f}, pos, kCardSize, false);
   auto* b = go->AddComponent<UpgradeButton>();
   b->go = go;
-  Paint(go, kCard, 34.0f)->raycastTarget = true;
+  Paint(go, kCard, 32.0f)->raycastTarget = true;
   b->control = go->AddComponent<Button>();
   b->control->onClick = [&upgrades, index] { upgrades.Selected(index); };
   b->weaponBack = Stretched(world, go->tr(), "WeaponBack", 0.0f, false);
-  Paint(b->weaponBack, kWeaponTint, 34.0f, "gradient");
+  Paint(b->weaponBack, kWeaponTint, 32.0f, "gradient");
   b->moduleBack = Stretched(world, go->tr(), "ModuleBack", 0.0f, false);
-  Paint(b->moduleBack, kModuleTint, 34.0f, "gradient");
+  Paint(b->moduleBack, kModuleTint, 32.0f, "gradient");
   b->evoBack = Stretched(world, go->tr(), "EvoBack", 0.0f, false);
-  Paint(b->evoBack, kEvoTint, 34.0f, "gradient");
-  b->highlight = Stretched(world, go->tr(), "Highlight", -7.0f, false);
-  Paint(b->highlight, kGold.WithAlpha(0.85f), 40.0f, "frame");
-  BuildIcon(world, go->tr(), *b);
-  b->title = Write(Element(world, go->tr(), "Title", {0, 1}, {436, -64}, {384, 56}), "", 42.0f, Color::white(),
-                   TextAlign::MiddleLeft);
-  b->info = Write(Element(world, go->tr(), "Info", {0, 1}, {436, -146}, {384, 104}), "", 28.0f, kSoft,
-                  TextAlign::UpperLeft);
-  b->info->minSize = 16.0f;
+  Paint(b->evoBack, kEvoTint, 32.0f, "gradient");
+  b->highlight = Stretched(world, go->tr(), "Highlight", -4.0f, false);
+  Paint(b->highlight, kGold.WithAlpha(0.85f), 36.0f, "frame");
+  BuildIcon(world, go->tr(), *b, index);
+  const float textWidth = kCardSize.x - kTextLeft - 16.0f;
+  b->title = Write(Element(world, go->tr(), "Title", {0, 1}, {kTextLeft + (textWidth - 100.0f) * 0.5f, -46},
+                           {textWidth - 100.0f, 52}),
+                   "", 40.0f, Color::white(), TextAlign::MiddleLeft);
+  b->title->minSize = 28.0f;
+  b->info = Write(Element(world, go->tr(), "Info", {0, 1}, {kTextLeft + textWidth * 0.5f, -151}, {textWidth, 150}), "",
+                  27.0f, kSoft, TextAlign::UpperLeft);
+  b->info->minSize = kMinText;
   BuildStars(world, go->tr(), *b);
   BuildHeader(world, go->tr(), *b);
-  const std::string key = std::to_string(index + 1);
-  Write(Element(world, go->tr(), "Key", {1, 0}, {-34, 34}, {44, 44}), key.c_str(), 28.0f, kSoft.WithAlpha(0.55f));
   go->AddComponent<AnimationPopup>();
   go->SetActive(true);
   return b;

@@ -38,6 +38,7 @@ class UpgradeButton : public platform::Component {
   Info* uiInfo = nullptr;                      ///< the item offered here
   platform::Button* control = nullptr;         ///< the card's tap target
   platform::GameObject* highlight = nullptr;   ///< the keyboard and gamepad cursor's frame
+  platform::GameObject* keyHint = nullptr;     ///< the key that picks this card; hidden after a tap
 };
 
 }  // namespace swarmfall

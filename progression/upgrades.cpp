@@ -149,7 +149,8 @@ void Upgrades::Show(bool b) {
   }
   cursor = 0;
   SetPickable(false);
-  ShowCursor();
+  keysShown_ = Input::lastPressWasPointer();  // so the next line sets every card
+  ShowKeyHints();
 }
 
 // ---- 3. the pick ------------------------------------------------------------------
@@ -180,9 +181,11 @@ void Upgrades::SetPickable(bool on) {
     if (b && b->control) b->control->interactable = on;
 }
 
+// The cursor's frame, like the key hints, only while the player uses keys.
 void Upgrades::ShowCursor() {
+  const bool keys = !Input::lastPressWasPointer();
   for (int i = 0; i < static_cast<int>(buttons.size()); ++i)
-    if (buttons[static_cast<std::size_t>(i)]) SetShown(buttons[static_cast<std::size_t>(i)]->highlight, i == cursor);
+    if (buttons[static_cast<std::size_t>(i)]) SetShown(buttons[static_cast<std::size_t>(i)]->highlight, keys && i == cursor);
 }
 
 void Upgrades::MoveCursor(int step) {
@@ -197,8 +200,19 @@ void Upgrades::MoveCursor(int step) {
   ShowCursor();
 }
 
+// The keys 1, 2, 3 are shown while the player plays by keys or buttons, and
+// step aside once the last press was a tap or a click.
+void Upgrades::ShowKeyHints() {
+  if (keysShown_ == !Input::lastPressWasPointer()) return;
+  keysShown_ = !keysShown_;
+  for (UpgradeButton* b : buttons)
+    if (b) SetShown(b->keyHint, keysShown_);
+  ShowCursor();
+}
+
 void Upgrades::Update() {
   if (!isOpen()) return;
+  ShowKeyHints();
   if (!pickable_ && openSeconds() >= kInputGrace) SetPickable(true);
   if (!pickable_) return;
   static constexpr Key kDigits[] = {Key::Digit1, Key::Digit2, Key::Digit3};

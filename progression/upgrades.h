@@ -14,7 +14,8 @@
 // Picking, after a short grace (kInputGrace of real time, so a finger that
 // was steering cannot pick by accident):
 //   tap or click a card            -> Selected(card)
-//   key 1 / 2 / 3                  -> Selected(0 / 1 / 2), if that card shows
+//   key 1 / 2 / 3                  -> Selected(0 / 1 / 2), if that card shows (each card
+//                                     shows its key until the player's last press is a tap)
 //   arrows or d-pad, then Enter/A  -> move the cursor over the cards shown, pick
 // Keys are taken in LateUpdate, after every Update of the frame, so the same
 // key press cannot also reach a gameplay key once the run resumes.
@@ -65,10 +66,12 @@ class Upgrades : public platform::Component {
   bool Shown(int index) const;  ///< card `index` exists and shows
   void MoveCursor(int step);
   void ShowCursor();
+  void ShowKeyHints();
 
   float openedAt_ = -1.0f;  ///< unscaled time of the opening; < 0 while closed
   bool pickable_ = false;
   int keyPick_ = -1;        ///< a card picked by a key this frame, applied in LateUpdate
+  bool keysShown_ = true;   ///< the key hints and the cursor show (the last press was not a tap)
 };
 
 }  // namespace swarmfall

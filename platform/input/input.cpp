@@ -21,14 +21,14 @@ void Input::SetJoystick(Vector2 v) { joystick_ = Vector2::ClampMagnitude(v, 1.0f
 
 void Input::SetPointer(bool held, Vector2 position) {
   pointerPos_ = position;
-  if (held && !pointerHeld_) pointerDown_ = true;
+  if (held && !pointerHeld_) pointerDown_ = true, lastPressWasPointer_ = true;
   if (!held && pointerHeld_) pointerUp_ = true;
   pointerHeld_ = held;
 }
 
 void Input::SetKey(Key k, bool held) {
   auto i = static_cast<std::size_t>(k);
-  if (held && !keyHeld_[i]) keyDown_[i] = true;
+  if (held && !keyHeld_[i]) keyDown_[i] = true, lastPressWasPointer_ = false;
   keyHeld_[i] = held;
 }
 
@@ -36,6 +36,7 @@ void Input::Reset() {
   joystick_ = {};
   pointerPos_ = {};
   pointerDown_ = pointerUp_ = pointerHeld_ = pointerOverUi_ = false;
+  lastPressWasPointer_ = false;
   keyDown_.fill(false);
   keyHeld_.fill(false);
   inputString_.clear();

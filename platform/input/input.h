@@ -36,6 +36,9 @@ class Input {
   static bool GetKey(Key k) { return keyHeld_[static_cast<std::size_t>(k)]; }
   // A click/tap that landed on a UI control this frame (consumed by the UI).
   static bool pointerOverUi() { return pointerOverUi_; }
+  // The last press was a touch or click, not a key or button: what the
+  // screen offers to press by key (key hints) can step aside.
+  static bool lastPressWasPointer() { return lastPressWasPointer_; }
   // Text typed this frame while text input is on (UTF-8); '\b' stands for
   // a backspace and '\n' for Enter, in the order they were typed.
   static const std::string& inputString() { return inputString_; }
@@ -60,6 +63,7 @@ class Input {
   static inline Vector2 pointerPos_{};
   static inline bool pointerDown_ = false, pointerUp_ = false, pointerHeld_ = false, pointerOverUi_ = false;
   static inline bool textInputWanted_ = false;
+  static inline bool lastPressWasPointer_ = false;
   static inline std::string inputString_;
   static inline std::array<bool, static_cast<std::size_t>(Key::Count)> keyDown_{}, keyHeld_{};
 };

@@ -19,12 +19,18 @@ GlyphAtlas::~GlyphAtlas() {
   if (TTF_WasInit()) TTF_Quit();
 }
 
-bool GlyphAtlas::Init(std::string fontDir, std::string* error) {
+bool GlyphAtlas::InitFonts(std::string fontDir, std::string* error) {
   fontDir_ = std::move(fontDir);
   if (TTF_Init() != 0) {
     if (error) *error = std::string("fonts: ") + TTF_GetError();
     return false;
   }
+  glyphs_.reserve(2048);
+  return true;
+}
+
+bool GlyphAtlas::Init(std::string fontDir, std::string* error) {
+  if (!InitFonts(std::move(fontDir), error)) return false;
   glGenTextures(1, &texture_);
   glBindTexture(GL_TEXTURE_2D, texture_);
   std::vector<std::uint8_t> zero(static_cast<std::size_t>(kSize) * kSize, 0);
@@ -34,7 +40,6 @@ bool GlyphAtlas::Init(std::string fontDir, std::string* error) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glyphs_.reserve(2048);
   return true;
 }
 

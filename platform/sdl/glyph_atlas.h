@@ -37,6 +37,9 @@ class GlyphAtlas {
   ~GlyphAtlas();
 
   bool Init(std::string fontDir, std::string* error);
+  // Fonts and metrics only, with no texture and no GL context: for measuring
+  // text (TextLayout) where nothing is drawn. Get() must not be called.
+  bool InitFonts(std::string fontDir, std::string* error);
   // Empties the texture if it filled up during the last frame.
   void BeginFrame();
   // A face index, or -1 when the font file cannot be opened (logged once).

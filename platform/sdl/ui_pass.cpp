@@ -161,26 +161,7 @@ constexpr SpriteName kSprites[] = {{"circle", 1}, {"ring", 2},   {"soft", 3},   
 std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 // Decodes one UTF-8 code point at s[i], moving i past it (bad bytes read as '?').
-char32_t NextCodePoint(const std::string& s, std::size_t& i) {
-  auto b = static_cast<unsigned char>(s[i++]);
-  if (b < 0x80) return b;
-  int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : -1;
-  if (extra < 0) return '?';
-  char32_t cp = b & (0x3F >> extra);
-  for (int k = 0; k < extra; ++k) {
-    if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return '?';
-    cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
-  }
-  return cp;
-}
 
-// Faces exist at whole pixel sizes; above small sizes they come in ~8 % steps
-// so animated sizes do not open a font per frame (glyphs are scaled the rest).
-int QuantisedPixels(float px) {
-  if (px <= 24.0f) return std::max(4, static_cast<int>(std::lround(px)));
-  float steps = std::round(std::log(px / 24.0f) / std::log(1.08f));
-  return static_cast<int>(std::lround(24.0f * std::pow(1.08f, steps)));
-}
 
 }  // namespace
 
@@ -214,7 +195,6 @@ bool UiPass::Init(const std::string& fontDir, std::string* error) {
   glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, p1)));
   glBindVertexArray(0);
   vertices_.reserve(4 * 4096);
-  lines_.reserve(64);
   EnsureIndices(4096);
   return true;
 }
@@ -314,109 +294,18 @@ void UiPass::DrawImage(const Image& img, const Rect& r, float alpha, const Butto
   Shape(r, c, img.cornerRadius * currentScale_ * shapeScale, sprite, method, amount, img.fillFromEnd);
 }
 
-UiPass::TextStyle UiPass::StyleFor(const std::string& font, float px, int outlinePx) {
-  TextStyle st;
-  int q = QuantisedPixels(px);
-  st.k = px / static_cast<float>(q);
-  int outline = outlinePx > 0 ? std::max(1, static_cast<int>(std::lround(static_cast<float>(outlinePx) / st.k))) : 0;
-  st.face = atlas_.FaceFor(font, q, outline);
-  if (st.face < 0) st.face = atlas_.FaceFor("DejaVuSans-Bold", q, outline);
-  return st;
-}
-
-float UiPass::Measure(const std::string& s, std::size_t begin, std::size_t end, int face) {
-  float w = 0;
-  char32_t prev = 0;
-  for (std::size_t i = begin; i < end;) {
-    char32_t cp = NextCodePoint(s, i);
-    w += static_cast<float>(atlas_.Advance(face, cp) + (prev ? atlas_.Kerning(face, prev, cp) : 0));
-    prev = cp;
-  }
-  return w;
-}
-
-// Greedy word wrap into lines_; explicit newlines always break.
-void UiPass::Layout(const std::string& s, int face, float maxWidth) {
-  lines_.clear();
-  std::size_t lineStart = 0, lastSpace = std::string::npos;
-  float width = 0;
-  char32_t prev = 0;
-  for (std::size_t i = 0; i < s.size();) {
-    std::size_t at = i;
-    char32_t cp = NextCodePoint(s, i);
-    if (cp == '\n') {
-      lines_.push_back({lineStart, at, width});
-      lineStart = i, lastSpace = std::string::npos, width = 0, prev = 0;
-      continue;
-    }
-    float adv = static_cast<float>(atlas_.Advance(face, cp) + (prev ? atlas_.Kerning(face, prev, cp) : 0));
-    // Lines break at spaces only; a single word wider than the rectangle overflows it.
-    if (cp != ' ' && width + adv > maxWidth && lastSpace != std::string::npos && lastSpace > lineStart) {
-      lines_.push_back({lineStart, lastSpace, Measure(s, lineStart, lastSpace, face)});
-      lineStart = lastSpace + 1;
-      lastSpace = std::string::npos;
-      width = Measure(s, lineStart, at, face);
-      adv = static_cast<float>(atlas_.Advance(face, cp) + (at > lineStart ? atlas_.Kerning(face, prev, cp) : 0));
-    }
-    if (cp == ' ') lastSpace = at;
-    width += adv;
-    prev = cp;
-  }
-  lines_.push_back({lineStart, s.size(), width});
-  // Trailing spaces do not count toward alignment.
-  for (Line& l : lines_) {
-    std::size_t e = l.end;
-    while (e > l.begin && s[e - 1] == ' ') --e;
-    if (e != l.end) l.width = Measure(s, l.begin, e, face), l.end = e;
-  }
-}
-
-bool UiPass::Fits(const Text& t, const Rect& r, float pixelsPerUnit, float size) {
-  TextStyle st = StyleFor(t.font, size * pixelsPerUnit, 0);
-  if (st.face < 0) return true;
-  Layout(t.text, st.face, r.width / st.k);
-  const GlyphAtlas::Face& f = atlas_.face(st.face);
-  float block = static_cast<float>(lines_.size() - 1) * static_cast<float>(f.lineSkip) * t.lineSpacing +
-                static_cast<float>(f.height);
-  float widest = 0;
-  for (const Line& l : lines_) widest = std::max(widest, l.width);
-  return block * st.k <= r.height + 0.5f && widest * st.k <= r.width + 0.5f;
-}
-
-// The largest whole size in [minSize, maxSize] at which the text fits its
-// rectangle; remembered until the text or the rectangle changes.
-float UiPass::FitSize(const Text& t, const Rect& r, float pixelsPerUnit) {
-  Fit& fit = fits_[&t];
-  if (fit.size > 0 && fit.text == t.text && fit.width == r.width && fit.height == r.height &&
-      fit.minSize == t.minSize && fit.maxSize == t.maxSize && fit.pixelsPerUnit == pixelsPerUnit)
-    return fit.size;
-  int lo = static_cast<int>(std::ceil(t.minSize)), hi = static_cast<int>(std::floor(t.maxSize));
-  if (hi < lo) hi = lo;
-  int best = lo;
-  while (lo <= hi) {
-    int mid = (lo + hi) / 2;
-    if (Fits(t, r, pixelsPerUnit, static_cast<float>(mid))) best = mid, lo = mid + 1;
-    else hi = mid - 1;
-  }
-  fit.text = t.text;
-  fit.width = r.width, fit.height = r.height, fit.minSize = t.minSize, fit.maxSize = t.maxSize;
-  fit.pixelsPerUnit = pixelsPerUnit;
-  fit.size = static_cast<float>(best);
-  return fit.size;
-}
-
-void UiPass::EmitGlyphs(const std::string& s, const TextStyle& st, const Rect& r, int alignment, float lineSpacing,
+void UiPass::EmitGlyphs(const std::string& s, const TextLayout::Style& st, const Rect& r, int alignment, float lineSpacing,
                         Vector2 offset, Color c) {
   if (c.a <= 0.002f) return;
   const GlyphAtlas::Face& f = atlas_.face(st.face);
   float lh = static_cast<float>(f.lineSkip) * lineSpacing * st.k;
-  float block = static_cast<float>(lines_.size() - 1) * lh + static_cast<float>(f.height) * st.k;
+  float block = static_cast<float>(text_.lines().size() - 1) * lh + static_cast<float>(f.height) * st.k;
   int row = alignment / 3, col = alignment % 3;  // TextAlign: upper/middle/lower x left/center/right
   float top = row == 0 ? r.y + r.height : row == 1 ? r.y + (r.height + block) * 0.5f : r.y + block;
   top = std::round(top);
   const float p0[4] = {1, 0, 0, 0}, p1[4] = {0, 0, 0, 0};
-  for (std::size_t li = 0; li < lines_.size(); ++li) {
-    const Line& l = lines_[li];
+  for (std::size_t li = 0; li < text_.lines().size(); ++li) {
+    const TextLayout::Line& l = text_.lines()[li];
     float w = l.width * st.k;
     float x = col == 0 ? r.x : col == 1 ? r.x + (r.width - w) * 0.5f : r.x + r.width - w;
     x = std::round(x) + offset.x;
@@ -424,7 +313,7 @@ void UiPass::EmitGlyphs(const std::string& s, const TextStyle& st, const Rect& r
     float pen = 0;
     char32_t prev = 0;
     for (std::size_t i = l.begin; i < l.end;) {
-      char32_t cp = NextCodePoint(s, i);
+      char32_t cp = TextLayout::NextCodePoint(s, i);
       if (prev) pen += static_cast<float>(atlas_.Kerning(st.face, prev, cp));
       const GlyphAtlas::Glyph& g = atlas_.Get(st.face, cp);
       if (g.width > 0 && g.rendered) {
@@ -441,18 +330,18 @@ void UiPass::EmitGlyphs(const std::string& s, const TextStyle& st, const Rect& r
 
 void UiPass::DrawText(Text& t, const Rect& r, float alpha, float pixelsPerUnit) {
   if (t.text.empty()) return;
-  float size = t.autoSize ? FitSize(t, r, pixelsPerUnit) : t.fontSize;
+  float size = t.autoSize ? text_.FitSize(t, r, pixelsPerUnit) : t.fontSize;
   t.fontSizeUsed = size;
   float px = size * pixelsPerUnit;
   if (px < 3.0f) return;
-  TextStyle fill = StyleFor(t.font, px, 0);
+  TextLayout::Style fill = text_.StyleFor(t.font, px, 0);
   if (fill.face < 0) return;
-  Layout(t.text, fill.face, r.width / fill.k + 0.5f);
+  text_.Wrap(t.text, fill.face, r.width / fill.k + 0.5f);
   int align = static_cast<int>(t.alignment);
   Color c = t.color;
   c.a *= alpha;
-  TextStyle edge = fill;
-  if (t.outline) edge = StyleFor(t.font, px, std::clamp(static_cast<int>(std::lround(t.outlineWidth * pixelsPerUnit)), 1, 12));
+  TextLayout::Style edge = fill;
+  if (t.outline) edge = text_.StyleFor(t.font, px, std::clamp(static_cast<int>(std::lround(t.outlineWidth * pixelsPerUnit)), 1, 12));
   if (edge.face < 0) edge = fill;
   if (t.shadow) {
     Color sc = t.shadowColor;
@@ -473,7 +362,7 @@ void UiPass::DrawInputField(const InputField& field, const Rect& r, float alpha,
   float pad = 12.0f * scale;
   Rect inner{r.x + pad, r.y, r.width - 2 * pad, r.height};
   float px = std::min(r.height * 0.5f, 40.0f * scale);
-  TextStyle st = StyleFor("DejaVuSans", px, 0);
+  TextLayout::Style st = text_.StyleFor("DejaVuSans", px, 0);
   if (st.face < 0) return;
   Color c = empty ? field.placeholderColor : field.textColor;
   c.a *= alpha;
@@ -482,9 +371,9 @@ void UiPass::DrawInputField(const InputField& field, const Rect& r, float alpha,
   if (field.focused) Shape(r, accent, std::min(r.height * 0.2f, 18.0f * scale), 15);  // focus frame
   float caretX = inner.x;
   if (!s.empty()) {
-    Layout(s, st.face, 1e9f);
+    text_.Wrap(s, st.face, 1e9f);
     EmitGlyphs(s, st, inner, static_cast<int>(TextAlign::MiddleLeft), 1.0f, {}, c);
-    if (!empty) caretX += lines_[0].width * st.k;
+    if (!empty) caretX += text_.lines()[0].width * st.k;
   }
   // A blinking caret after the last character.
   if (field.focused && std::fmod(Time::unscaledTime(), 1.0f) < 0.6f)

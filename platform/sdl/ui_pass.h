@@ -18,6 +18,7 @@
 #include "platform/sdl/floating_stick.h"
 #include "platform/sdl/gl_program.h"
 #include "platform/sdl/glyph_atlas.h"
+#include "platform/sdl/text_layout.h"
 #include "platform/ui/screen.h"
 
 namespace platform {
@@ -52,20 +53,6 @@ class UiPass {
     float p0[4];  ///< mode (0 shape, 1 glyph, 2 stretched shape), corner radius px, half width px, half height px
     float p1[4];  ///< fill method, fill amount, fill from end, sprite id
   };
-  struct Line {
-    std::size_t begin, end;  ///< bytes of the text
-    float width;             ///< face pixels
-  };
-  struct Fit {
-    std::string text;
-    float width = 0, height = 0, minSize = 0, maxSize = 0, pixelsPerUnit = 0;
-    float size = 0;
-  };
-  struct TextStyle {
-    int face = -1;
-    float k = 1;  ///< screen pixels per face pixel
-  };
-
   void Walk(Transform* t, float scale, float alpha, bool root);
   void DrawImage(const Image& img, const Rect& r, float alpha, const Button* button, float shapeScale);
   void DrawText(Text& text, const Rect& r, float alpha, float pixelsPerUnit);
@@ -77,12 +64,7 @@ class UiPass {
   void DrawPicture(const SpriteDef& def, const Rect& r, Color tint);
   void Quad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, Color c, const float* p0,
             const float* p1);
-  TextStyle StyleFor(const std::string& font, float px, int outlinePx);
-  void Layout(const std::string& s, int face, float maxWidth);
-  float Measure(const std::string& s, std::size_t begin, std::size_t end, int face);
-  bool Fits(const Text& t, const Rect& r, float pixelsPerUnit, float size);
-  float FitSize(const Text& t, const Rect& r, float pixelsPerUnit);
-  void EmitGlyphs(const std::string& s, const TextStyle& st, const Rect& r, int alignment, float lineSpacing,
+  void EmitGlyphs(const std::string& s, const TextLayout::Style& st, const Rect& r, int alignment, float lineSpacing,
                   Vector2 offset, Color c);
   void EnsureIndices(std::size_t quads);
 
@@ -91,10 +73,9 @@ class UiPass {
   unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
   std::size_t vboCapacity_ = 0, indexQuads_ = 0;
   GlyphAtlas atlas_;
+  TextLayout text_{atlas_};
   std::vector<Vertex> vertices_;
   std::vector<Canvas*> canvases_;
-  std::vector<Line> lines_;
-  std::unordered_map<const Text*, Fit> fits_;
   std::vector<std::string> unknownSprites_;
   float currentScale_ = 1.0f;  ///< pixels per canvas unit of the canvas being drawn
 };
