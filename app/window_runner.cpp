@@ -62,11 +62,11 @@ double webWorkTotalMs = 0.0;  ///< the same, summed over all frames
 
 // The page's test hook: frames drawn, whether a run is on and its clock,
 // whether the player lies dead, the player's ground position, the horde's
-// size, and the control that moves the game on (the dialog's OK, START, ...)
+// size, the sounds the game has played, and the control that moves the game on (the dialog's OK, START, ...)
 // with where it is drawn, as fractions of the canvas from its top left, as
 // one JSON object.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* swarmfall_page_state() {
-  static char text[320];
+  static char text[384];
   const Player* p = Player::scr;
   const GameManager* gm = GameManager::instance;
   Vector3 at = p && p->tr ? p->tr->position() : Vector3{};
@@ -76,11 +76,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* swarmfall_page_state() {
   const double w = std::max(Screen::width(), 1), h = std::max(Screen::height(), 1);
   std::snprintf(text, sizeof text,
                 "{\"frames\":%ld,\"workMs\":%.2f,\"workTotalMs\":%.1f,\"started\":%s,\"gameTime\":%.3f,"
-                "\"dead\":%s,\"x\":%.3f,\"z\":%.3f,\"enemies\":%d,\"control\":\"%s\",\"cx\":%.4f,\"cy\":%.4f}",
+                "\"dead\":%s,\"x\":%.3f,\"z\":%.3f,\"enemies\":%d,\"sounds\":%ld,\"control\":\"%s\",\"cx\":%.4f,\"cy\":%.4f}",
                 webFrames, webWorkMs, webWorkTotalMs, gm && gm->isGameStarted ? "true" : "false",
                 gm ? static_cast<double>(gm->gameTime) : 0.0, p && p->isDead ? "true" : "false",
                 static_cast<double>(at.x), static_cast<double>(at.z),
-                gm ? static_cast<int>(gm->aliveEnemies.size()) : 0, control ? control->name.c_str() : "",
+                gm ? static_cast<int>(gm->aliveEnemies.size()) : 0, Audio::playCount(), control ? control->name.c_str() : "",
                 control ? c.x / w : 0.0, control ? 1.0 - c.y / h : 0.0);
   return text;
 }

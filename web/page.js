@@ -85,10 +85,27 @@
   window.addEventListener('orientationchange', function () { setTimeout(fitCanvas, 200); });
   if (window.visualViewport) window.visualViewport.addEventListener('resize', fitCanvas);
 
-  // Sound needs a touch first; full screen too, where the browser offers it.
-  function firstTouch() {
+  // The game's sound, once the game has opened it: a Web Audio context.
+  function audioContext() {
     const sdl = Module.SDL2;
-    if (sdl && sdl.audioContext && sdl.audioContext.state === 'suspended') sdl.audioContext.resume();
+    return sdl && sdl.audioContext ? sdl.audioContext : null;
+  }
+  // Browsers start a page's sound only from a touch (or a key): every touch
+  // tries until the sound runs, so one before the game has loaded is no loss.
+  function startSound() {
+    const ctx = audioContext();
+    if (!ctx) return;
+    if (ctx.state !== 'running') ctx.resume().catch(function () {});
+    else ['pointerup', 'touchend', 'keydown'].forEach(function (type) {
+      window.removeEventListener(type, startSound, { capture: true });
+    });
+  }
+  ['pointerup', 'touchend', 'keydown'].forEach(function (type) {
+    window.addEventListener(type, startSound, { capture: true });
+  });
+
+  // Full screen needs a touch first too, where the browser offers it.
+  function firstTouch() {
     const el = document.documentElement;
     if (!document.fullscreenElement && el.requestFullscreen && !window.matchMedia('(display-mode: standalone)').matches) {
       el.requestFullscreen({ navigationUI: 'hide' }).then(fitCanvas, function () {});
@@ -111,6 +128,8 @@
       if (!running) return null;
       const s = JSON.parse(Module.UTF8ToString(Module._swarmfall_page_state()));
       s.stored = backgroundSavesStored;
+      const ctx = audioContext();
+      s.audio = ctx ? ctx.state : 'none';
       return s;
     },
   };

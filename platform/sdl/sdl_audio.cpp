@@ -23,12 +23,17 @@ SdlAudio::~SdlAudio() { Close(); }
 
 namespace {
 
+#ifndef __EMSCRIPTEN__
 bool FileExists(const std::string& path) { return !path.empty() && ::access(path.c_str(), F_OK) == 0; }  // sockets too
+#endif
 
 // Whether any sound output can be reached: a sound server's socket, or a sound
 // card for ALSA. Without one, SDL's probing of ALSA would print a screenful of
 // the library's own complaints to stderr before failing anyway.
 bool SoundOutputLikely() {
+#ifdef __EMSCRIPTEN__
+  return true;  // a page always has the browser's audio; it starts on the first touch
+#else
   if (SDL_getenv("SDL_AUDIODRIVER") || SDL_getenv("PULSE_SERVER")) return true;  // told what to use
   if (const char* run = SDL_getenv("XDG_RUNTIME_DIR")) {
     std::string dir = run;
@@ -39,6 +44,7 @@ bool SoundOutputLikely() {
   std::string line;
   std::getline(cards, line);
   return !line.empty() && line.find("no soundcards") == std::string::npos;
+#endif
 }
 
 }  // namespace
@@ -56,7 +62,13 @@ bool SdlAudio::Open(std::string* error) {
   want.freq = 44100;
   want.format = AUDIO_F32SYS;
   want.channels = 2;
+#ifdef __EMSCRIPTEN__
+  // The browser fills its buffers on the page's own thread, between frames:
+  // ~43 ms rides out a slow frame without a crackle.
+  want.samples = 2048;
+#else
   want.samples = 512;  // ~12 ms: short enough for hit sounds to feel immediate
+#endif
   want.callback = Callback;
   want.userdata = this;
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);

@@ -19,6 +19,31 @@ const lines = [];  // the page's own log, printed when a check fails
 page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); lines.push(`${m.type()}: ${m.text()}`); });
 page.on('pageerror', (e) => errors.push(String(e)));
 const cdp = await context.newCDPSession(page);
+// What reaches the page's speakers: whatever the game connects to the audio
+// output is also fed to an analyser (through a silent gain), whose loudest
+// sample the test reads as window.soundPeak.
+await context.addInitScript(() => {
+  const connect = AudioNode.prototype.connect;
+  window.soundPeak = 0;
+  AudioNode.prototype.connect = function (dest, ...rest) {
+    const out = connect.call(this, dest, ...rest);
+    if (dest instanceof AudioDestinationNode && !this.tapped) {
+      this.tapped = true;
+      const ctx = this.context, meter = ctx.createAnalyser(), silent = ctx.createGain();
+      meter.fftSize = 2048;
+      silent.gain.value = 0;
+      connect.call(this, meter);
+      connect.call(meter, silent);
+      connect.call(silent, ctx.destination);
+      const wave = new Float32Array(meter.fftSize);
+      setInterval(() => {
+        meter.getFloatTimeDomainData(wave);
+        for (const v of wave) window.soundPeak = Math.max(window.soundPeak, Math.abs(v));
+      }, 20);
+    }
+    return out;
+  };
+});
 // The state once `test` holds, or the last one seen when `ms` ran out.
 async function waitFor(test, ms) {
   const end = Date.now() + ms;
@@ -72,7 +97,15 @@ try {
   check(size[0] === W * 2 && size[1] === H * 2, `the canvas fills the screen in device pixels (${size[0]}x${size[1]})`);
   check(size[2] <= size[3], 'nothing scrolls');
 
+  // The game's sound is open from the start and waits for the first touch.
+  // (headless Chromium at times lets a page start sound unasked: held here as
+  // a phone's browser holds it until a touch)
+  check(menu.audio === 'suspended' || menu.audio === 'running', `the page has an audio context before the first tap (${menu.audio})`);
+  const held = await page.evaluate(() => Module.SDL2.audioContext.suspend().then(() => Module.SDL2.audioContext.state));
+  check(held === 'suspended', `the audio context waits for a tap (${held})`);
   if (menu.control === 'btn_alert_0') await tapControl('btn_alert_0', 20000);
+  const tapped = await until('the sound runs after the first tap', (s) => s.audio === 'running', 10000);
+  check(tapped && tapped.audio === 'running', `the audio context is running after the first tap (${tapped && tapped.audio})`);
   await tapControl('btn_start', 20000);
   const started = await until('a tap on START starts the run', (s) => s.started, 20000);
 
@@ -80,11 +113,21 @@ try {
   const before = await state();
   await touch('touchStart', W * 0.5, H * 0.6);
   for (let i = 1; i <= 8; ++i) { await touch('touchMove', W * 0.5 + i * 10, H * 0.6); await sleep(30); }
-  const held = await waitFor((s) => s.gameTime >= before.gameTime + 1.5, 30000);  // a second and a half of play
+  const walked = await waitFor((s) => s.gameTime >= before.gameTime + 1.5, 30000);  // a second and a half of play
   await touch('touchEnd');
-  const dx = held.x - before.x, dz = held.z - before.z;
+  const dx = walked.x - before.x, dz = walked.z - before.z;
   console.log(`the drag moved the player by (${dx.toFixed(2)}, ${dz.toFixed(2)})`);
   check(started.started && dx > 1 && Math.abs(dz) < dx, 'a finger dragged to the right moves the player to the right');
+
+  // The weapons' hits are heard: the game plays sounds and they reach the speakers.
+  // (what the menu's tap played has long died away: the meter starts from silence)
+  const quiet = await page.evaluate(() => { const p = window.soundPeak; window.soundPeak = 0; return p; });
+  const { sounds: soundsBefore } = await state();
+  const heard = await until('the game plays sounds in the run', (s) => s.sounds > soundsBefore, 30000);
+  await sleep(600);  // the mixer's buffer reaches the output
+  const peak = await page.evaluate(() => window.soundPeak);
+  console.log(`sounds played in the run ${heard && heard.sounds}, loudest sample at the output after them ${peak.toFixed(3)} (until then ${quiet.toFixed(3)})`);
+  check(peak > 0.01, 'a hit makes sound reach the audio output');
 
   // Out of sight (a phone going to the background): the game saves; a reload resumes the run.
   // (soon, while the player stands alive: a run lost is saved as no run)
