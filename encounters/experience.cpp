@@ -21,18 +21,20 @@ namespace swarmfall {
 
 namespace {
 
-// The five looks: bigger, warmer gems for bigger values.
+// The five looks: one family of glowing ice crystals that no enemy and not
+// the player wears (they are green, orange, red, violet, deep blue); bigger,
+// paler and brighter for bigger values.
 struct GemLook {
   Shape shape;
   float size;
   unsigned rgb;
 };
 constexpr GemLook kLooks[5] = {
-    {Shape::Diamond, 0.45f, 0x3FA9F5},  // >= 1: blue
-    {Shape::Diamond, 0.55f, 0x3BE07A},  // >= 2: green
-    {Shape::Diamond, 0.65f, 0xF5D33F},  // >= 3: yellow
-    {Shape::Diamond, 0.75f, 0xF58A3F},  // >= 4: orange
-    {Shape::Diamond, 0.90f, 0xD94BF5},  // >= 5: purple
+    {Shape::Diamond, 0.45f, 0x2EE6D0},  // >= 1: turquoise
+    {Shape::Diamond, 0.55f, 0x66F5E4},  // >= 2: aqua
+    {Shape::Diamond, 0.65f, 0x9FFFF0},  // >= 3: pale aqua
+    {Shape::Diamond, 0.78f, 0xD2FFF8},  // >= 4: ice
+    {Shape::Diamond, 0.95f, 0xFFFFFF},  // >= 5: white
 };
 
 int LookIndex(float value) {

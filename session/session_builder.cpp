@@ -87,6 +87,37 @@ PlayerModel BuildModel(World& world, Transform* parent, const char* name, Color 
   return m;
 }
 
+// The player's own mark, which no enemy or gem wears: a white ring on the
+// ground round a dark pool, and a gold arrow on the ring where the player
+// faces. In a crowd of any colour the eye finds the ring first.
+void BuildMarker(World& world, Transform* player) {
+  GameObject* marker = world.CreateObject("Marker", player);
+  auto flat = [&](const char* name, Shape shape, float size, Color c, int order) {
+    auto* v = world.CreateObject(name, marker->tr())->AddComponent<Visual>();
+    v->shape = shape;
+    v->size = Vector3{size, 1.0f, size};
+    v->offset = Vector3{0, 0.04f, 0};
+    v->color = c;
+    v->alpha = c.a;
+    v->unlit = true;
+    v->castShadow = false;
+    v->layerOrder = order;
+    return v;
+  };
+  flat("Pool", Shape::Disc, 2.3f, Color{0.03f, 0.02f, 0.08f, 0.45f}, 6);
+  flat("Ring", Shape::Ring, 2.5f, Color{1.0f, 1.0f, 1.0f, 0.95f}, 7);
+  // The arrow: a flat cone laid on the ground, its tip forward.
+  GameObject* facing = world.CreateObject("Facing", marker->tr());
+  facing->tr()->localPosition = Vector3{0, 0.12f, 1.35f};
+  facing->tr()->localRotation = Quaternion::Euler(90.0f, 0.0f, 0.0f);
+  auto* arrow = facing->AddComponent<Visual>();
+  arrow->shape = Shape::Cone;
+  arrow->size = Vector3{0.9f, 0.7f, 0.16f};
+  arrow->color = Color::Hex(0xFFC93C);
+  arrow->unlit = true;
+  arrow->castShadow = false;
+}
+
 Player* BuildPlayer(World& world) {
   GameObject* go = world.CreateObject("Player", nullptr, false);
   go->tag = "Player";
@@ -119,6 +150,7 @@ Player* BuildPlayer(World& world) {
   for (int i = 0; i < 4; ++i)
     player->playerModels.push_back(
         BuildModel(world, go->tr(), kNames[i], kColors[i], i == static_cast<int>(player->model)));
+  BuildMarker(world, go->tr());
   go->SetActive(true);
   return player;
 }
@@ -294,6 +326,7 @@ void BuildPlayerBars(World& world, Transform* hud, Player& player) {
   GameObject* bars = UiObject(world, hud, "PlayerBars", {0, 0}, {0, 0}, {110, 26});
   auto* follow = bars->AddComponent<ScreenFollower>();
   follow->target = player.tr;
+  follow->worldOffset = Vector3{0, 2.6f, 0.9f};  // clear of the player's ground ring
   player.fillBars = bars;
   GameObject* back = UiObject(world, bars->tr(), "Back", {0.5f, 1.0f}, {0, -8}, {110, 16});
   AddImage(back, Color{0, 0, 0, 0.6f}, 4.0f);
