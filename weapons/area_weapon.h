@@ -33,7 +33,7 @@ class AreaWeapon : public Weapon {
   platform::SphereCollider* col = nullptr;  ///< the area's volume
 
   void Deactivate(float delay) override;  ///< hides the object at once; nothing in the game calls it
-  void Evolve() override {}               ///< the area has no evolved look
+  void Evolve() override { ShowEvolvedBody(); }  ///< `normal` off, `evolved` on
   void Update() override;
   void OnTriggerEnter(platform::Collider& other) override;
   void OnDisable() override;

@@ -50,8 +50,38 @@ void Flamethrower::Update() {
     wanderIndex = (wanderIndex + 1) % static_cast<int>(wanderPoints.size());
 }
 
+namespace {
+
+// The evolved body, drawn like the normal one in blue fire.
+void BuildInferno(World& world, Flamethrower* f, WeaponLook ground, WeaponLook cone, WeaponLook core) {
+  f->evolved = AddWeaponBody(world, f->canvas, "Evolved", false);
+  Transform* body = f->evolved->tr();
+  ground.rgb = 0x2F6BFF;
+  ground.alpha = 0.75f;
+  AddWeaponShape(world, body, "Burning", ground)->GetComponent<Visual>()->layerOrder = 2;
+  WeaponLook ring = ground;
+  ring.shape = Shape::Ring;
+  ring.offset = Vector3{0, 0.05f, 0};
+  ring.rgb = 0x8FD8FF;
+  ring.effect = VisualEffect::None;
+  ring.alpha = 0.8f;
+  AddWeaponShape(world, body, "Ring", ring)->GetComponent<Visual>()->layerOrder = 3;
+  cone.size = Vector3{1.3f, 2.4f, 1.3f};
+  cone.offset = Vector3{0, 0.6f, 0.25f};
+  cone.rgb = 0x3C7CFF;
+  AddWeaponShape(world, body, "Cone", cone)->GetComponent<Visual>()->castShadow = false;
+  core.size = Vector3{0.65f, 1.6f, 0.65f};
+  core.offset = Vector3{0, 0.6f, 0.0f};
+  core.rgb = 0xD8F6FF;
+  AddWeaponShape(world, body, "Core", core)->GetComponent<Visual>()->castShadow = false;
+}
+
+}  // namespace
+
 // A cone of fire blown forward over a disc of burning ground, sized so that
-// at scale 1 the disc is the sphere of radius 1.
+// at scale 1 the disc is the sphere of radius 1; evolved (the Blue Inferno),
+// a longer blue cone with a white-hot core over blue burning ground ringed
+// with light.
 Flamethrower* Flamethrower::Build(World& world, Transform* parent) {
   Flamethrower* f = BuildRoot<Flamethrower>(world, parent, "Flamethrower", "Flamethrower", 0.0f);
   f->col = f->gameObject()->AddComponent<SphereCollider>();
@@ -86,6 +116,7 @@ Flamethrower* Flamethrower::Build(World& world, Transform* parent) {
   core.rgb = 0xFFE070;
   core.effect = VisualEffect::Glow;
   AddWeaponShape(world, f->normal->tr(), "Core", core)->GetComponent<Visual>()->castShadow = false;
+  BuildInferno(world, f, ground, cone, core);
   return f;
 }
 

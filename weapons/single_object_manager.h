@@ -2,8 +2,8 @@
 // The managers of the weapons that are one object, not a pool: the force
 // field and the flamethrower. `pref` is that object itself; Init readies it,
 // and buying, each level-up and the evolution show it again sized for the
-// row now in force (Activate). The object has no evolved look: evolving
-// changes the row and the slot icon only.
+// row now in force (Activate). Evolving shows the object again and puts on
+// its evolved body.
 #include "weapons/manager.h"
 #include "weapons/weapon.h"
 

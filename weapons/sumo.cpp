@@ -1,10 +1,13 @@
 #include "weapons/sumo.h"
 
+#include <cmath>
+
 #include "platform/physics/sphere_collider.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
 #include "weapons/sumo_manager.h"
 #include "weapons/weapon_look.h"
+#include "world/spinner.h"
 
 using namespace platform;
 
@@ -28,8 +31,49 @@ void Sumo::Activate() {
   gameObject()->SetActive(true);
 }
 
+namespace {
+
+constexpr int kBattlements = 8;  ///< gold blocks on the evolved field's rim
+
+void BuildFortress(World& world, Sumo* s, float across) {
+  s->evolved = AddWeaponBody(world, s->pivot, "Fortress", false);
+  Transform* body = s->evolved->tr();
+  WeaponLook bubble;
+  bubble.shape = Shape::Sphere;
+  bubble.size = Vector3{across, across * 0.7f, across};
+  bubble.rgb = 0xB8A8FF;
+  bubble.effect = VisualEffect::Shield;
+  bubble.alpha = 0.3f;
+  AddWeaponShape(world, body, "Bubble", bubble)->GetComponent<Visual>()->castShadow = false;
+  WeaponLook rim;
+  rim.shape = Shape::Ring;
+  rim.size = Vector3{across, 1, across};
+  rim.offset = Vector3{0, 0.04f, 0};
+  rim.rgb = 0xFFD25A;
+  rim.unlit = true;
+  rim.alpha = 0.9f;
+  AddWeaponShape(world, body, "Rim", rim)->GetComponent<Visual>()->castShadow = false;
+  // The battlements stand on the rim and turn slowly, so the field reads as
+  // a wall even where the crowd hides its bubble.
+  Transform* crown = AddWeaponSpin(world, body, 45.0f)->transform();
+  WeaponLook block;
+  block.shape = Shape::Cube;
+  block.size = Vector3{0.14f, 0.22f, 0.14f};
+  block.rgb = 0xFFC83C;
+  for (int i = 0; i < kBattlements; ++i) {
+    const float a = 6.2831853f * static_cast<float>(i) / kBattlements;
+    block.offset = Vector3{0.5f * across * std::cos(a), 0.12f, 0.5f * across * std::sin(a)};
+    block.euler = Vector3{0, -a * 57.29578f, 0};
+    AddWeaponShape(world, crown, "Battlement", block);
+  }
+}
+
+}  // namespace
+
 // A pale blue bubble around the player with a brighter ring where it meets
-// the ground, so its edge reads on any tile.
+// the ground, so its edge reads on any tile; evolved (the Fortress Field), a
+// violet bubble with a gold rim and a slow crown of gold battlements
+// turning on it.
 Sumo* Sumo::Build(World& world, Transform* parent) {
   Sumo* s = BuildRoot<Sumo>(world, parent, "Sumo", "Sumo", 0.0f);
   s->col = s->gameObject()->AddComponent<SphereCollider>();
@@ -61,6 +105,7 @@ Sumo* Sumo::Build(World& world, Transform* parent) {
   floor.effect = VisualEffect::None;
   floor.alpha = 0.18f;
   AddWeaponShape(world, s->normal->tr(), "Floor", floor);
+  BuildFortress(world, s, across);
   return s;
 }
 

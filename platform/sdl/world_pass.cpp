@@ -116,9 +116,10 @@ void main() {
   vec3 col;
   if (fx == 1) {
     col = base;
-  } else if (fx == 2) {  // fire: flickering orange to yellow
+  } else if (fx == 2) {  // fire: flickering from its colour to hot yellow, or to white-blue for a blue fire
     float f = noise(vWorld.xz * 3.0 + vec2(0.0, -uTime * 4.0)) * 0.7 + noise(vWorld.xz * 7.0 + uTime * 3.0) * 0.3;
-    col = mix(base, vec3(1.0, 0.85, 0.25), f) * (1.1 + 0.4 * f);
+    vec3 hot = base.b > base.r ? vec3(0.78, 0.94, 1.0) : vec3(1.0, 0.85, 0.25);
+    col = mix(base, hot, f) * (1.1 + 0.4 * f);
     alpha *= 0.55 + 0.45 * f;
   } else {
     float ndl = dot(n, uToLight);

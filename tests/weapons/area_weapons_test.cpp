@@ -49,6 +49,28 @@ TEST_F(AreaWeaponsTest, TheFieldIsSizedByItsRowAndTheRangeBonus) {
   EXPECT_FLOAT_EQ(sumo->col->radius, sumo->baseRadius * 2.5f) << "a level-up resizes at once";
 }
 
+// Evolving an area puts on its evolved body (the Fortress Field, the Blue
+// Inferno) in place of the normal one, shown and sized by the evolved row.
+TEST_F(AreaWeaponsTest, EvolvingTheFieldOrTheFlameShowsItsEvolvedBody) {
+  struct Case { Manager* manager; Weapon* area; WeaponManager::Weapons kind; };
+  for (const Case& c : {Case{sumoM, sumo, WeaponManager::Weapons::Sumo},
+                        Case{flameM, flame, WeaponManager::Weapons::Flamethrower}}) {
+    SCOPED_TRACE(c.area->gameObject()->name);
+    ASSERT_NE(c.area->normal, nullptr);
+    ASSERT_NE(c.area->evolved, nullptr);
+    LevelUp(c.manager, 5);
+    EXPECT_TRUE(c.area->normal->activeSelf());
+    EXPECT_FALSE(c.area->evolved->activeSelf());
+    roster().MakeEvolveable(c.kind);
+    c.manager->LevelUp();
+    ASSERT_TRUE(c.manager->evolved);
+    EXPECT_TRUE(c.area->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(c.area->normal->activeSelf());
+    EXPECT_TRUE(c.area->evolved->activeSelf());
+  }
+  EXPECT_FLOAT_EQ(sumo->col->radius, sumo->baseRadius * sumoM->levelStats[5].radius);
+}
+
 TEST_F(AreaWeaponsTest, TargetsInsideTickOncePerPeriodAndStopWhenKilledOrOut) {
   sumoM->levelStats[0].radius = 2.0f;
   sumoM->levelStats[0].cooldown = 0.5f;
