@@ -113,7 +113,9 @@ void CheckWeaponCard(const Card& c, const Json& rows, const std::vector<Stat>& s
   bool changes = !before;
   if (before)
     for (const Stat& s : stats) changes = changes || (*before)[s.field] != (*now)[s.field];
-  if (changes) EXPECT_GT(statLines, 0) << c.where() << "the upgrade changes the table but the card names no number";
+  if (changes) {
+    EXPECT_GT(statLines, 0) << c.where() << "the upgrade changes the table but the card names no number";
+  }
 }
 
 TEST_F(ProgressionTest, EveryCardOfEveryItemSaysWhatItsTableHolds) {
