@@ -13,6 +13,8 @@
 #include "encounters/spawn_manager.h"
 #include "encounters/throwable.h"
 #include "platform/input/input.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_rect.h"
@@ -210,7 +212,7 @@ Vector3 Autopilot::HordeSteer(Vector3 self) const {
   });
   if (pull.sqrMagnitude() == 0.0f) {
     best = kGemRadius;
-    pull = Nearest(self, gm->activeXPList, [](const Experience* g) { return g->tr->position(); }, best);
+    pull = NearestGem(self, best);
   }
   if (pull.sqrMagnitude() == 0.0f && SpawnManager::scr) {
     best = kCrateRadius;
@@ -218,6 +220,37 @@ Vector3 Autopilot::HordeSteer(Vector3 self) const {
                    best);
   }
   return push + pull;
+}
+
+// The gems' grid is asked in growing squares round the pilot: once the nearest
+// gem in a square is no farther than the square's half width, no gem outside
+// it can be nearer. A late level leaves thousands of gems lying about; the
+// pilot looks at the few near it. While a magnet's collect-all runs, the gems
+// waiting their turn have no trigger and are not in the grid: then the list.
+Vector3 Autopilot::NearestGem(Vector3 self, float& best) const {
+  const GameManager* gm = GameManager::instance;
+  if (!gm) return {};
+  if (gm->collectingAll() || !gm->experienceTemplate)
+    return Nearest(self, gm->activeXPList, [](const Experience* g) { return g->tr->position(); }, best);
+  const std::uint32_t gems = 1u << (gm->experienceTemplate->gameObject()->layer & 31);
+  if (found_.capacity() < gm->activeXPList.capacity()) found_.reserve(gm->activeXPList.capacity());
+  constexpr float kSquares[] = {4.0f, 8.0f, 16.0f, kGemRadius};
+  Vector3 pull{};
+  for (float half : kSquares) {
+    Physics::OverlapBox(self, {half, 1000.0f, half}, gems, found_);
+    for (const Collider* c : found_) {
+      const Experience* g = c->gameObject()->GetComponent<Experience>();
+      if (!g || g->collected) continue;  // in flight: no longer lying
+      const Vector3 d = Flat(g->tr->position() - self);
+      const float dist = d.magnitude();
+      if (dist < best && dist > 1e-3f) {
+        best = dist;
+        pull = d / dist;
+      }
+    }
+    if (best <= half) break;
+  }
+  return pull;
 }
 
 Vector2 Autopilot::Steer(Vector3 self) const {

@@ -108,6 +108,7 @@ class GameManager : public platform::Component {
   void ChangeCamera(Cameras cam);
   void KillAliveEnemies(int t);  ///< t kills per frame, t >= 1
   void CollectAllXPs();
+  bool collectingAll() const { return isCollecting; }  ///< a collect-all runs: the gems waiting their turn have no trigger
   void DeactiveWalls();
   static platform::Quaternion LookAt(platform::Vector3 myPosition, platform::Vector3 target, bool zeroHeight);
   void Save(bool b);  ///< b: clear the run; else copy it; then write the save file
