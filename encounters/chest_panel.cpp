@@ -28,6 +28,7 @@ constexpr Color kSoft = Color::Hex(0xCFC8F0);
 constexpr Color kHeal = Color::Hex(0x3DBE5A);
 constexpr Color kWeapon = Color::Hex(0xF2883A);
 constexpr Color kModule = Color::Hex(0x4A8FE8);
+constexpr float kMinText = 24.0f;  ///< the smallest text the card sets: 12 px on a 360-wide phone
 constexpr float kRowHeight = 150.0f, kRowGap = 20.0f, kCardTop = 230.0f, kCardBottom = 130.0f;
 
 GameObject* Element(World& world, Transform* parent, const char* name, Vector2 anchor, Vector2 pos, Vector2 size) {
@@ -100,9 +101,11 @@ void ChestPanel::DrawGifts(int count) {
       continue;
     }
     const bool isNew = !gift->open;
+    const Info::LevelInfos* block = gift->currentInfo;  // the card this gift would have been: its change
     gift->Upgrade();
     const bool weapon = gift->type == Info::Types::Weapon;
     std::string text = gift->evolved ? "EVOLVED!" : isNew ? "NEW" : "Level " + std::to_string(gift->ManagerLevel() + 1);
+    if (block && block->written < block->infos.size()) text += " \u00B7 " + block->infos[block->written];
     gifts_.push_back({gift->itemName, std::move(text), weapon ? kWeapon : kModule,
                       gift->evolved ? gift->evolutionIcon : gift->upgradeIcon});
   }
@@ -158,11 +161,17 @@ ChestPanel* ChestPanel::Build(World& world) {
     row.badge = Fill(badge, kHeal, 55.0f);
     row.icon = Fill(Element(world, badge->tr(), "Icon", {0.5f, 0.5f}, {0, 0}, {84, 84}), Color::white(), 0.0f);
     row.initial = Label(badge, "H", 60.0f, Color::white());
-    row.name = Label(Element(world, row.go->tr(), "Name", {0.0f, 0.5f}, {330, 28}, {360, 60}), "", 44.0f,
+    // The name on one line; what the gift did and its first change under it, on up to two.
+    row.name = Label(Element(world, row.go->tr(), "Name", {0.0f, 0.5f}, {335, 36}, {370, 54}), "", 44.0f,
                      Color::white(), TextAlign::MiddleLeft);
-    row.text = Label(Element(world, row.go->tr(), "Text", {0.0f, 0.5f}, {330, -30}, {360, 50}), "", 30.0f, kSoft,
-                     TextAlign::MiddleLeft);
+    row.name->autoSize = true;
+    row.name->maxSize = 44.0f;
+    row.name->minSize = 30.0f;
+    row.text = Label(Element(world, row.go->tr(), "Text", {0.0f, 0.5f}, {335, -30}, {370, 64}), "", 30.0f, kSoft,
+                     TextAlign::UpperLeft);
     row.text->autoSize = true;
+    row.text->maxSize = 30.0f;
+    row.text->minSize = kMinText;
   }
   return chest;
 }

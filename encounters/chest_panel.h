@@ -31,7 +31,7 @@ class ChestPanel : public platform::Component {
 
   struct Gift {
     std::string name;        ///< "Heal", "Kunai", ...
-    std::string text;        ///< what it did: "NEW", "Level 3", "EVOLVED!", "+30% health"
+    std::string text;        ///< what it did and its first change: "Level 3 · Damage 14 → 16", "+30% health"
     platform::Color colour;  ///< the badge's colour: heal green, weapons orange, modules blue
     std::string icon;        ///< the item's picture; empty: the name's initial
   };

@@ -31,6 +31,7 @@ class Info : public platform::Component {
   struct LevelInfos {
     std::string n;                   ///< label "Level k"; never read by the game
     std::vector<std::string> infos;  ///< description lines, in display order
+    std::size_t written = 0;         ///< the first `written` lines are prose; the rest name statistics
   };
 
   Types type = Types::Weapon;

@@ -53,6 +53,7 @@ Info::LevelInfos Block(const ContentReader& lines, const std::string& label) {
     if (!lines.At(i).json().is_string()) lines.Fail(std::to_string(i), "a line of text");
     b.infos.push_back(lines.At(i).json().get<std::string>());
   }
+  b.written = b.infos.size();
   return b;
 }
 

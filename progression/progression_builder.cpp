@@ -224,9 +224,9 @@ void BuildStars(World& world, Transform* card, UpgradeButton& b) {
     AddStarClips(star, Paint(star, kGold, 0.0f, "star"));
     b.stars.push_back(star);
   }
-  b.evolveStar = Element(world, card, "EvolveStar", anchor, {kWellAt.x + kWellSize * 0.5f, y}, {kWellSize, 34}, false);
-  Paint(Element(world, b.evolveStar->tr(), "Star", {0, 0.5f}, {13, 0}, {26, 26}), kGold, 0.0f, "star");
-  Text* label = Write(Element(world, b.evolveStar->tr(), "Label", {0, 0.5f}, {83, 0}, {108, 34}), "EVOLVE!", 26.0f, kGold);
+  b.evolveStar = Element(world, card, "EvolveStar", anchor, {kWellAt.x + kWellSize * 0.5f, y}, {kWellSize + 10.0f, 34}, false);
+  Paint(Element(world, b.evolveStar->tr(), "Star", {0, 0.5f}, {12, 0}, {24, 24}), kGold, 0.0f, "star");
+  Text* label = Write(Element(world, b.evolveStar->tr(), "Label", {0, 0.5f}, {89, 0}, {122, 34}), "EVOLVE!", 26.0f, kGold);
   label->minSize = kMinText;
 }
 
