@@ -142,7 +142,7 @@ ChestPanel* ChestPanel::Build(World& world) {
 
   GameObject* panel = world.CreateObject("ChestPanel", root->tr(), false);
   panel->AddComponent<UIRect>()->Stretch();
-  Fill(panel, Color{0, 0, 0, 0.6f}, 0.0f)->raycastTarget = true;
+  Fill(panel, Color::Hex(0x140E24).WithAlpha(0.74f), 0.0f)->raycastTarget = true;
   panel->name = "btn_chest";
   panel->AddComponent<Button>()->onClick = [chest] { chest->Close(); };
   chest->panel = panel;

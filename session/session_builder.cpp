@@ -300,10 +300,14 @@ void BuildBombFlash(World& world, Transform* hud, UIManager& ui) {
   ui.bombFlash->AddClip("BombFlash", 0.6f, [group](float t) { group->alpha = 1.0f - Mathf::Clamp01(t / 0.6f); });
 }
 
+// The dimmed screen behind the revive offer and the pause: the night backdrop, deep enough
+// that the play field reads as behind glass.
+constexpr Color kDim = Color::Hex(0x140E24).WithAlpha(0.74f);
+
 void BuildRevivePanel(World& world, Transform* overlay, UIManager& ui, GameManager& gm) {
   GameObject* panel = world.CreateObject("RevivePanel", overlay, false);
   panel->AddComponent<UIRect>()->Stretch();
-  AddImage(panel, Color{0, 0, 0, 0.6f})->raycastTarget = true;
+  AddImage(panel, kDim)->raycastTarget = true;
   ui.revivePanel = panel;
   GameObject* title = UiObject(world, panel->tr(), "Title", {0.5f, 0.72f}, {0, 0}, {600, 90});
   AddText(title, "REVIVE?", 64.0f);
@@ -329,12 +333,12 @@ void BuildPlayerBars(World& world, Transform* hud, Player& player) {
   follow->worldOffset = Vector3{0, 2.6f, 0.9f};  // clear of the player's ground ring
   player.fillBars = bars;
   GameObject* back = UiObject(world, bars->tr(), "Back", {0.5f, 1.0f}, {0, -8}, {110, 16});
-  AddImage(back, Color{0, 0, 0, 0.6f}, 4.0f);
+  AddImage(back, Color{0.05f, 0.03f, 0.1f, 1.0f}, 4.0f);  // solid: nothing shows through the bar
   player.healthBar2 = FillImage(world, back->tr(), "Trail", Color{1.0f, 0.9f, 0.9f, 1.0f}, FillMethod::Horizontal);
   player.healthBar = FillImage(world, back->tr(), "Health", Color{0.9f, 0.2f, 0.2f, 1.0f}, FillMethod::Horizontal);
   player.healthBar->fillAmount = player.healthBar2->fillAmount = 1.0f;
   GameObject* reload = UiObject(world, bars->tr(), "Reload", {0.5f, 0.0f}, {0, 4}, {110, 7});
-  AddImage(reload, Color{0, 0, 0, 0.6f}, 3.0f);
+  AddImage(reload, Color{0.05f, 0.03f, 0.1f, 1.0f}, 3.0f);
   player.timerBar = FillImage(world, reload->tr(), "ReloadFill", Color{0.35f, 0.8f, 1.0f, 1.0f}, FillMethod::Horizontal);
 }
 
@@ -414,7 +418,7 @@ void BuildPauseMenu(World& world, Transform* hud, Transform* safeArea, Transform
 
   GameObject* panel = world.CreateObject("PausePanel", overlay, false);
   panel->AddComponent<UIRect>()->Stretch();
-  AddImage(panel, Color{0, 0, 0, 0.6f})->raycastTarget = true;
+  AddImage(panel, kDim)->raycastTarget = true;
   GameObject* card = UiObject(world, panel->tr(), "Card", {0.5f, 0.5f}, {0, 0}, {560, 420});
   AddImage(card, Color::Hex(0x2A1F4A), 44.0f);
   card->AddComponent<AnimationPopup>();

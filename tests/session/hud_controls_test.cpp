@@ -18,6 +18,7 @@
 #include "encounters/spawn_manager.h"
 #include "session/game_manager.h"
 #include "shell/sa.h"
+#include "session/hud_fade.h"
 #include "session/pause_menu.h"
 #include "session/run_stats.h"
 #include "session/ui_manager.h"
@@ -66,6 +67,38 @@ TEST_F(HudControlsTest, PauseControlPausesAndTheDimmingCoversTheRun) {
   Step();
   EXPECT_FALSE(menu->paused());
   EXPECT_NE(Find("btn_pause"), nullptr);
+}
+
+// Nothing of the run ghosts through a panel: the HUD and the damage numbers
+// fade out under every panel and on the menu; the level's title stays with the
+// menu but not behind a panel.
+TEST_F(HudControlsTest, TheHudAndTheNumbersMakeWayForEveryPanelAndTheMenu) {
+  Build();
+  StepSeconds(0.5f);
+  HudFade* fade = Find("HudFade")->GetComponent<HudFade>();
+  CanvasGroup* hud = Find("HUD")->GetComponent<CanvasGroup>();
+  CanvasGroup* numbers = Find("DamageNumbers")->GetComponent<CanvasGroup>();
+  ASSERT_NE(hud, nullptr);
+  ASSERT_NE(numbers, nullptr);
+  ASSERT_NE(fade->title, nullptr);
+  EXPECT_EQ(hud->alpha, 0.0f) << "the menu shows no HUD";
+  EXPECT_EQ(fade->title->alpha, 1.0f) << "the menu shows the level";
+  SA::StartGame(true);
+  StepSeconds(0.5f);
+  EXPECT_EQ(hud->alpha, 1.0f);
+  EXPECT_EQ(numbers->alpha, 1.0f);
+  ASSERT_EQ(fade->panels.size(), 8u);  // level-up, chest, revive, pause, win, lose, settings, developer
+  for (GameObject* panel : fade->panels) {
+    ASSERT_NE(panel, nullptr);
+    panel->SetActive(true);
+    StepSeconds(0.3f);
+    EXPECT_EQ(hud->alpha, 0.0f) << panel->name;
+    EXPECT_EQ(numbers->alpha, 0.0f) << panel->name;
+    EXPECT_EQ(fade->title->alpha, 0.0f) << panel->name;
+    panel->SetActive(false);
+    StepSeconds(0.3f);
+    EXPECT_EQ(hud->alpha, 1.0f) << panel->name;
+  }
 }
 
 TEST_F(HudControlsTest, TimeLeftAndKillsFollowTheRunAndTheSetting) {
