@@ -1,11 +1,11 @@
 // Scene 1: the game scene. Each subsystem adds its objects here in order.
 #include "app/game_app.h"
-#include "encounters/chest_panel.h"
 #include "encounters/encounters_builder.h"
 #include "monetisation/monetisation_builder.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_elements.h"
+#include "progression/chest_panel.h"
 #include "progression/progression_builder.h"
 #include "progression/upgrades.h"
 #include "session/hud_fade.h"
@@ -47,6 +47,7 @@ void BuildHudFade(platform::World& world, const SessionScene& session, const Pro
 void BuildGameScene(platform::World& world) {
   SessionScene session = BuildSession(world);  // controller, player, level selection, cameras, HUD, ground
   BuildEncounters(world);  // after the session: fills the controller's gem fields
+  ChestPanel::Build(world);  // the chest's reward screen, hidden, over the HUD
   WeaponManager* roster = BuildWeapons(world);  // the roster and a manager per weapon, under it
   // After the weapons: the modules join the roster, the records get their texts.
   ProgressionScene progression = BuildProgression(world, *roster, session.hud ? session.hud->transform() : nullptr);

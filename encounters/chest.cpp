@@ -1,6 +1,5 @@
 #include "encounters/chest.h"
 
-#include "encounters/chest_panel.h"
 #include "platform/random/random.h"
 #include "platform/render/visual.h"
 #include "platform/scene/world.h"
@@ -45,7 +44,7 @@ void Chest::GiveRandomGift() {
   opened = true;
   // The panel applies the gifts and resumes the run on its tap; with no
   // panel in the scene the run goes on at once.
-  if (ChestPanel::scr) ChestPanel::scr->Open(giftCount);
+  if (GiftPanel::scr) GiftPanel::scr->Open(giftCount);
   else if (gm) gm->Pause(false);
 }
 

@@ -6,6 +6,17 @@
 
 namespace swarmfall {
 
+// What a chest opens: the reward screen, which draws its gifts from the
+// level-up offers and so lives with them (progression/chest_panel.h).
+class GiftPanel {
+ public:
+  static inline GiftPanel* scr = nullptr;  ///< the scene's reward screen; set by it, cleared when it goes
+  virtual void Open(int giftCount) = 0;    ///< the run is paused; giftCount is 1..4
+
+ protected:
+  ~GiftPanel() = default;
+};
+
 class Chest : public Collectable {
  public:
   int giftCount = 1;   ///< 1..4, drawn at Init

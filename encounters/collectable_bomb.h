@@ -2,7 +2,7 @@
 // The bomb pickup: on arrival everything damageable in a box around the
 // player takes 500 damage, and the screen flashes white. Drops from crates.
 #include "encounters/collectable.h"
-#include "weapons/target_array.h"
+#include "encounters/target_array.h"
 
 namespace swarmfall {
 

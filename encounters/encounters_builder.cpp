@@ -4,7 +4,6 @@
 
 #include "encounters/boss_spawn_point.h"
 #include "encounters/chest.h"
-#include "encounters/chest_panel.h"
 #include "encounters/collectable_bomb.h"
 #include "encounters/collectable_health.h"
 #include "encounters/collectable_magnet.h"
@@ -171,7 +170,6 @@ void BuildEncounters(World& world) {
     BuildEncounterTemplates(world, *gm, pools);
   }
   BuildDamageNumbers(world, Resources::Load("World/DamageNumbers"));
-  ChestPanel::Build(world);
 }
 
 }  // namespace swarmfall

@@ -22,7 +22,7 @@
 #include "platform/math/vector3.h"
 #include "platform/routine/routine.h"
 #include "platform/scene/component.h"
-#include "weapons/target_array.h"
+#include "encounters/target_array.h"
 #include "shell/shell_state.h"
 
 namespace platform {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/routine/routine.h"
-#include "weapons/target_array.h"
+#include "encounters/target_array.h"
 #include "weapons/weapon.h"
 
 namespace platform {

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "platform/math/color.h"
-#include "weapons/target_array.h"
+#include "encounters/target_array.h"
 #include "weapons/weapon.h"
 
 namespace platform {

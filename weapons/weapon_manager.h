@@ -36,7 +36,7 @@
 
 #include "platform/math/vector3.h"
 #include "platform/scene/component.h"
-#include "weapons/target_array.h"
+#include "encounters/target_array.h"
 
 namespace platform {
 class Collider;

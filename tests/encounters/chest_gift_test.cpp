@@ -2,7 +2,7 @@
 // and applied at once, the heal once nothing is left to offer.
 #include <gtest/gtest.h>
 
-#include "encounters/chest_panel.h"
+#include "progression/chest_panel.h"
 #include "fixture/session_fixture.h"
 #include "platform/log/log.h"
 #include "progression/info.h"

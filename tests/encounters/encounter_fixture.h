@@ -10,7 +10,7 @@
 #include "encounters/boss_factory.h"
 #include "encounters/boss_spawn_point.h"
 #include "encounters/chest.h"
-#include "encounters/chest_panel.h"
+#include "progression/chest_panel.h"
 #include "encounters/collectable_bomb.h"
 #include "encounters/collectable_health.h"
 #include "encounters/collectable_magnet.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/math/color.h"
+#include "encounters/chest.h"
 #include "platform/scene/component.h"
 
 namespace platform {
@@ -24,7 +25,7 @@ namespace swarmfall {
 
 class Info;
 
-class ChestPanel : public platform::Component {
+class ChestPanel : public platform::Component, public GiftPanel {
  public:
   static constexpr int kMaxGifts = 4;
   static constexpr float kSettleSeconds = 0.6f;  ///< s of real time before a tap closes the panel
@@ -53,7 +54,7 @@ class ChestPanel : public platform::Component {
 
   ChestPanel();
 
-  void Open(int giftCount);  ///< the run is paused; giftCount is clamped to 1..4
+  void Open(int giftCount) override;  ///< the run is paused; giftCount is clamped to 1..4
   void Close();              ///< hides the panel and resumes the run
 
   bool isOpen() const { return open_; }

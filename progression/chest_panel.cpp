@@ -1,4 +1,4 @@
-#include "encounters/chest_panel.h"
+#include "progression/chest_panel.h"
 
 #include <algorithm>
 
@@ -60,12 +60,14 @@ float CardHeight(int rows) { return kCardTop + kCardBottom + rows * kRowHeight +
 
 ChestPanel::ChestPanel() {
   scr = this;
+  GiftPanel::scr = this;
   gifts_.reserve(kMaxGifts);
   pool_.reserve(32);
 }
 
 void ChestPanel::OnDestroy() {
   if (scr == this) scr = nullptr;
+  if (GiftPanel::scr == this) GiftPanel::scr = nullptr;
 }
 
 void ChestPanel::Open(int giftCount) {

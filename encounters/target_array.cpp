@@ -1,4 +1,4 @@
-#include "weapons/target_array.h"
+#include "encounters/target_array.h"
 
 #include <utility>
 
