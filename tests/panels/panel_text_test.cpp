@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "encounters/chest_panel.h"
+#include "progression/chest_panel.h"
 #include "platform/scene/game_object.h"
 #include "platform/sdl/glyph_atlas.h"
 #include "platform/sdl/text_layout.h"
