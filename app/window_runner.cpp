@@ -17,7 +17,7 @@
 #include "platform/sdl/sdl_backend.h"
 #include "platform/time/process_clock.h"
 #include "platform/ui/screen.h"
-#include "shell/palette.h"
+#include "world/palette.h"
 #endif
 
 #ifdef __EMSCRIPTEN__

@@ -31,9 +31,9 @@
 #include "progression/speed_manager.h"
 #include "progression/upgrade_button.h"
 #include "progression/upgrades.h"
-#include "shell/animation_popup.h"
-#include "shell/canvas_modifier.h"
-#include "shell/palette.h"
+#include "world/animation_popup.h"
+#include "world/canvas_modifier.h"
+#include "world/palette.h"
 #include "weapons/weapon_manager.h"
 
 using namespace platform;

@@ -6,7 +6,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/ui_elements.h"
 #include "platform/ui/ui_rect.h"
-#include "shell/animation_popup.h"
+#include "world/animation_popup.h"
 #include "shell/button_click.h"
 #include "shell/dev_panel.h"
 #include "shell/image_fade_in.h"

@@ -4,7 +4,7 @@
 
 #include "platform/scene/world.h"
 #include "platform/time/time.h"
-#include "shell/animation_popup.h"
+#include "world/animation_popup.h"
 
 using namespace platform;
 using namespace swarmfall;

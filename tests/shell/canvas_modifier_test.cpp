@@ -4,7 +4,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_scaler.h"
-#include "shell/canvas_modifier.h"
+#include "world/canvas_modifier.h"
 
 using namespace platform;
 using namespace swarmfall;

@@ -1,4 +1,4 @@
-#include "shell/panel_safe_area.h"
+#include "world/panel_safe_area.h"
 
 #include "platform/scene/game_object.h"
 #include "platform/ui/ui_rect.h"

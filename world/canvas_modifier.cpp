@@ -1,4 +1,4 @@
-#include "shell/canvas_modifier.h"
+#include "world/canvas_modifier.h"
 
 #include <cmath>
 

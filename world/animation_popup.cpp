@@ -1,4 +1,4 @@
-#include "shell/animation_popup.h"
+#include "world/animation_popup.h"
 
 #include <vector>
 
