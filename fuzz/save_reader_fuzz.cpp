@@ -9,11 +9,12 @@
 #include <cstdlib>
 #include <vector>
 
-#include "session/nrbf_reader.h"
+#include "platform/storage/nrbf_reader.h"
 #include "session/save_data.h"
 #include "session/save_file.h"
 
 using namespace swarmfall;
+using namespace platform;
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "platform/storage/storage.h"
-#include "session/nrbf_reader.h"
-#include "session/nrbf_writer.h"
+#include "platform/storage/nrbf_reader.h"
+#include "platform/storage/nrbf_writer.h"
 
 using namespace platform;
 

@@ -11,12 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "session/nrbf_reader.h"
-#include "session/nrbf_writer.h"
+#include "platform/storage/nrbf_reader.h"
+#include "platform/storage/nrbf_writer.h"
 #include "session/save_data.h"
 #include "session/save_file.h"
 
 using namespace swarmfall;
+using namespace platform;
 using W = NrbfWriter;
 using Bytes = std::vector<std::uint8_t>;
 

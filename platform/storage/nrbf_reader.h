@@ -20,7 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace swarmfall {
+namespace platform {
 
 class NrbfReader {
  public:
@@ -110,4 +110,4 @@ class NrbfReader {
   std::deque<std::string> arrayClasses_;  ///< element class names of arrays (stable addresses)
 };
 
-}  // namespace swarmfall
+}  // namespace platform

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace swarmfall {
+namespace platform {
 
 class NrbfWriter {
  public:
@@ -74,4 +74,4 @@ class NrbfWriter {
   std::vector<std::uint8_t>& out_;
 };
 
-}  // namespace swarmfall
+}  // namespace platform

@@ -1,8 +1,8 @@
-#include "session/nrbf_writer.h"
+#include "platform/storage/nrbf_writer.h"
 
 #include <cstring>
 
-namespace swarmfall {
+namespace platform {
 
 void NrbfWriter::WriteInt32(std::int32_t v) {
   auto u = static_cast<std::uint32_t>(v);
@@ -93,4 +93,4 @@ void NrbfWriter::ClassArray(std::int32_t objectId, std::int32_t length, std::str
 
 void NrbfWriter::End() { WriteByte(MessageEnd); }
 
-}  // namespace swarmfall
+}  // namespace platform

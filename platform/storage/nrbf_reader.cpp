@@ -1,8 +1,8 @@
-#include "session/nrbf_reader.h"
+#include "platform/storage/nrbf_reader.h"
 
 #include <cstring>
 
-namespace swarmfall {
+namespace platform {
 
 namespace {
 
@@ -477,4 +477,4 @@ const std::string* NrbfReader::Library(std::int32_t id) const {
   return it == libraries_.end() ? nullptr : &it->second;
 }
 
-}  // namespace swarmfall
+}  // namespace platform
