@@ -55,6 +55,15 @@ EM_ASYNC_JS(void, WaitForBrowserFrame, (), {
   });
 });
 
+// The page draws the canvas at no more device pixels a point than the game
+// asks (web/page.js); it re-fits the canvas when that changes.
+void ApplyPixelRatioCap(float cap) {
+  static float applied = -1.0f;
+  if (cap == applied) return;
+  applied = cap;
+  EM_ASM({ if (Module.setPixelRatioCap) Module.setPixelRatioCap($0); }, cap);
+}
+
 long webFrames = 0;
 double webWorkMs = 0.0;       ///< the last frame's own time: the game's step and drawing, without the wait
 double webWorkTotalMs = 0.0;  ///< the same, summed over all frames
@@ -159,7 +168,12 @@ bool RunWindow(const RunOptions& o, int& exitCode) {
       ++webFrames;
       webWorkMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - last).count();
       webWorkTotalMs += webWorkMs;
-      WaitForBrowserFrame();  // paced by the display, as vertical sync would
+      // Paced by the display, as vertical sync would; below the display's rate
+      // (the battery saver's 30) every other frame of the browser is let pass.
+      const int fps = Device::targetFrameRate();
+      const auto due = last + std::chrono::microseconds(fps > 0 ? 1000000 / fps - 4000 : 0);
+      do WaitForBrowserFrame(); while (fps > 0 && fps < 60 && std::chrono::steady_clock::now() < due);
+      ApplyPixelRatioCap(Device::pixelRatioCap());
 #else
       if (int fps = Device::targetFrameRate(); fps > 0) {
         auto due = last + std::chrono::microseconds(1000000 / fps);

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/audio/audio.h"
+#include "platform/device/device.h"
 #include "platform/log/log.h"
 #include "platform/storage/storage.h"
 #include "session/run_stats.h"
@@ -29,7 +30,8 @@ constexpr Field kFields[] = {{"sound", &PlayerSettings::sound},
                              {"vibration", &PlayerSettings::vibration},
                              {"damageNumbers", &PlayerSettings::damageNumbers},
                              {"screenShake", &PlayerSettings::screenShake},
-                             {"runStats", &PlayerSettings::runStats}};
+                             {"runStats", &PlayerSettings::runStats},
+                             {"batterySaver", &PlayerSettings::batterySaver}};
 }  // namespace
 
 PlayerSettings& PlayerSettings::Current() { return ShellState::current().playerSettings; }
@@ -77,6 +79,8 @@ void PlayerSettings::Apply() {
   DamageIndicator::enabled = ShellState::current().playerSettings.damageNumbers;
   ScreenShake::enabled = ShellState::current().playerSettings.screenShake;
   RunStats::shown = ShellState::current().playerSettings.runStats;
+  Device::SetTargetFrameRate(ShellState::current().playerSettings.FrameRate());
+  Device::SetPixelRatioCap(ShellState::current().playerSettings.PixelRatioCap());
 }
 
 }  // namespace swarmfall

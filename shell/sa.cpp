@@ -291,7 +291,7 @@ void SA::Hide::PrivacyPolicy() {
 
 void SA::Hide::SetFrameRate() {
   Device::SetVSync(0);
-  Device::SetTargetFrameRate(60);
+  Device::SetTargetFrameRate(PlayerSettings::Current().FrameRate());  // 60, or 30 to save the battery
 }
 
 namespace {

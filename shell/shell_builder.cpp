@@ -1,6 +1,7 @@
 #include "shell/shell_builder.h"
 
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "platform/scene/game_object.h"
@@ -240,13 +241,29 @@ void SettingToggle(World& world, Transform* card, const char* name, const char* 
 void BuildSettings(World& world, Transform* canvas, PanelManager* pm, ShellPanels& out) {
   out.settings = PanelRoot(world, canvas, "SettingsPanel", PanelType::settings);
   Fill(out.settings, kNight.WithAlpha(0.9f), 0.0f, true);
-  Transform* card = Card(world, SafeArea(world, out.settings), {620, 900}, kCard);
+  struct Switch {
+    const char* name;
+    const char* what;
+    bool PlayerSettings::*value;
+  };
+  static constexpr Switch kSwitches[] = {
+      {"btn_sound", "SOUND", &PlayerSettings::sound},
+      {"btn_vibration", "VIBRATION", &PlayerSettings::vibration},
+      {"btn_damage_numbers", "DAMAGE NUMBERS", &PlayerSettings::damageNumbers},
+      {"btn_screen_shake", "SCREEN SHAKE", &PlayerSettings::screenShake},
+      {"btn_run_stats", "TIMER AND KILLS", &PlayerSettings::runStats},
+      {"btn_battery_saver", "BATTERY SAVER", &PlayerSettings::batterySaver},
+  };
+  // The card grows with its switches: the header, one row each, the BACK control.
+  constexpr float kRow = 104.0f, kFirst = -195.0f;
+  const float height = -kFirst + kRow * static_cast<float>(std::size(kSwitches) - 1) + 260.0f;
+  Transform* card = Card(world, SafeArea(world, out.settings), {620, height}, kCard);
   Label(Element(world, card, "Header", {0.5f, 1.0f}, {0, -90}, {540, 100}), "SETTINGS", 72.0f, kGold, TextType::t1);
-  SettingToggle(world, card, "btn_sound", "SOUND", -200, &PlayerSettings::sound);
-  SettingToggle(world, card, "btn_vibration", "VIBRATION", -310, &PlayerSettings::vibration);
-  SettingToggle(world, card, "btn_damage_numbers", "DAMAGE NUMBERS", -420, &PlayerSettings::damageNumbers);
-  SettingToggle(world, card, "btn_screen_shake", "SCREEN SHAKE", -530, &PlayerSettings::screenShake);
-  SettingToggle(world, card, "btn_run_stats", "TIMER AND KILLS", -640, &PlayerSettings::runStats);
+  float y = kFirst;
+  for (const Switch& s : kSwitches) {
+    SettingToggle(world, card, s.name, s.what, y, s.value);
+    y -= kRow;
+  }
   ButtonClick* back = Control(world, card, "btn_back", "BACK", {0.5f, 0.0f}, {400, 110}, kOrange,
                               [pm] { pm->MenuPanel(); }, false);
   back->gameObject()->GetComponent<UIRect>()->anchoredPosition = {0, 95};

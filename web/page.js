@@ -27,6 +27,19 @@
     });
   }
 
+  // The canvas is drawn at no more device pixels a point than the game asks
+  // (2, or 1 for its battery saver): a phone's display at 3 would have the
+  // processor fill 2.25 times the pixels of 2 for little to see. The game's
+  // window reads the ratio from the page when the canvas is fitted.
+  const ratio = Object.getOwnPropertyDescriptor(window, 'devicePixelRatio') ||
+                Object.getOwnPropertyDescriptor(Window.prototype, 'devicePixelRatio');
+  const screenRatio = ratio && ratio.get ? function () { return ratio.get.call(window) || 1; } : function () { return 1; };
+  let ratioCap = 2;
+  Object.defineProperty(window, 'devicePixelRatio', {
+    configurable: true,
+    get: function () { return Math.min(screenRatio(), ratioCap); },
+  });
+
   function fitCanvas() {
     // The game's window follows the canvas's size on the page (in device pixels).
     window.dispatchEvent(new Event('resize'));
@@ -51,6 +64,12 @@
     canvas: canvas,
     arguments: args,
     storeSave: storeSave,
+    setPixelRatioCap: function (cap) {
+      const next = cap > 0 ? cap : screenRatio();
+      if (next === ratioCap) return;
+      ratioCap = next;
+      fitCanvas();
+    },
     preRun: [function () {
       if (autopilot) Module.FS.mkdir('/autopilot');
       Module.FS.mkdir(SAVE_DIR);
@@ -128,6 +147,7 @@
       if (!running) return null;
       const s = JSON.parse(Module.UTF8ToString(Module._swarmfall_page_state()));
       s.stored = backgroundSavesStored;
+      s.canvas = [canvas.width, canvas.height];  // device pixels drawn
       const ctx = audioContext();
       s.audio = ctx ? ctx.state : 'none';
       return s;

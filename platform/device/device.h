@@ -38,6 +38,10 @@ class Device {
   static void SetNetworkReachable(bool r) { networkReachable_ = r; }
   static void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
   static int targetFrameRate() { return targetFrameRate_; }
+  // Device pixels drawn per point at most (a phone's display may have 3): where
+  // the window backend can choose (a browser canvas), it draws no finer. 0: no cap.
+  static void SetPixelRatioCap(float cap) { pixelRatioCap_ = cap; }
+  static float pixelRatioCap() { return pixelRatioCap_; }
   static void SetVSync(int count) { vSyncCount_ = count; }
   static int vSyncCount() { return vSyncCount_; }
   static void OpenURL(const std::string& url);
@@ -51,6 +55,7 @@ class Device {
   static inline bool networkReachable_ = true;
   static inline int targetFrameRate_ = -1;
   static inline int vSyncCount_ = 1;
+  static inline float pixelRatioCap_ = 0.0f;
   static inline long vibrations_ = 0;
 };
 

@@ -9,13 +9,15 @@ const seconds = Number(process.argv[3] || 150);
 const level = Number(process.argv[4] || 9);
 const shot = process.argv[5];
 const { server, url } = await serve(process.argv[2]);
-const { browser, page, state } = await openPhone();
+// A big phone of today: 390 x 844 points at three device pixels a point.
+const { browser, page, state } = await openPhone({ width: 390, height: 844, scale: 3 });
 const windows = [];
 try {
   await page.goto(`${url}?autopilot&level=${level}&seed=1`);
   let s = null;
   for (const end = Date.now() + 60000; !(s && s.started) && Date.now() < end; await sleep(200)) s = await state();
   if (!(s && s.started)) throw new Error('the autopilot did not start the level');
+  console.log(`the canvas draws ${s.canvas[0]} x ${s.canvas[1]} device pixels on a 390 x 844 screen at 3`);
   let shotAt = 0;
   for (const end = Date.now() + seconds * 1000; Date.now() < end;) {
     const t0 = Date.now();

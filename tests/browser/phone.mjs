@@ -31,12 +31,14 @@ export async function serve(siteDir) {
 }
 
 // A headless Chromium with a phone's page open; `state()` reads the page's hook.
-export async function openPhone() {
+// `phone` may name another screen: { width, height, scale } (points, device pixels a point).
+export async function openPhone(phone = {}) {
+  const { width = W, height = H, scale = 2 } = phone;
   // (sound waits for a touch, as on a phone)
   const args = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--autoplay-policy=user-gesture-required'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');  // Chromium's sandbox refuses root
   const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: true, args });
-  const context = await browser.newContext({ viewport: { width: W, height: H }, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: scale, isMobile: true, hasTouch: true });
   const page = await context.newPage();
   const state = () => page.evaluate(() => window.swarmfall.state());
   return { browser, context, page, state };

@@ -17,6 +17,7 @@
 #include "shell/fade_script.h"
 #include "shell/panel_manager.h"
 #include "shell/player_settings.h"
+#include "platform/device/device.h"
 #include "shell/sa.h"
 #include "shell/shell_builder.h"
 #include "shell/vibration.h"
@@ -73,8 +74,17 @@ TEST_F(PlayerSettingsTest, TogglesTakeEffectAndAreWrittenBesideTheSave) {
     EXPECT_FALSE(t.inEffect()) << t.control << " switched off";
     EXPECT_NE(world->Find(t.control)->GetComponentInChildren<Text>()->text.find(": OFF"), std::string::npos);
   }
-  EXPECT_EQ(FileText(),
-            R"({"sound":false,"vibration":false,"damageNumbers":false,"screenShake":false,"runStats":false})" "\n");
+  // The battery saver starts off: 60 frames a second, a browser's canvas at up to two pixels a point.
+  EXPECT_EQ(Device::targetFrameRate(), 60);
+  EXPECT_EQ(Device::pixelRatioCap(), 2.0f);
+  TapControl("btn_battery_saver");
+  Step();
+  EXPECT_EQ(Device::targetFrameRate(), 30);
+  EXPECT_EQ(Device::pixelRatioCap(), 1.0f);
+  EXPECT_NE(world->Find("btn_battery_saver")->GetComponentInChildren<Text>()->text.find("BATTERY SAVER: ON"),
+            std::string::npos);
+  EXPECT_EQ(FileText(), R"({"sound":false,"vibration":false,"damageNumbers":false,"screenShake":false,"runStats":false,)"
+                        R"("batterySaver":true})" "\n");
   EXPECT_FALSE(Storage::Exists(SavePath())) << "the choices never go into the save file";
 
   // The next start reads them back.
