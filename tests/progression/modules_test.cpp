@@ -27,33 +27,23 @@ TEST_F(ProgressionTest, SpeedTakesItsPercentOfTheSpeedAtPurchase) {
   EXPECT_FLOAT_EQ(player().moveSpeed, 6.0f) << "20 % of the speed at purchase, not of 5.5";
 }
 
-TEST_F(ProgressionTest, MaxHealthRaisesTheMaximumTruncatedAndLeavesHealth) {
+// Both health bars show the new share at once, at the purchase too (the
+// bars were drawn full before it).
+TEST_F(ProgressionTest, MaxHealthRaisesTheMaximumTruncatedLeavesHealthAndRedrawsTheBars) {
   StartRun();
   auto& max = static_cast<MaxHealthManager&>(module(Modules::MaxHealth));
   max.levelStats = {10, 20, 30, 40, 50};
   player().baseHealth = 105;
   player().health = 90;
-  max.LevelUp();
-  EXPECT_EQ(player().baseHealth, 115) << "10.5 truncated to 10";
-  EXPECT_EQ(player().health, 90);
-  max.LevelUp();
-  EXPECT_EQ(player().baseHealth, 126) << "105 + 21";
-  EXPECT_EQ(player().health, 90);
-}
-
-TEST_F(ProgressionTest, MaxHealthRedrawsBothHealthBarsAtPurchaseAndAtEachLevel) {
-  StartRun();
-  auto& max = static_cast<MaxHealthManager&>(module(Modules::MaxHealth));
-  max.levelStats = {10, 20, 30, 40, 50};
-  player().baseHealth = 105;
-  player().health = 105;
   ASSERT_NE(player().healthBar, nullptr);
   ASSERT_NE(player().healthBar2, nullptr);
-  for (int lvl = 0; lvl < 2; ++lvl) {
+  const int expected[] = {115, 126};  // 10.5 truncated to 10; 105 + 21
+  for (int base : expected) {
     max.LevelUp();  // buys, then levels
-    const float ratio = 105.0f / static_cast<float>(player().baseHealth);
-    EXPECT_NEAR(player().healthBar->fillAmount, ratio, 1e-4f) << "level index " << lvl;
-    EXPECT_NEAR(player().healthBar2->fillAmount, ratio, 1e-4f) << "level index " << lvl;
+    EXPECT_EQ(player().baseHealth, base);
+    EXPECT_EQ(player().health, 90);
+    EXPECT_NEAR(player().healthBar->fillAmount, 90.0f / static_cast<float>(base), 1e-4f) << base;
+    EXPECT_NEAR(player().healthBar2->fillAmount, 90.0f / static_cast<float>(base), 1e-4f) << base;
   }
 }
 
