@@ -1,11 +1,11 @@
 #include "encounters/collectable_bomb.h"
 
 #include "encounters/damageable.h"
+#include "encounters/target_query.h"
 #include "platform/render/visual.h"
 #include "platform/scene/world.h"
 #include "session/player.h"
 #include "session/ui_manager.h"
-#include "weapons/weapon_manager.h"
 #include "world/sound_manager.h"
 
 using namespace platform;
@@ -21,8 +21,8 @@ void CollectableBomb::Drop(bool randPos) {
 
 void CollectableBomb::Arrive() {
   const Vector3 at = Player::scr && Player::scr->tr ? Player::scr->tr->position() : tr->position();
-  if (WeaponManager* roster = WeaponManager::scr) {
-    enemiesInRange = roster->CheckAreaRect(at, bombRange);
+  if (TargetQuery* targets = TargetQuery::scr) {
+    enemiesInRange = targets->CheckAreaRect(at, bombRange);
     for (Damageable* d : enemiesInRange) d->GetDamage(kDamage, false, HitSources::Source::Bomb);
   }
   if (UIManager::scr) UIManager::scr->BombFlash();

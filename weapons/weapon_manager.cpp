@@ -46,6 +46,7 @@ const std::string kNoSprite;
 
 WeaponManager::WeaponManager() {
   scr = this;
+  TargetQuery::scr = this;
   // The owned lists never grow past the roster, so buying allocates nothing.
   managers.reserve(kWeaponCount);
   ownedWeaponList.reserve(kWeaponCount);
@@ -62,6 +63,7 @@ WeaponManager::WeaponManager() {
 
 void WeaponManager::OnDestroy() {
   if (scr == this) scr = nullptr;
+  if (TargetQuery::scr == this) TargetQuery::scr = nullptr;
 }
 
 std::array<Manager*, WeaponManager::kWeaponCount> WeaponManager::WeaponSlots() const {

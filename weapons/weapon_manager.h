@@ -37,6 +37,7 @@
 #include "platform/math/vector3.h"
 #include "platform/scene/component.h"
 #include "encounters/target_array.h"
+#include "encounters/target_query.h"
 
 namespace platform {
 class Collider;
@@ -49,7 +50,7 @@ class Module;
 class Info;
 class Damageable;
 
-class WeaponManager : public platform::Component {
+class WeaponManager : public platform::Component, public TargetQuery {
  public:
   // ---- 1. enumerations and icons --------------------------------------------
   enum class Weapons : int {
@@ -166,7 +167,7 @@ class WeaponManager : public platform::Component {
   std::vector<Damageable*>* ClosestTargetList(platform::Vector3 pos, float checkDistance);
   // Everything in the sphere / box, in the query's order; empty when nothing is found.
   TargetArray CheckArea(platform::Vector3 pos, float range);
-  TargetArray CheckAreaRect(platform::Vector3 pos, platform::Vector3 extents);
+  TargetArray CheckAreaRect(platform::Vector3 pos, platform::Vector3 extents) override;
   Damageable* RandomTargetInRange(float r);  ///< around the roster (the player)
   Damageable* RandomTargetInRect(platform::Vector3 pos, platform::Vector3 extents);
 
