@@ -39,7 +39,8 @@ void SetText(std::string& to, std::string_view from) {
 }  // namespace
 
 std::array<std::uint64_t, 6> GameProbe::StateWords() const {
-  std::array<std::uint64_t, 6> words{static_cast<std::uint64_t>(current_.kills),
+  // Every death counts, whoever caused it: the tally is the game's, the split the report's.
+  std::array<std::uint64_t, 6> words{static_cast<std::uint64_t>(current_.kills + current_.killedByBoss),
                                      static_cast<std::uint64_t>(current_.spawned), 0, 0, 0, 0};
   if (Player* p = Player::scr) {
     words[2] = static_cast<std::uint64_t>(static_cast<std::int64_t>(p->health));
@@ -65,6 +66,7 @@ void GameProbe::AfterFrame(platform::World& world, RunReport& report) {
   if (!inLevel_) return;
   current_.gameTime = gm->gameTime;
   current_.kills = gm->killCount;
+  current_.killedByBoss = gm->killedByBoss;
   if (SpawnManager* sm = SpawnManager::scr) {
     current_.spawned = sm->spawnedCount();
     current_.bossesMet = sm->bossesMet();

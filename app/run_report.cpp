@@ -56,6 +56,7 @@ std::string RunReport::ToJson() const {
     o["gameTime"] = Round3(l.gameTime);
     o["spawned"] = l.spawned;
     o["kills"] = l.kills;
+    o["killedByBoss"] = l.killedByBoss;
     o["playerLevel"] = l.playerLevel;
     o["enemiesAlivePeak"] = l.enemiesAlivePeak;
     o["revives"] = l.revives;

@@ -21,7 +21,8 @@ struct LevelReport {
   std::string outcome = "unfinished";  ///< win | lose | unfinished
   double gameTime = 0;   ///< s of the session clock
   long spawned = 0;
-  long kills = 0;
+  long kills = 0;         ///< the player's: enemies and bosses its weapons and pickups killed
+  long killedByBoss = 0;  ///< the horde a boss's landing wiped out
   int playerLevel = 0;   ///< 1-based
   int enemiesAlivePeak = 0;
   int revives = 0;

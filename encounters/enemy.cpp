@@ -175,7 +175,7 @@ int Enemy::GetDamage(int dmg, bool slow) {
   return total;
 }
 
-void Enemy::Die() {
+void Enemy::Die(bool playersKill) {
   if (isDead) return;  // the kill-all routine and a last hit may meet in one frame
   isDead = true;
   health = 0;
@@ -184,7 +184,8 @@ void Enemy::Die() {
   if (typeClass) Remove(typeClass->activeEnemies, this);
   if (GameManager* gm = GameManager::instance) {
     Remove(gm->aliveEnemies, this);
-    gm->killCount += 1;
+    if (playersKill) gm->killCount += 1;
+    else gm->killedByBoss += 1;
   }
   if (xp) xp->Drop();
   if (animator) {

@@ -80,7 +80,7 @@ class Enemy : public platform::Component {
   // Only through Damageable::GetDamage. Returns the health the hit took
   // (after the damage bonus); 0 when the enemy was already dead.
   int GetDamage(int dmg, bool slow);
-  void Die();
+  void Die(bool playersKill = true);  ///< a boss's landing wipes the horde: not the player's kills
   void Pause(bool b, bool effectAnimator);
   void Move();
   void SlowDownChecker();

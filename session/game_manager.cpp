@@ -199,7 +199,7 @@ Routine GameManager::KillAliveEnemiesRoutine(int t) {
   if (t < 1) t = 1;  // t divides the batch count
   const int c = static_cast<int>(aliveEnemies.size());
   for (int i = 0; i < c; ++i) {
-    if (!aliveEnemies.empty()) aliveEnemies.front()->Die();
+    if (!aliveEnemies.empty()) aliveEnemies.front()->Die(false);
     if (i % t == 0) co_await NextFrame{};
   }
 }

@@ -55,7 +55,8 @@ class GameManager : public platform::Component {
   std::uint32_t damageableMask = 0;    ///< physics layers of damageable targets (bit per layer)
   std::uint32_t groundMask = 0;        ///< ground layer (bit per layer)
   float gameTime = 0.0f;               ///< s of run time; restored from the save record
-  int killCount = 0;                   ///< enemies and bosses killed in this scene; not saved
+  int killCount = 0;                   ///< enemies and bosses the player killed in this scene; not saved
+  int killedByBoss = 0;                ///< enemies a boss's landing wiped out: not the player's kills
   Curves currentCurve = Curves::Curve1;
   platform::Curve xPCurve1;            ///< player level (0-based) -> experience needed to leave it
   platform::Curve xPCurve2;
@@ -106,7 +107,7 @@ class GameManager : public platform::Component {
   void Revive();
   const platform::Curve* GetXPCurve() const;  ///< null when currentCurve holds no curve
   void ChangeCamera(Cameras cam);
-  void KillAliveEnemies(int t);  ///< t kills per frame, t >= 1
+  void KillAliveEnemies(int t);  ///< t kills per frame, t >= 1; a boss's wipe, not the player's kills
   void CollectAllXPs();
   bool collectingAll() const { return isCollecting; }  ///< a collect-all runs: the gems waiting their turn have no trigger
   void DeactiveWalls();

@@ -80,7 +80,7 @@ TEST(LevelRun, AnIdlePlayerIsOverrunAndTheCountsAddUp) {
     // The start kunai kills some on the way; every spawned enemy is either
     // counted dead or alive, and the pools agree with the session's list.
     EXPECT_GT(gm.killCount, 0);
-    EXPECT_EQ(gm.killCount + static_cast<int>(gm.aliveEnemies.size()), director.spawnedCount());
+    EXPECT_EQ(gm.killCount + gm.killedByBoss + static_cast<int>(gm.aliveEnemies.size()), director.spawnedCount());
     EXPECT_EQ(director.livingEnemies(), static_cast<int>(gm.aliveEnemies.size()));
 
     // After the death the world stands: no more spawns, no clock.

@@ -245,8 +245,9 @@ TEST_F(GameManagerTest, CollectAllGemsOneThenTenPerFrameAndNotTwice) {
   EXPECT_FALSE(GameManagerProbe::collecting(gm()));
 }
 
-TEST_F(GameManagerTest, KillAllEnemiesOneThenTPerFrame) {
+TEST_F(GameManagerTest, KillAllEnemiesOneThenTPerFrameAndTheyAreNotThePlayersKills) {
   BuildAndStart();
+  const int kills = gm().killCount;
   EnemyTypeClass& type = SpawnManager::scr->enemyTypes.front();
   const int before = static_cast<int>(gm().aliveEnemies.size());
   for (int i = 0; i < 7; ++i)
@@ -259,6 +260,8 @@ TEST_F(GameManagerTest, KillAllEnemiesOneThenTPerFrame) {
   EXPECT_EQ(static_cast<int>(gm().aliveEnemies.size()), c - 4);
   Step(c);
   EXPECT_TRUE(gm().aliveEnemies.empty());
+  EXPECT_EQ(gm().killCount, kills) << "a boss's wipe is no kill of the player's";
+  EXPECT_EQ(gm().killedByBoss, c);
 }
 
 TEST_F(GameManagerTest, LookAtFlattensAndFallsBackToIdentity) {
