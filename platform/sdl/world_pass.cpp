@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <string>
 
 #include "platform/camera/camera.h"
 #include "platform/render/visual.h"
@@ -50,7 +51,7 @@ void main() {
   vec3 origin = vec3(iRow0.w, iRow1.w, iRow2.w);
   vec3 world;
   vec3 n;
-  if (int(iParams.z + 0.5) == 4) {
+  if (FX == 4) {
     // Halos face the camera.
     float r = length(c0);
     world = origin + (uCamRight * aPos.x + uCamUp * aPos.z) * r;
@@ -89,13 +90,13 @@ uniform sampler2D uNoise;  // tileable value noise, one cell per texel
 float noise(vec2 p) { return texture(uNoise, p * (1.0 / 64.0)).r; }
 
 void main() {
-  int fx = int(vParams.z + 0.5);
+  const int fx = FX;
   vec3 base = vColor.rgb;
   float alpha = vColor.a;
-  if (uOutline > 0.0) {
-    fragColor = vec4(base * 0.22, 1.0);
-    return;
-  }
+#ifdef OUTLINE
+  fragColor = vec4(base * 0.22, 1.0);
+  return;
+#endif
   if (fx == 5) {  // blob shadow: soft dark disc
     float r = length(vLocal.xz) * 2.0;
     float a = (1.0 - smoothstep(0.25, 1.0, r)) * alpha;
@@ -154,14 +155,17 @@ void main() {
 }
 )";
 
-// pass (8 bits) | layer (16) | blended (1) | shape (7): one batch per key.
-constexpr std::uint32_t MakeKey(std::uint32_t pass, int layer, bool blended, Shape shape) {
-  return (pass << 24) | (static_cast<std::uint32_t>(std::clamp(layer + 32768, 0, 65535)) << 8) |
-         (blended ? 0x80u : 0u) | static_cast<std::uint32_t>(shape);
+// pass (4 bits) | layer (16) | blended (1) | effect (4) | shape (7): one batch per key.
+constexpr std::uint32_t MakeKey(std::uint32_t pass, int layer, bool blended, int fx, Shape shape) {
+  return (pass << 28) | (static_cast<std::uint32_t>(std::clamp(layer + 32768, 0, 65535)) << 12) |
+         (blended ? 0x800u : 0u) | (static_cast<std::uint32_t>(fx & 0xF) << 7) | static_cast<std::uint32_t>(shape);
 }
-constexpr bool BlendedOf(std::uint32_t key) { return (key & 0x80u) != 0; }
-constexpr std::uint32_t PassOf(std::uint32_t key) { return key >> 24; }
+constexpr std::uint32_t kStateBits = 0xF0000800u;  ///< what SetPassState depends on: the pass and blending
+constexpr bool BlendedOf(std::uint32_t key) { return (key & 0x800u) != 0; }
+constexpr std::uint32_t PassOf(std::uint32_t key) { return key >> 28; }
+constexpr int FxOf(std::uint32_t key) { return static_cast<int>((key >> 7) & 0xF); }
 constexpr Shape ShapeOf(std::uint32_t key) { return static_cast<Shape>(key & 0x7F); }
+constexpr int kOutlineVariant = 8;
 
 void SetMatrix(float* row, Vector3 t, Quaternion r, Vector3 s) {
   Vector3 cx = r * Vector3{s.x, 0, 0}, cy = r * Vector3{0, s.y, 0}, cz = r * Vector3{0, 0, s.z};
@@ -173,15 +177,20 @@ void SetMatrix(float* row, Vector3 t, Quaternion r, Vector3 s) {
 }  // namespace
 
 bool WorldPass::Init(std::string* error) {
-  if (!program_.Build(kVertex, kFragment, error)) return false;
-  uViewProj_ = program_.Uniform("uViewProj");
-  uCamPos_ = program_.Uniform("uCamPos");
-  uCamRight_ = program_.Uniform("uCamRight");
-  uCamUp_ = program_.Uniform("uCamUp");
-  uToLight_ = program_.Uniform("uToLight");
-  uTime_ = program_.Uniform("uTime");
-  uOutline_ = program_.Uniform("uOutline");
-  uNoise_ = program_.Uniform("uNoise");
+  for (int fx = 0; fx < kVariants; ++fx) {
+    const std::string head = fx == kOutlineVariant ? "#define FX 0\n#define OUTLINE 1\n"
+                                                   : "#define FX " + std::to_string(fx) + "\n";
+    Variant& v = variants_[fx];
+    if (!v.program.Build((head + kVertex).c_str(), (head + kFragment).c_str(), error)) return false;
+    v.uViewProj = v.program.Uniform("uViewProj");
+    v.uCamPos = v.program.Uniform("uCamPos");
+    v.uCamRight = v.program.Uniform("uCamRight");
+    v.uCamUp = v.program.Uniform("uCamUp");
+    v.uToLight = v.program.Uniform("uToLight");
+    v.uTime = v.program.Uniform("uTime");
+    v.uOutline = v.program.Uniform("uOutline");
+    v.uNoise = v.program.Uniform("uNoise");
+  }
   BuildNoise();
   ShapeMeshes meshes;
   glGenBuffers(1, &instanceBuffer_);
@@ -250,7 +259,7 @@ void WorldPass::BuildNoise() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
 }
 
-void WorldPass::AddInstance(std::uint32_t pass, int layer, Shape shape, const Instance& inst) {
+void WorldPass::AddInstance(std::uint32_t pass, int layer, Shape shape, int fx, const Instance& inst) {
   bool blended = pass != kFlat || inst.color[3] < 0.999f;
   // Opaque shapes go front to back so hidden pixels are rejected before shading.
   float depth = 0;
@@ -258,7 +267,7 @@ void WorldPass::AddInstance(std::uint32_t pass, int layer, Shape shape, const In
     float dx = inst.row[3] - eye_.x, dy = inst.row[7] - eye_.y, dz = inst.row[11] - eye_.z;
     depth = dx * dx + dy * dy + dz * dz;
   }
-  items_.push_back({MakeKey(pass, layer, blended, shape), static_cast<std::uint32_t>(instances_.size()), depth});
+  items_.push_back({MakeKey(pass, layer, blended, fx, shape), static_cast<std::uint32_t>(instances_.size()), depth});
   instances_.push_back(inst);
 }
 
@@ -329,7 +338,7 @@ void WorldPass::Gather(const VisualRegistry& visuals, long frame, Stats& stats) 
                          : (alpha < 0.999f || fx == kBurning || fx == kShield) ? kBlended
                          : fx == kUnlit ? kUnlitSolid
                                         : kOpaque;
-    AddInstance(pass, flat ? v->layerOrder : 0, v->shape, inst);
+    AddInstance(pass, flat ? v->layerOrder : 0, v->shape, fx, inst);
 
     if (v->castShadow && !flat) {
       float foot = std::max(std::fabs(scale.x), std::fabs(scale.z)) * 1.25f;
@@ -338,7 +347,7 @@ void WorldPass::Gather(const VisualRegistry& visuals, long frame, Stats& stats) 
       SetMatrix(sh.row, {pos.x, look.groundHeight + 0.015f, pos.z}, Quaternion::identity(), {foot, 1, foot});
       sh.color[3] = alpha * 0.55f * std::clamp(1.0f - height / 8.0f, 0.25f, 1.0f);
       sh.params[2] = kShadow;
-      AddInstance(kShadows, 0, Shape::Quad, sh);
+      AddInstance(kShadows, 0, Shape::Quad, kShadow, sh);
     }
     if (v->effect == VisualEffect::Glow) {
       Instance halo = inst;
@@ -346,7 +355,7 @@ void WorldPass::Gather(const VisualRegistry& visuals, long frame, Stats& stats) 
       SetMatrix(halo.row, pos, Quaternion::identity(), {r, r, r});
       halo.color[3] = alpha * 0.8f;
       halo.params[2] = kHalo;
-      AddInstance(kAdditive, 0, Shape::Quad, halo);
+      AddInstance(kAdditive, 0, Shape::Quad, kHalo, halo);
     }
     if (v->effect == VisualEffect::Trail) {
       Trail& t = trails_[slot];
@@ -366,7 +375,7 @@ void WorldPass::Gather(const VisualRegistry& visuals, long frame, Stats& stats) 
         tr2.color[3] = alpha * 0.45f;
         tr2.params[0] = tr2.params[1] = 0;
         tr2.params[2] = kTrail;
-        AddInstance(kBlended, 1, Shape::Capsule, tr2);
+        AddInstance(kBlended, 1, Shape::Capsule, kTrail, tr2);
       }
     }
   }
@@ -448,6 +457,21 @@ void WorldPass::DrawBatch(const Batch& b, Stats& stats) {
   ++stats.drawCalls;
 }
 
+void WorldPass::SetUniforms(Variant& v, const Matrix4x4& vp, const Camera& camera) const {
+  v.program.Use();
+  glUniformMatrix4fv(v.uViewProj, 1, GL_FALSE, vp.m);
+  const Transform* ct = camera.transform();
+  const Vector3 cp = eye_, right = ct->right(), up = ct->up();
+  glUniform3f(v.uCamPos, cp.x, cp.y, cp.z);
+  glUniform3f(v.uCamRight, right.x, right.y, right.z);
+  glUniform3f(v.uCamUp, up.x, up.y, up.z);
+  const Vector3 toLight = Vector3{-0.35f, 1.0f, 0.45f}.normalized();
+  glUniform3f(v.uToLight, toLight.x, toLight.y, toLight.z);
+  glUniform1f(v.uTime, Time::unscaledTime());
+  glUniform1f(v.uOutline, &v == &variants_[kOutlineVariant] ? 0.035f : 0.0f);
+  glUniform1i(v.uNoise, 1);
+}
+
 void WorldPass::Draw(World& world, Camera& camera, Stats& stats) {
   auto t0 = std::chrono::steady_clock::now();
   eye_ = camera.drawnPosition();
@@ -461,40 +485,39 @@ void WorldPass::Draw(World& world, Camera& camera, Stats& stats) {
   Upload();
   stats.instances += static_cast<int>(sorted_.size());
 
-  program_.Use();
-  glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, vp.m);
-  const Transform* ct = camera.transform();
-  Vector3 cp = eye_, right = ct->right(), up = ct->up();
-  glUniform3f(uCamPos_, cp.x, cp.y, cp.z);
-  glUniform3f(uCamRight_, right.x, right.y, right.z);
-  glUniform3f(uCamUp_, up.x, up.y, up.z);
-  Vector3 toLight = Vector3{-0.35f, 1.0f, 0.45f}.normalized();
-  glUniform3f(uToLight_, toLight.x, toLight.y, toLight.z);
-  glUniform1f(uTime_, Time::unscaledTime());
-  glUniform1f(uOutline_, 0.0f);
-  glUniform1i(uNoise_, 1);
+  // Only the variants this frame draws with get their uniforms.
+  bool used[kVariants] = {};
+  for (const Batch& b : batches_) used[FxOf(b.key)] = true;
+  used[kOutlineVariant] = look.outlines;
+  for (int fx = 0; fx < kVariants; ++fx)
+    if (used[fx]) SetUniforms(variants_[fx], vp, camera);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, noise_);
   glActiveTexture(GL_TEXTURE0);
 
   std::uint32_t current = 0xFFFFFFFF;
+  int program = -1;
   for (std::size_t i = 0; i < batches_.size(); ++i) {
     const Batch& b = batches_[i];
     std::uint32_t pass = PassOf(b.key);
-    std::uint32_t state = b.key & 0xFF000080u;
+    std::uint32_t state = b.key & kStateBits;
     if (state != current) {
       SetPassState(b.key);
       current = state;
+    }
+    if (FxOf(b.key) != program) {
+      program = FxOf(b.key);
+      variants_[program].program.Use();
     }
     DrawBatch(b, stats);
     bool lastOpaque = pass == kOpaque && (i + 1 == batches_.size() || PassOf(batches_[i + 1].key) != kOpaque);
     if (lastOpaque && look.outlines) {
       // Silhouettes: back faces pushed out along their normals, drawn dark.
       glCullFace(GL_FRONT);
-      glUniform1f(uOutline_, 0.035f);
+      variants_[kOutlineVariant].program.Use();
+      program = kOutlineVariant;
       for (const Batch& ob : batches_)
         if (PassOf(ob.key) == kOpaque) DrawBatch(ob, stats);
-      glUniform1f(uOutline_, 0.0f);
       glCullFace(GL_BACK);
     }
   }

@@ -68,15 +68,24 @@ class WorldPass {
   // sphere reaches inside all of them.
   void SetFrustum(const Matrix4x4& viewProjection);
   bool InView(Vector3 centre, float radius) const;
-  void AddInstance(std::uint32_t pass, int layer, Shape shape, const Instance& inst);
+  void AddInstance(std::uint32_t pass, int layer, Shape shape, int fx, const Instance& inst);
   void SortIntoBatches();
   void Upload();
   void DrawBatch(const Batch& b, Stats& stats);
   void SetPassState(std::uint32_t key);
   void BuildNoise();
 
-  GlProgram program_;
-  int uViewProj_ = -1, uCamPos_ = -1, uCamRight_ = -1, uCamUp_ = -1, uToLight_ = -1, uTime_ = -1, uOutline_ = -1, uNoise_ = -1;
+  // One program per effect (and one for the outlines), each the shared
+  // source with its effect fixed: a pixel of the ground pays for the ground's
+  // shading only, which on a software rasteriser is most of the frame.
+  static constexpr int kVariants = 9;  ///< the eight effects, then the outline
+  struct Variant {
+    GlProgram program;
+    int uViewProj = -1, uCamPos = -1, uCamRight = -1, uCamUp = -1, uToLight = -1, uTime = -1, uOutline = -1,
+        uNoise = -1;
+  };
+  void SetUniforms(Variant& v, const Matrix4x4& viewProjection, const Camera& camera) const;
+  Variant variants_[kVariants];
   unsigned noise_ = 0;
   Vector3 eye_{};
   float planes_[6][4] = {};  ///< normalised: inside where n·p + d >= 0
