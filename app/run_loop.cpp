@@ -19,6 +19,7 @@
 #include "shell/sa.h"
 
 #include <nlohmann/json.hpp>
+#include "platform/analytics/analytics.h"
 #include "platform/input/input.h"
 #include "platform/log/log.h"
 #include "platform/storage/storage.h"
@@ -120,7 +121,7 @@ int EmitReport(const RunOptions& o, const FrameHooks& hooks, const RunReport& re
   }
   json += '\n';
   std::string error;
-  if (!Storage::WriteAtomic(o.reportFile, std::vector<std::uint8_t>(json.begin(), json.end()), &error)) {
+  if (!Storage::WriteFile(o.reportFile, std::vector<std::uint8_t>(json.begin(), json.end()), &error)) {
     std::fprintf(stderr, "swarmfall: cannot write the report (%s)\n", error.c_str());
     return 1;
   }
@@ -192,6 +193,7 @@ int RunGame(const RunOptions& o, FrameHooks& hooks) {
   app.Quit();
   report.saveFileJson = SaveFileJson();
   report.saveErrors = SA::saveErrors;
+  report.analyticsDropped = Analytics::droppedLines();
   report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   meter.Finish(report);
   report.peakRssMb = PeakRssMb();

@@ -80,6 +80,7 @@ std::string RunReport::ToJson() const {
   }
   j["levels"] = lv;
   j["saveErrors"] = saveErrors;
+  j["analyticsDropped"] = analyticsDropped;
   j["saveFile"] = saveFileJson.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json::parse(saveFileJson);
   if (hasRender) {
     j["render"] = {{"medianMs", Round3(renderMedianMs)},

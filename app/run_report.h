@@ -60,6 +60,7 @@ struct RunReport {
   // The save file as read back from disk after the run (empty: none).
   std::string saveFileJson;
   int saveErrors = 0;  ///< writes of the save file that failed during the run
+  long analyticsDropped = 0;  ///< analytics lines dropped to keep room for the save (a full disk)
   // Window runs and screenshots add drawing figures.
   bool hasRender = false;
   double renderMedianMs = 0, renderP99Ms = 0;

@@ -205,7 +205,7 @@ bool RunWindow(const RunOptions& o, int& exitCode) {
     report.culled = s.culled;
     if (shotOnly && lastFrame && !shotWritten) {
       shotWritten = renderer.SavePng(o.screenshot);
-      if (!shotWritten) std::fprintf(stderr, "swarmfall: cannot write %s\n", o.screenshot.c_str());
+      if (!shotWritten) std::fprintf(stderr, "swarmfall: cannot write the screenshot %s\n", o.screenshot.c_str());
     }
     window.Swap();
     if (frame == 0) {

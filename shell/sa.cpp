@@ -163,6 +163,9 @@ void SA::Hide::Initialize() {
   // Once per process: nothing is in play yet and the data directory is final now.
   isGame_ = false;
   ShellState::current().savePath.clear();
+  // The analytics logs stop short of a full disk: the save and the player's
+  // settings, each with its temporary, always have room.
+  Storage::SetReservedBytes(kSaveRoomBytes);
   Load();
   SetFrameRate();
   // The shell's services live on the bootstrap object for the whole process.

@@ -3,6 +3,7 @@
 // level is in play) and the game-flow operations every other system uses.
 // SA::Hide is the shell's own plumbing: bootstrap, loading the settings and
 // the save record, the save path and the shell's log wrappers.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -63,6 +64,7 @@ class SA : public platform::Component {
     static const std::string& savePath();
 
     static void Initialize();  ///< the shell's one-time set-up (bootstrap)
+    static constexpr std::uint64_t kSaveRoomBytes = 16u << 10;  ///< disk room other writes leave for the save
     static void Load();        ///< settings, then the save record
     static void LoadSettings();
     static void LoadSettingsData();

@@ -113,6 +113,9 @@ void Analytics::Reset() {
   for (auto* sink : {s.gameSink.get(), s.mobileSink.get(), s.appSink.get()})
     if (sink) sink->Flush();
   s = Services{};
+  JsonLinesSink::ResetDropped();
 }
+
+long Analytics::droppedLines() { return JsonLinesSink::dropped(); }
 
 }  // namespace platform

@@ -24,8 +24,10 @@ class Analytics {
   static void SetSinks(std::shared_ptr<EventSink> game, std::shared_ptr<EventSink> mobile,
                        std::shared_ptr<EventSink> appEvents);
   static std::string Directory();  ///< the data directory + "/analytics"
-  // Flushes and forgets the services (files close; the next use opens them again).
+  // Flushes and forgets the services (files close; the next use opens them
+  // again); the count of dropped lines starts again at 0.
   static void Reset();
+  static long droppedLines();  ///< lines the file sinks dropped for a full disk since Reset
 };
 
 }  // namespace platform

@@ -1,6 +1,9 @@
 #include "platform/analytics/json_lines_sink.h"
 
 #include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <sys/time.h>
 
 #include <nlohmann/json.hpp>
@@ -19,7 +22,12 @@ Json Value(const ParamValue& v) {
   if (const auto* f = std::get_if<float>(&v)) return Json(*f);
   return Json(std::get<std::string>(v));
 }
+
+long g_dropped = 0;
 }  // namespace
+
+long JsonLinesSink::dropped() { return g_dropped; }
+void JsonLinesSink::ResetDropped() { g_dropped = 0; }
 
 std::string AnalyticsEvent::Now() {
   timeval tv{};
@@ -46,27 +54,46 @@ std::string JsonLinesSink::Line(const AnalyticsEvent& e) {
 }
 
 JsonLinesSink::~JsonLinesSink() {
-  if (file_) std::fclose(file_);
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool JsonLinesSink::Open() {
+  std::string dir = path_.substr(0, path_.find_last_of('/'));
+  if (!dir.empty() && dir != path_) Storage::EnsureDirectory(dir);
+  fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+  struct stat st{};
+  if (fd_ < 0 || ::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    failed_ = true;
+    Log::Warning("analytics: cannot open " + path_ + "; its events are dropped");
+    return false;
+  }
+  size_ = static_cast<std::uint64_t>(st.st_size);
+  return true;
+}
+
+void JsonLinesSink::Rotate() {
+  ::close(fd_);
+  fd_ = -1;
+  Storage::Rename(path_, path_ + ".1");
+  Open();
 }
 
 void JsonLinesSink::Write(const AnalyticsEvent& e) {
-  if (!file_ && !failed_) {
-    std::string dir = path_.substr(0, path_.find_last_of('/'));
-    if (!dir.empty() && dir != path_) Storage::EnsureDirectory(dir);
-    file_ = std::fopen(path_.c_str(), "a");
-    if (!file_) {
-      failed_ = true;
-      Log::Warning("analytics: cannot open " + path_ + "; its events are dropped");
-    }
-  }
-  if (!file_) return;
+  if (fd_ < 0 && (failed_ || !Open())) return;
   std::string line = Line(e);
   line += '\n';
-  std::fwrite(line.data(), 1, line.size(), file_);
-}
-
-void JsonLinesSink::Flush() {
-  if (file_) std::fflush(file_);
+  if (size_ > 0 && size_ + line.size() > kMaxFileBytes) {
+    Rotate();
+    if (fd_ < 0) return;
+  }
+  if (Storage::AppendWhole(fd_, line) == Storage::Append::Written) {
+    size_ += line.size();
+    return;
+  }
+  if (g_dropped++ == 0)
+    Log::Warning("analytics: the disk is nearly full; events are dropped to keep room for the save");
 }
 
 }  // namespace platform

@@ -5,7 +5,13 @@
 // Parameters keep their order and their type (integer, decimal, text);
 // progression events carry "status" before "name". The file is opened on the
 // first event, so a run that sends nothing leaves nothing behind.
-#include <cstdio>
+//
+// A log never grows past kMaxFileBytes: the full file becomes <name>.1 (the
+// older .1 goes) and a new one starts, so the three services' logs stay
+// under 6 MiB together. Each line is written whole or not at all, and none
+// is written when the disk would be left with less than the room Storage
+// keeps for the save: such lines are dropped, counted, and said once.
+#include <cstdint>
 #include <string>
 
 #include "platform/analytics/event_sink.h"
@@ -20,15 +26,23 @@ class JsonLinesSink : public EventSink {
   JsonLinesSink& operator=(const JsonLinesSink&) = delete;
 
   void Write(const AnalyticsEvent& e) override;
-  void Flush() override;
   const std::string& path() const { return path_; }
 
   static std::string Line(const AnalyticsEvent& e);  ///< the JSON text of one event, no line break
 
+  static constexpr std::uint64_t kMaxFileBytes = 1u << 20;
+  // Lines every sink dropped since the last ResetDropped (a full disk); the
+  // first drop is said on the log, once.
+  static long dropped();
+  static void ResetDropped();
+
  private:
+  bool Open();
+  void Rotate();
   std::string path_;
-  std::FILE* file_ = nullptr;
-  bool failed_ = false;  ///< the file could not be opened; said once
+  int fd_ = -1;
+  std::uint64_t size_ = 0;  ///< bytes in the open file
+  bool failed_ = false;     ///< the file could not be opened; said once
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/sdl/renderer.h"
+#include "platform/storage/storage.h"
 
 #if defined(__GNUC__)
 #pragma GCC diagnostic push
@@ -25,7 +26,15 @@ namespace platform {
 bool Renderer::WritePng(const std::string& path, const std::vector<std::uint8_t>& rgba, int width, int height) {
   if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
     return false;
-  return stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4) != 0;
+  // Encoded in memory, then written whole: a full disk leaves no empty or cut file.
+  std::vector<std::uint8_t> png;
+  auto append = [](void* out, void* data, int size) {
+    auto* bytes = static_cast<std::uint8_t*>(data);
+    static_cast<std::vector<std::uint8_t>*>(out)->insert(static_cast<std::vector<std::uint8_t>*>(out)->end(), bytes,
+                                                         bytes + size);
+  };
+  if (stbi_write_png_to_func(append, &png, width, height, 4, rgba.data(), width * 4) == 0) return false;
+  return Storage::WriteFile(path, png);
 }
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <climits>
@@ -18,6 +19,8 @@ namespace {
 std::string g_app = "swarmfall";
 std::string g_dir;
 Storage::WriteHook g_writeHook;
+long long g_diskBudget = -1;      ///< bytes writes may still add; < 0: no limit
+std::uint64_t g_reservedBytes = 0;
 }  // namespace
 
 void Storage::SetApplicationName(std::string name) { g_app = std::move(name); }
@@ -69,10 +72,24 @@ void Stage(Storage::WriteStage stage) {
   if (g_writeHook) g_writeHook(stage);
 }
 
+// A write as the disk budget allows it: cut short at the budget's end, then ENOSPC.
+ssize_t WriteSome(int fd, const std::uint8_t* data, std::size_t n) {
+  if (g_diskBudget >= 0) {
+    if (g_diskBudget == 0) {
+      errno = ENOSPC;
+      return -1;
+    }
+    n = std::min<std::size_t>(n, static_cast<std::size_t>(g_diskBudget));
+  }
+  ssize_t w = ::write(fd, data, n);
+  if (w > 0 && g_diskBudget >= 0) g_diskBudget -= w;
+  return w;
+}
+
 bool WriteAll(int fd, const std::uint8_t* data, std::size_t n) {
   std::size_t done = 0;
   while (done < n) {
-    ssize_t w = ::write(fd, data + done, n - done);
+    ssize_t w = WriteSome(fd, data + done, n - done);
     if (w < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -85,6 +102,28 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t n) {
 }  // namespace
 
 void Storage::SetWriteHook(WriteHook hook) { g_writeHook = std::move(hook); }
+
+void Storage::SetDiskBudget(long long bytes) { g_diskBudget = bytes < 0 ? -1 : bytes; }
+
+void Storage::SetReservedBytes(std::uint64_t bytes) { g_reservedBytes = bytes; }
+
+Storage::Append Storage::AppendWhole(int fd, std::string_view bytes) {
+  struct statvfs fs{};
+  if (::fstatvfs(fd, &fs) == 0) {
+    std::uint64_t room = static_cast<std::uint64_t>(fs.f_bavail) * fs.f_frsize;
+    if (g_diskBudget >= 0) room = std::min<std::uint64_t>(room, static_cast<std::uint64_t>(g_diskBudget));
+    // A block more than the bytes: a new block is taken whole.
+    if (room < g_reservedBytes + bytes.size() + fs.f_frsize) return Append::NoRoom;
+  }
+  struct stat st{};
+  if (::fstat(fd, &st) != 0) return Append::Failed;
+  if (WriteAll(fd, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())) return Append::Written;
+  const int why = errno;
+  // Whatever part of it landed goes again: the file ends where it ended before.
+  if (::ftruncate(fd, st.st_size) != 0) {}
+  errno = why;
+  return why == ENOSPC || why == EFBIG || why == EDQUOT ? Append::NoRoom : Append::Failed;
+}
 
 bool Storage::ReadAll(const std::string& path, std::vector<std::uint8_t>& out, std::size_t maxBytes,
                       std::string* error) {
@@ -164,6 +203,20 @@ bool Storage::WriteAtomic(const std::string& path, const std::vector<std::uint8_
     ::close(dfd);
   }
   return true;
+}
+
+bool Storage::WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string* error) {
+  struct stat st{};
+  if (::lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return WriteAtomic(path, bytes, error);
+  int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  if (fd < 0) return Failed(error, Reason("cannot open " + path));
+  bool ok = WriteAll(fd, bytes.data(), bytes.size());
+  std::string why = ok ? "" : Reason("cannot write " + path);
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    why = Reason("cannot write " + path);
+  }
+  return ok || Failed(error, why);
 }
 
 bool Storage::Rename(const std::string& from, const std::string& to) { return ::rename(from.c_str(), to.c_str()) == 0; }

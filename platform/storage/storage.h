@@ -36,6 +36,19 @@ class Storage {
   // to disk and renames it over the old one: a crash at any moment leaves the
   // old file or the new one, whole. False (with `error`) when it cannot.
   static bool WriteAtomic(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string* error = nullptr);
+  // Writes a file the user named (a report, a picture) whole: a new or
+  // regular file atomically (a failure leaves the old file or none, never an
+  // empty or cut one); a device, a pipe or a link straight through.
+  static bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string* error = nullptr);
+  // Appends `bytes` to the open file `fd` (opened for appending) whole or not
+  // at all: a write cut short (the disk filled) is taken back, so the file
+  // never ends in a torn line. Refused (NoRoom) when the write would leave
+  // less than the reserved room on the file's disk.
+  enum class Append { Written, NoRoom, Failed };
+  static Append AppendWhole(int fd, std::string_view bytes);
+  // Room on the disk that appends leave free for the atomic writes that
+  // matter more (a few whole files and their temporaries). Default 0.
+  static void SetReservedBytes(std::uint64_t bytes);
   static bool Rename(const std::string& from, const std::string& to);  ///< replaces `to`
   static bool Remove(const std::string& path);
   static bool EnsureDirectory(const std::string& dir);
@@ -63,6 +76,11 @@ class Storage {
 
   // Tests kill or fail a write at a chosen moment. Empty: none.
   static void SetWriteHook(WriteHook hook);
+  // Tests fill the disk: every write through Storage after `bytes` more
+  // bytes fails as on a full disk (the write that crosses the line is cut
+  // short there), and the free room appends see is at most what is left.
+  // Negative: no limit (the default).
+  static void SetDiskBudget(long long bytes);
 };
 
 }  // namespace platform

@@ -64,4 +64,44 @@ mkdir -p "$work/full"
 grep -qF "SA: Progress could not be saved" "$work/err" || fail "no line for the failed save"
 grep -qE '"saveErrors": [1-9]' "$work/err" || fail "the report counts no failed save"
 passed=$((passed + 1))
+
+# A report or a screenshot that cannot be written: exit 1 and one line.
+failed_write() {
+  local what="$1" says="$2"; shift 2
+  set +e; "$@" >/dev/null 2>"$work/err"; local code=$?; set -e
+  [ "$code" -eq 1 ] || fail "$what: exit $code, not 1"
+  [ "$(wc -l <"$work/err")" -eq 1 ] || fail "$what: not one line"
+  grep -qF -- "$says" "$work/err" || fail "$what: no '$says'"
+  passed=$((passed + 1))
+}
+failed_write "a report on a full device" "cannot write the report" \
+  "$game" --headless --max-seconds 1 --data-dir "$work/r" --report /dev/full
+
+# A 64 KiB data folder (a small tmpfs, where this machine lets us mount one):
+# four wins all saved, the analytics logs stop short of the save's room and
+# end on whole lines; then a report onto that disk, filled up, leaves no file.
+small="$work/small"
+mkdir -p "$small"
+if mount -t tmpfs -o size=64k tmpfs "$small" 2>/dev/null; then
+  trap 'umount "$small" 2>/dev/null; rm -rf "$work"' EXIT
+  "$game" --headless --autopilot --seed 1 --levels 4 --data-dir "$small/d" --report "$work/small.json" 2>"$work/err"
+  python3 - "$work/small.json" <<'PY' || fail "a full data folder lost progress"
+import json, sys
+r = json.load(open(sys.argv[1]))
+assert [l["outcome"] for l in r["levels"]] == ["win"] * 4, r["levels"]
+assert r["saveErrors"] == 0, r["saveErrors"]
+assert r["saveFile"]["level"] == 4, r["saveFile"]
+assert r["analyticsDropped"] > 0, "the disk never filled: make the folder smaller"
+PY
+  for log in "$small"/d/analytics/*.jsonl; do
+    [ "$(tail -c 1 "$log" | od -An -c | tr -d ' ')" = '\n' ] || fail "$log ends in a torn line"
+  done
+  dd if=/dev/zero of="$small/filler" bs=4k 2>/dev/null || true
+  failed_write "a report on a full disk" "No space left on device" \
+    "$game" --headless --max-seconds 1 --data-dir "$work/r2" --report "$small/report.json"
+  [ -z "$(ls "$small" | grep -v -e '^d$' -e '^filler$')" ] || fail "a failed report left a file: $(ls "$small")"
+  passed=$((passed + 1))
+else
+  echo "e2e: no tmpfs can be mounted here; the 64 KiB data folder case is left to the analytics file tests"
+fi
 echo "e2e: $passed passed, 0 failed"
