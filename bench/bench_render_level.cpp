@@ -1,0 +1,42 @@
+// The tenth level's late frame on the GL path, as the command line makes it:
+// 48,000 frames stepped undrawn, the last 1,800 drawn at 720 x 1280 (a
+// software rasteriser under Xvfb):
+//   xvfb-run -a -s "-screen 0 720x1280x24" build/release/bench/bench_render_level
+// Counters: each drawn frame's whole work (step, drawing, buffer swap) as
+// median and 99th percentile, the renderer's own median, in ms; the event
+// hash is the label (bench/whole_run.h).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+#include "app/window_runner.h"
+#include "bench/whole_run.h"
+#include "platform/log/log.h"
+
+using namespace swarmfall;
+using namespace swarmfall::bench;
+
+namespace {
+
+void BM_LateLevelTenFrameGl(benchmark::State& state) {
+  platform::Log::SetSink([](platform::LogLevel, std::string_view) {});
+  RunOptions o = Options(9);
+  o.dataDir = "/tmp/swarmfall-bench-late";
+  o.screenshot = "/tmp/swarmfall-bench-late.png";
+  o.frames = 48000;
+  o.drawLast = 1800;
+  o.width = 720;
+  o.height = 1280;
+  for (auto _ : state) {
+    std::remove((o.dataDir + "/save.data").c_str());
+    int code = 0;
+    if (!RunWindow(o, code) || code != 0) state.SkipWithError("no window to draw in (run under xvfb-run)");
+  }
+  Report(state, ReadReport(o.reportFile));
+  platform::Log::SetSink({});
+}
+BENCHMARK(BM_LateLevelTenFrameGl)->Unit(benchmark::kSecond)->MeasureProcessCPUTime()->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
