@@ -324,6 +324,11 @@ void BuildRevivePanel(World& world, Transform* overlay, UIManager& ui, GameManag
   AddImage(button, Color{0.2f, 0.75f, 0.3f, 1.0f}, 24.0f)->raycastTarget = true;
   AddText(button, "WATCH AD", 44.0f);
   button->AddComponent<Button>()->onClick = [&gm] { gm.Revive(); };
+  // Declining ends the offer at once, as the countdown running out would.
+  GameObject* decline = UiObject(world, panel->tr(), "btn_no_thanks", {0.5f, 0.35f}, {0, -120}, {300, 80});
+  AddImage(decline, Color{1, 1, 1, 0.12f}, 40.0f)->raycastTarget = true;
+  AddText(decline, "NO THANKS", 34.0f, Color{0.81f, 0.78f, 0.94f, 1.0f});
+  decline->AddComponent<Button>()->onClick = [&ui] { ui.DeclineRevive(); };
 }
 
 void BuildPlayerBars(World& world, Transform* hud, Player& player) {

@@ -82,6 +82,12 @@ void UIManager::EaseBossBar(float dt) {
   bossHealthBar->fillAmount += (share - bossHealthBar->fillAmount) * Mathf::Clamp01(dt * 5.0f);
 }
 
+void UIManager::DeclineRevive() {
+  if (!startReviveTimer || !GameManager::instance) return;  // no offer running (an advert may be showing)
+  reviveTimer = 0.0f;
+  GameManager::instance->Lose(0.0f);
+}
+
 void UIManager::RunReviveCountdown(float dt) {
   reviveTimer -= dt;
   SetNumber(reviveTimeText, CountdownSeconds(reviveTimer));

@@ -48,6 +48,7 @@ class UIManager : public platform::Component {
   void ChangeBar(bool p);
   void BombFlash();
   void RevivePanel(bool b);
+  void DeclineRevive();  ///< NO THANKS: the offer ends now and the level is lost, as when the countdown runs out
   void InComing(const std::string& txt);
 
   // Whole seconds shown for a countdown of `timer` seconds left: 9.98 -> 10, 8.99 -> 9, 0.2 -> 1.

@@ -17,6 +17,7 @@
 #include "platform/ui/ui_system.h"
 #include "encounters/spawn_manager.h"
 #include "session/game_manager.h"
+#include "session/player.h"
 #include "shell/sa.h"
 #include "session/hud_fade.h"
 #include "session/pause_menu.h"
@@ -99,6 +100,25 @@ TEST_F(HudControlsTest, TheHudAndTheNumbersMakeWayForEveryPanelAndTheMenu) {
     StepSeconds(0.3f);
     EXPECT_EQ(hud->alpha, 1.0f) << panel->name;
   }
+}
+
+// NO THANKS ends the offer at once: the level is lost as when the countdown
+// runs out, and the lose panel's run is saved as no run.
+TEST_F(HudControlsTest, NoThanksOnTheReviveOfferLosesTheLevelAtOnce) {
+  BuildAndStart();
+  Player::scr->GetDamage(100000);
+  StepSeconds(1.0f);
+  ASSERT_TRUE(UIManager::scr->reviveCountdownRunning());
+  GameObject* decline = Find("btn_no_thanks");
+  ASSERT_NE(decline, nullptr);
+  ASSERT_TRUE(UISystem::ClickAt(*world, Centre(decline)));
+  Step();
+  EXPECT_FALSE(UIManager::scr->reviveCountdownRunning());
+  EXPECT_FALSE(UIManager::scr->revivePanel->activeSelf());
+  EXPECT_FALSE(GameManager::instance->isGameStarted) << "the level is lost";
+  EXPECT_EQ(SA::SaveData().playerHealth, 100);
+  UIManager::scr->DeclineRevive();  // no offer running: nothing more happens
+  EXPECT_FALSE(GameManager::instance->isGameStarted);
 }
 
 TEST_F(HudControlsTest, TimeLeftAndKillsFollowTheRunAndTheSetting) {
