@@ -6,12 +6,14 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_elements.h"
 #include "progression/chest_panel.h"
+#include "progression/build_list.h"
 #include "progression/progression_builder.h"
 #include "progression/upgrades.h"
 #include "session/hud_fade.h"
 #include "session/pause_menu.h"
 #include "session/session_builder.h"
 #include "session/ui_manager.h"
+#include "shell/panel_manager.h"
 #include "shell/shell_builder.h"
 #include "weapons/weapons_builder.h"
 #include "world/damage_indicator.h"
@@ -42,6 +44,16 @@ void BuildHudFade(platform::World& world, const SessionScene& session, const Pro
   if (shell.level) fade->title = group(shell.level);
 }
 
+// The pause card shows the build and goes back to the menu through the shell.
+void FinishPauseCard(platform::World& world, const SessionScene& session) {
+  PauseMenu* pause = session.hud ? session.hud->gameObject()->GetComponentInChildren<PauseMenu>() : nullptr;
+  if (!pause || !pause->card) return;
+  BuildList::Build(world, pause->card->tr(), 160.0f);
+  pause->toMenu = [] {
+    if (PanelManager::manager) PanelManager::manager->ReloadScene();
+  };
+}
+
 }  // namespace
 
 void BuildGameScene(platform::World& world) {
@@ -56,6 +68,7 @@ void BuildGameScene(platform::World& world) {
   BuildAdText(world, session.hud->transform());  // the in-game advert countdown
   ShellPanels shell = BuildShellPanels(world);  // menu, level, game, win, lose, settings and dev panels, then the fade
   BuildHudFade(world, session, progression, shell);
+  FinishPauseCard(world, session);
 }
 
 }  // namespace swarmfall

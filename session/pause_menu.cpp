@@ -24,6 +24,12 @@ void PauseMenu::Resume() {
   if (GameManager* gm = GameManager::instance) gm->Pause(false);
 }
 
+void PauseMenu::QuitToMenu() {
+  if (!paused_) return;
+  if (GameManager* gm = GameManager::instance) gm->OnApplicationPause(true);
+  if (toMenu) toMenu();
+}
+
 void PauseMenu::Update() {
   GameManager* gm = GameManager::instance;
   bool canPause = !paused_ && gm && gm->UpdateCheck(false);

@@ -424,16 +424,23 @@ void BuildPauseMenu(World& world, Transform* hud, Transform* safeArea, Transform
   GameObject* panel = world.CreateObject("PausePanel", overlay, false);
   panel->AddComponent<UIRect>()->Stretch();
   AddImage(panel, kDim)->raycastTarget = true;
-  GameObject* card = UiObject(world, panel->tr(), "Card", {0.5f, 0.5f}, {0, 0}, {560, 420});
+  // The card: the title, the build (laid on by the item list), the two controls.
+  GameObject* card = UiObject(world, panel->tr(), "Card", {0.5f, 0.5f}, {0, 0}, {620, 800});
   AddImage(card, Color::Hex(0x2A1F4A), 44.0f);
   card->AddComponent<AnimationPopup>();
-  AddText(UiObject(world, card->tr(), "Title", {0.5f, 1.0f}, {0, -100}, {500, 100}), "PAUSED", 80.0f);
-  GameObject* resume = UiObject(world, card->tr(), "btn_resume", {0.5f, 0.0f}, {0, 120}, {420, 130});
+  AddText(UiObject(world, card->tr(), "Title", {0.5f, 1.0f}, {0, -85}, {500, 100}), "PAUSED", 80.0f);
+  GameObject* resume = UiObject(world, card->tr(), "btn_resume", {0.5f, 0.0f}, {0, 215}, {440, 120});
   AddImage(resume, Color{0.2f, 0.75f, 0.3f, 1.0f}, 36.0f)->raycastTarget = true;
-  AddText(resume, "RESUME", 56.0f);
+  AddText(resume, "RESUME", 54.0f);
   resume->AddComponent<Button>();
   resume->AddComponent<ButtonClick>()->onClick = [menu] { menu->Resume(); };
+  GameObject* quit = UiObject(world, card->tr(), "btn_quit", {0.5f, 0.0f}, {0, 82}, {380, 90});
+  AddImage(quit, Color::Hex(0x5B5675), 30.0f)->raycastTarget = true;
+  AddText(quit, "QUIT TO MENU", 36.0f);
+  quit->AddComponent<Button>();
+  quit->AddComponent<ButtonClick>()->onClick = [menu] { menu->QuitToMenu(); };
   menu->panel = panel;
+  menu->card = card;
 }
 
 UIManager* BuildHud(World& world, GameManager& gm, Player& player, SessionScene& out) {

@@ -25,6 +25,7 @@
 #include "world/panel_safe_area.h"
 #include "shell/panel_type_holder.h"
 #include "shell/player_settings.h"
+#include "shell/run_results.h"
 #include "shell/sa.h"
 #include "shell/saved_run_text.h"
 #include "shell/save_notice.h"
@@ -189,26 +190,73 @@ void BuildLevel(World& world, Transform* canvas, ShellPanels& out) {
             Color::white());
 }
 
+// A figure of the run: its value large over a small label, on a darker tile.
+Text* StatTile(World& world, Transform* card, const char* name, const char* label, float x) {
+  GameObject* tile = Element(world, card, name, {0.5f, 1.0f}, {x, -300}, {180, 120});
+  Fill(tile, Color{0, 0, 0, 0.28f}, 22.0f);
+  Text* value = Label(Element(world, tile->tr(), "Value", {0.5f, 1.0f}, {0, -42}, {170, 60}), "", 44.0f,
+                      Color::white(), TextType::t1);
+  value->text.reserve(24);  // set on every showing without a new buffer
+  Label(Element(world, tile->tr(), "Label", {0.5f, 0.0f}, {0, 24}, {170, 34}), label, 26.0f, kSoft, TextType::t2);
+  return value;
+}
+
+// The run's results: time, kills and level, then the three weapons that dealt the most.
+void BuildResults(World& world, Transform* card) {
+  auto* results = card->gameObject()->AddComponent<RunResults>();
+  results->time = StatTile(world, card, "TimeTile", "TIME", -195);
+  results->kills = StatTile(world, card, "KillsTile", "KILLS", 0);
+  results->level = StatTile(world, card, "LevelTile", "LEVEL", 195);
+  Label(Element(world, card, "TopWeapons", {0.5f, 1.0f}, {0, -405}, {560, 40}), "TOP WEAPONS", 28.0f, kGold,
+        TextType::t2);
+  results->noWeapons = Element(world, card, "NoDamage", {0.5f, 1.0f}, {0, -470}, {560, 60}, false);
+  Label(results->noWeapons, "NO DAMAGE DEALT", 28.0f, kSoft, TextType::t2);
+  for (int i = 0; i < RunResults::kTopWeapons; ++i) {
+    RunResults::Row& row = results->rows[static_cast<std::size_t>(i)];
+    row.go = Element(world, card, "WeaponRow", {0.5f, 1.0f}, {0, -462.0f - 70.0f * static_cast<float>(i)}, {560, 62}, false);
+    Fill(row.go, Color{0, 0, 0, 0.28f}, 16.0f);
+    GameObject* share = FullScreen(world, row.go->tr(), "Share");
+    row.bar = Fill(share, kGold.WithAlpha(0.22f), 16.0f);
+    row.bar->fillMethod = FillMethod::Horizontal;
+    GameObject* icon = Element(world, row.go->tr(), "Icon", {0.0f, 0.5f}, {36, 0}, {48, 48});
+    row.icon = Fill(icon, Color::white());
+    row.icon->sprite.reserve(48);
+    row.name = Label(Element(world, row.go->tr(), "Name", {0.0f, 0.5f}, {72 + 150, 0}, {300, 50}), "", 28.0f,
+                     Color::white(), TextType::t2);
+    row.name->alignment = TextAlign::MiddleLeft;
+    row.name->text.reserve(32);
+    row.damage = Label(Element(world, row.go->tr(), "Damage", {1.0f, 0.5f}, {-20 - 70, 0}, {140, 50}), "", 28.0f,
+                       kGold, TextType::t2);
+    row.damage->alignment = TextAlign::MiddleRight;
+    row.damage->text.reserve(24);
+  }
+}
+
 void BuildEnd(World& world, Transform* canvas, bool win, PanelManager* pm, ShellPanels& out) {
   GameObject* panel = PanelRoot(world, canvas, win ? "WinPanel" : "LosePanel", win ? PanelType::win : PanelType::lose);
-  Fill(panel, kNight.WithAlpha(0.72f), 0.0f, true);
-  Transform* card = Card(world, SafeArea(world, panel), {620, 640}, kCard);
-  Label(Element(world, card, "Header", {0.5f, 1.0f}, {0, -110}, {560, 110}), win ? "VICTORY" : "DEFEATED", 88.0f,
+  Fill(panel, kNight.WithAlpha(0.8f), 0.0f, true);
+  Transform* card = Card(world, SafeArea(world, panel), {620, 960}, kCard);
+  Label(Element(world, card, "Header", {0.5f, 1.0f}, {0, -88}, {560, 100}), win ? "VICTORY" : "DEFEATED", 84.0f,
         win ? kGold : kOrange, TextType::t1);
   LevelText(world, card, win ? "LevelCompleted" : "LevelFailed",
-            win ? GetCurrentLevel::TextType::levelCompleted : GetCurrentLevel::TextType::levelFailed, {0.5f, 0.5f},
-            {0, 40}, {560, 80}, 50.0f, Color::white());
+            win ? GetCurrentLevel::TextType::levelCompleted : GetCurrentLevel::TextType::levelFailed, {0.5f, 1.0f},
+            {0, -172}, {560, 60}, 40.0f, Color::white());
+  BuildResults(world, card);
+  ButtonClick* main = nullptr;
   if (win) {
     out.win = panel;
-    out.next = Control(world, card, "btn_next", "NEXT LEVEL", {0.5f, 0.0f}, {500, 150}, kGreen,
-                       [pm] { pm->NextScene(); }, true);
-    out.next->gameObject()->GetComponent<UIRect>()->anchoredPosition = {0, 150};
+    out.next = main = Control(world, card, "btn_next", "NEXT LEVEL", {0.5f, 0.0f}, {500, 130}, kGreen,
+                              [pm] { pm->NextScene(); }, true);
   } else {
     out.lose = panel;
-    out.retry = Control(world, card, "btn_retry", "RETRY", {0.5f, 0.0f}, {500, 150}, kOrange,
-                        [pm] { pm->ReloadScene(); }, true);
-    out.retry->gameObject()->GetComponent<UIRect>()->anchoredPosition = {0, 150};
+    out.retry = main = Control(world, card, "btn_retry", "RETRY", {0.5f, 0.0f}, {500, 130}, kOrange,
+                               [pm] { pm->ReloadScene(); }, true);
   }
+  main->gameObject()->GetComponent<UIRect>()->anchoredPosition = {0, 205};
+  // Under it, the way back to the menu (the row keeps room for a second control at its right).
+  ButtonClick* menu = Control(world, card, win ? "btn_menu_win" : "btn_menu_lose", "MENU", {0.5f, 0.0f}, {240, 96},
+                              kGrey, [pm] { pm->ReloadScene(); }, true);
+  menu->gameObject()->GetComponent<UIRect>()->anchoredPosition = {-130, 78};
 }
 
 void BuildGame(World& world, Transform* canvas, ShellPanels& out) {

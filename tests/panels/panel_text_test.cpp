@@ -22,7 +22,13 @@
 #include "platform/ui/ui_elements.h"
 #include "platform/ui/ui_rect.h"
 #include "progression/progression_fixture.h"
+#include "platform/scene/world.h"
+#include "encounters/hit_sources.h"
+#include "progression/module.h"
+#include "session/pause_menu.h"
+#include "weapons/manager.h"
 #include "session/ui_manager.h"
+#include "shell/panel_manager.h"
 
 namespace panels_test {
 namespace {
@@ -167,6 +173,20 @@ class PanelTextTest : public ProgressionTest {
   std::vector<Info*> allWeapons_, allModules_;
 };
 
+// A full build, every weapon having dealt a late run's damage: the longest
+// lines the pause card's list and the end cards' results show.
+void ArmTheBuild() {
+  WeaponManager& roster = *WeaponManager::scr;
+  using W = WeaponManager::Weapons;
+  for (W w : {W::Kunai, W::Saw, W::Cloaker, W::Flamethrower, W::Boomerang, W::Sumo})
+    if (Manager* m = roster.ManagerOf(w); m && !m->info->open) m->LevelUp();
+  for (int i = 0; i < 6; ++i)
+    if (Module* m = roster.ModuleAt(i); m && !m->info->open) m->LevelUp();
+  for (const Manager* m : roster.managers) HitSources::Record(static_cast<HitSources::Source>(m->index), 1234567);
+}
+
+PauseMenu& Pause() { return *World::current()->Find("PauseMenu")->GetComponent<PauseMenu>(); }
+
 struct Panel {
   const char* name;
   std::function<bool(PanelTextTest&, int)> open;  ///< opens state n; false past the last
@@ -182,6 +202,25 @@ const Panel kPanels[] = {
        return n == 0;
      },
      [] { return UIManager::scr->revivePanel; }},
+    // The pause card with its build list; the end cards with the run's results.
+    {"pause",
+     [](PanelTextTest&, int n) {
+       if (n == 0) ArmTheBuild(), Pause().Open();
+       return n == 0;
+     },
+     [] { return Pause().panel; }},
+    {"win",
+     [](PanelTextTest&, int n) {
+       if (n == 0) PanelManager::manager->WinPanel();
+       return n == 0;
+     },
+     [] { return World::current()->Find("WinPanel"); }},
+    {"lose",
+     [](PanelTextTest&, int n) {
+       if (n == 0) PanelManager::manager->LosePanel();
+       return n == 0;
+     },
+     [] { return World::current()->Find("LosePanel"); }},
 };
 
 TEST_F(PanelTextTest, EveryPanelTextIsReadableAndInsideItsBoxOnASmallPhone) {

@@ -6,6 +6,7 @@
 #include "session/game_manager.h"
 #include "session/pause_menu.h"
 #include "session/player.h"
+#include "shell/sa.h"
 
 using namespace platform;
 using namespace swarmfall;
@@ -42,6 +43,20 @@ TEST_F(PauseMenuTest, EscapeFreezesTheRunAndResumesIt) {
   StepSeconds(0.5f);
   EXPECT_GT(GameManager::instance->gameTime, frozen);
   EXPECT_GT(frozen, t0);
+}
+
+// QUIT TO MENU writes the run as going to the background does, and leaves the run for the menu.
+TEST_F(PauseMenuTest, QuitToMenuSavesTheRunAndLeavesForTheMenu) {
+  BuildAndStart();
+  StepSeconds(2.0f);
+  ASSERT_TRUE(SA::IsGame());
+  PressEscape();
+  const float t = GameManager::instance->gameTime;
+  menu().QuitToMenu();
+  EXPECT_FLOAT_EQ(SA::SaveData().gameTime, t);
+  EXPECT_FALSE(SA::SaveData().weaponDatas.items.empty()) << "the start weapon is in the saved run";
+  EXPECT_EQ(SA::SaveData().playerHealth, Player::scr->health);
+  EXPECT_FALSE(SA::IsGame()) << "on its way to the menu";
 }
 
 TEST_F(PauseMenuTest, NothingToPauseOnTheMenuOrWhileDead) {
