@@ -131,6 +131,12 @@ const Option kOptions[] = {
      }},
     {"--verbose", nullptr, "print the game's log lines (headless)", Kind::Flag, 0, 0, nullptr,
      [](O& o, const V&) { o.verbose = true; }},
+    {"--record", "FILE", "write the run's replay to FILE when it ends or is quit", Kind::OutFile, 0, 0, nullptr,
+     [](O& o, const V& v) { o.record = v.text; }},
+    {"--replay", "FILE",
+     "watch a replay in a window (Space pauses, 1/2/4 set the speed, Escape leaves); with --headless verify it: "
+     "exit 0 same final hash, 3 differs, 2 not a usable replay",
+     Kind::Path, 0, 0, nullptr, [](O& o, const V& v) { o.replay = v.text; }},
 };
 
 // Options that need another one, or exclude it, and the line that says so.
@@ -147,6 +153,13 @@ const Rule kRules[] = {
     {"--frames", "--screenshot", true, "--frames counts the frames before a screenshot: it needs --screenshot FILE"},
     {"--draw-last", "--screenshot", true,
      "--draw-last counts the drawn frames of a screenshot: it needs --screenshot FILE"},
+    {"--replay", "--autopilot", false, "--replay plays its recorded run: it takes no --autopilot"},
+    {"--replay", "--player", false, "--replay plays its recorded run: it takes no --player"},
+    {"--replay", "--pick", false, "--replay plays its recorded run: it takes no --pick"},
+    {"--replay", "--input-script", false, "--replay plays its recorded run: it takes no --input-script"},
+    {"--replay", "--seed", false, "--replay plays its recorded run (its own seed): it takes no --seed"},
+    {"--replay", "--level", false, "--replay plays its recorded run (its own level): it takes no --level"},
+    {"--replay", "--levels", false, "--replay plays its recorded run: it takes no --levels"},
 };
 
 const Option* Find(std::string_view name) {

@@ -88,6 +88,9 @@ void GameApp::Frame(float dt) {
 
 void GameApp::Quit() { world_.SendApplicationQuit(); }
 
-void GameApp::SendToBackground(bool background) { world_.SendApplicationPause(background); }
+void GameApp::SendToBackground(bool background) {
+  backgroundChange_ = background ? 1 : 0;
+  world_.SendApplicationPause(background);
+}
 
 }  // namespace swarmfall

@@ -42,6 +42,12 @@ class GameApp {
   // Quitting: the running session writes its run.
   void Quit();
   void SendToBackground(bool background);
+  // The last change SendToBackground made (1 went, 0 came back), once; -1: none since.
+  int TakeBackgroundChange() {
+    const int c = backgroundChange_;
+    backgroundChange_ = -1;
+    return c;
+  }
 
   platform::World& world() { return world_; }
   platform::LocalAdNetwork& adNetwork() { return *adNetwork_; }
@@ -55,6 +61,7 @@ class GameApp {
   std::function<void()> afterUi_;
   int startLevel_ = -1;
   bool contentFieldsChecked_ = false;
+  int backgroundChange_ = -1;
 };
 
 // Scene builders (app/boot_scene_builder.cpp, app/game_scene_builder.cpp).

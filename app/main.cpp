@@ -16,7 +16,9 @@ namespace {
 struct ThrowawayData {
   std::string dir;
   explicit ThrowawayData(swarmfall::RunOptions& o) {
-    if (!o.dataDir.empty() || (!o.headless && o.screenshot.empty())) return;
+    // A replay always plays in a folder of its own: it brings its own save
+    // and must never touch the player's.
+    if (o.replay.empty() && (!o.dataDir.empty() || (!o.headless && o.screenshot.empty()))) return;
     dir = platform::Storage::MakeTemporaryDirectory("swarmfall-");
     o.dataDir = dir;
   }
@@ -42,7 +44,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   ThrowawayData throwaway(o);
-  if (o.dataDir.empty() && (o.headless || !o.screenshot.empty())) {
+  if (o.dataDir.empty() && (o.headless || !o.screenshot.empty() || !o.replay.empty())) {
     std::fprintf(stderr, "swarmfall: cannot make a temporary data folder; give one with --data-dir\n");
     return 2;
   }

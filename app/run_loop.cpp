@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "app/game_probe.h"
 #include "app/input_script.h"
 #include "app/run_limits.h"
+#include "app/replay_file.h"
+#include "app/replay_recorder.h"
 #include "app/run_report.h"
 #include "monetisation/operator_config.h"
 #include "session/save_data.h"
@@ -22,9 +25,11 @@
 #include "platform/analytics/analytics.h"
 #include "platform/input/input.h"
 #include "platform/log/log.h"
+#include "platform/resources/resources.h"
 #include "platform/storage/storage.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/time/time.h"
+#include "platform/ui/screen.h"
 
 using namespace platform;
 
@@ -100,6 +105,109 @@ int LoadOperatorConfig(const RunOptions& o) {
   return 0;
 }
 
+#ifndef SWARMFALL_VERSION
+#define SWARMFALL_VERSION "dev"
+#endif
+constexpr const char* kGameVersion = SWARMFALL_VERSION;
+
+// A replay to play: read and checked; 0, or exit 2 with one line saying why.
+int LoadReplay(const std::string& path, ReplayFile& file) {
+  std::vector<std::uint8_t> bytes;
+  if (!Storage::Exists(path) || !Storage::ReadAll(path, bytes, ReplayFile::kMaxFileBytes)) {
+    std::fprintf(stderr, "swarmfall: --replay: cannot read %s (missing, unreadable or over %zu MB)\n", path.c_str(),
+                 ReplayFile::kMaxFileBytes >> 20);
+    return 2;
+  }
+  std::uint32_t version = 0;
+  const ReplayFile::Error e = ReplayFile::Decode(bytes.data(), bytes.size(), file, &version);
+  if (e != ReplayFile::Error::None) {
+    std::fprintf(stderr, "swarmfall: --replay: %s: %s\n", path.c_str(), ReplayFile::Describe(e, version).c_str());
+    return 2;
+  }
+  return 0;
+}
+
+// The replay's start: its seed, level and adverts, and its save in the
+// (fresh) data folder, before the game reads it.
+int StartFromReplay(const ReplayFile& file, RunOptions& run) {
+  run.seed = file.seed;
+  run.level = file.startLevel;
+  run.levels = file.levels;
+  run.maxSeconds = 0.0;
+  OperatorConfig::current() = OperatorConfig{};
+  if (file.adverts) OperatorConfig::current().sdkKey = "replay";
+  OperatorConfig::current().localAdNetwork = file.ads;
+  const std::string save = run.dataDir + "/save.data";
+  std::string error;
+  if (!file.startSave.empty() && !Storage::WriteAtomic(save, file.startSave, &error)) {
+    std::fprintf(stderr, "swarmfall: --replay: cannot lay out its save (%s)\n", error.c_str());
+    return 1;
+  }
+  if (file.startSave.empty()) Storage::Remove(save);
+  return 0;
+}
+
+// What a recording starts from: the options that shape the game and the save on disk.
+ReplayFile RecordingHeader(const RunOptions& o, const GameApp::Options& ao) {
+  ReplayFile h;
+  h.gameVersion = kGameVersion;
+  h.seed = o.seed;
+  h.startLevel = o.level;
+  h.levels = o.levels;
+  h.adverts = !OperatorConfig::current().sdkKey.empty();
+  h.advertsCloseByThemselves = ao.advertsCloseByThemselves;
+  h.ads = OperatorConfig::current().localAdNetwork;
+  const std::string save = SA::Hide::savePath();
+  if (Storage::Exists(save)) Storage::ReadAll(save, h.startSave, 4u << 20);
+  return h;
+}
+
+// The replay as the run left it: to --record's file, and into replays/.
+void WriteRecording(const RunOptions& o, const ReplayRecorder& recorder) {
+  std::string error;
+  if (!o.record.empty() && !recorder.Write(o.record, error))
+    std::fprintf(stderr, "swarmfall: cannot write the replay %s (%s)\n", o.record.c_str(), error.c_str());
+  if (o.keepRecentReplays) {
+    char stamp[32];
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    std::strftime(stamp, sizeof stamp, "run-%Y%m%d-%H%M%S", &utc);
+    if (recorder.KeepRecent(Storage::persistentDataPath() + "/replays", stamp, error).empty())
+      std::fprintf(stderr, "swarmfall: cannot keep the run's replay (%s)\n", error.c_str());
+  }
+}
+
+// Where a replay played back parts from its recording: the first checkpoint
+// whose hash differs, or the end. 0 when it played the same game.
+int CompareWithRecording(const ReplayFile& file, const std::vector<ReplayCheckpoint>& seen, std::uint64_t finalHash,
+                         long frames) {
+  if (static_cast<std::size_t>(frames) < file.frames.size()) {
+    std::fprintf(stderr, "swarmfall: the replay stopped after %ld of its %zu frames\n", frames, file.frames.size());
+    return 3;
+  }
+  float lastSame = 0.0f;
+  for (std::size_t i = 0; i < file.checkpoints.size() && i < seen.size(); ++i) {
+    if (file.checkpoints[i].hash != seen[i].hash || file.checkpoints[i].frame != seen[i].frame) {
+      std::fprintf(stderr,
+                   "swarmfall: the replay differs from its recording: first between %.2f s and %.2f s of game time "
+                   "(frame %u)\n",
+                   static_cast<double>(lastSame), static_cast<double>(file.checkpoints[i].gameTime),
+                   file.checkpoints[i].frame);
+      return 3;
+    }
+    lastSame = file.checkpoints[i].gameTime;
+  }
+  if (finalHash != file.finalHash) {
+    std::fprintf(stderr,
+                 "swarmfall: the replay differs from its recording: first between %.2f s of game time and its end "
+                 "at %.2f s\n",
+                 static_cast<double>(lastSame), static_cast<double>(file.finalGameTime));
+    return 3;
+  }
+  return 0;
+}
+
 GameApp::Options AppOptions(const RunOptions& o) {
   GameApp::Options ao;
   ao.seed = o.seed;
@@ -130,19 +238,29 @@ int EmitReport(const RunOptions& o, const FrameHooks& hooks, const RunReport& re
 
 }  // namespace
 
-int RunGame(const RunOptions& o, FrameHooks& hooks) {
+int RunGame(const RunOptions& options, FrameHooks& hooks) {
+  RunOptions o = options;
   EventHash hash;
   bool verbose = o.verbose;
-  Log::SetSink([&hash, verbose](LogLevel level, std::string_view line) {
-    hash.Add(line);
+  // The hash takes the game's lines, from its boot on: not what the
+  // installation's set-up said (a replay starts from its own).
+  bool hashing = false;
+  Log::SetSink([&hash, &hashing, verbose](LogLevel level, std::string_view line) {
+    if (hashing) hash.Add(line);
     if (verbose || level == LogLevel::Error) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
   });
-  if (int code = LoadOperatorConfig(o)) {
+  // A replay brings its own start; else the operator's identifiers are
+  // checked before anything runs.
+  ReplayFile replay;
+  const bool replaying = !o.replay.empty();
+  int code = replaying ? LoadReplay(o.replay, replay) : LoadOperatorConfig(o);
+  if (code == 0 && replaying) code = StartFromReplay(replay, o);
+  if (code) {
     Log::SetSink({});
     return code;
   }
   InputScript script;
-  if (!o.inputScript.empty()) {
+  if (!o.inputScript.empty() && !replaying) {
     std::string error;
     if (!script.LoadFile(o.inputScript, error)) {
       Log::SetSink({});
@@ -151,8 +269,26 @@ int RunGame(const RunOptions& o, FrameHooks& hooks) {
     }
   }
 
-  GameApp app(AppOptions(o));
+  GameApp::Options appOptions = AppOptions(o);
+  if (replaying) appOptions.advertsCloseByThemselves = replay.advertsCloseByThemselves;
+  hashing = true;
+  GameApp app(appOptions);
+  ReplayRecorder recorder;
+  if (!o.record.empty() || o.keepRecentReplays) recorder.Start(RecordingHeader(o, appOptions));
   app.Boot();
+  const std::uint64_t contentHash = Resources::ContentHash();
+  if (replaying && (replay.gameVersion != kGameVersion || replay.contentHash != contentHash)) {
+    Log::SetSink({});
+    app.Quit();
+    if (replay.gameVersion != kGameVersion)
+      std::fprintf(stderr, "swarmfall: --replay: %s was made by version %s of the game; this is version %s\n",
+                   o.replay.c_str(), replay.gameVersion.c_str(), kGameVersion);
+    else
+      std::fprintf(stderr, "swarmfall: --replay: %s was made with other game content than this build's\n",
+                   o.replay.c_str());
+    return 2;
+  }
+  if (recorder.recording()) recorder.SetContentHash(contentHash);
   Autopilot pilot(o.player, o.pick, o.seed);
   RunReport report;
   report.seed = o.seed;
@@ -160,18 +296,45 @@ int RunGame(const RunOptions& o, FrameHooks& hooks) {
   FrameMeter meter;
   RunLimits limits(o);
   int levelsDone = 0;
+  // A replay's taps are in its stream: the runner presses nothing itself.
+  const bool pressFlowControls = hooks.pressFlowControls && !replaying;
+  std::vector<ReplayCheckpoint> seen;
+  if (replaying) seen.reserve(replay.checkpoints.size() + 1);
+  ReplayFrame recorded;
   const auto wallStart = std::chrono::steady_clock::now();
   if (hooks.afterUi) app.SetAfterUi(hooks.afterUi);
   for (long frame = 0;; ++frame) {
-    if (limits.Reached(frame, Time::time())) break;
-    if (hooks.quit && hooks.quit()) break;
-    Input::NewFrame();
-    if (hooks.pollInput) hooks.pollInput();
-    if (!o.inputScript.empty()) script.Feed(Time::unscaledTime());
-    if (o.autopilot) pilot.Feed(app.world());
-    probe.FeedInput();
-    if (hooks.perFrame) hooks.perFrame(app);
-    const float dt = hooks.frameTime ? hooks.frameTime() : o.frameTime;
+    bool show = true;
+    float dt = o.frameTime;
+    if (replaying) {
+      if (static_cast<std::size_t>(frame) >= replay.frames.size()) break;
+      if (hooks.watch && !hooks.watch(show)) break;
+      if (hooks.frameTime && show) hooks.frameTime();  // the window's pace; the step is the recorded one
+      const ReplayFrame& f = replay.frames[static_cast<std::size_t>(frame)];
+      Input::NewFrame();
+      Input::Restore(f.input);
+      Screen::SetSize(f.screenWidth, f.screenHeight);
+      if (f.background >= 0) app.SendToBackground(f.background == 1);
+      dt = f.dt;
+    } else {
+      if (limits.Reached(frame, Time::time())) break;
+      if (hooks.quit && hooks.quit()) break;
+      Input::NewFrame();
+      if (hooks.pollInput) hooks.pollInput();
+      if (!o.inputScript.empty()) script.Feed(Time::unscaledTime());
+      if (o.autopilot) pilot.Feed(app.world());
+      probe.FeedInput();
+      if (hooks.perFrame) hooks.perFrame(app);
+      if (hooks.frameTime) dt = hooks.frameTime();
+    }
+    if (recorder.recording()) {
+      recorded.dt = dt;
+      recorded.screenWidth = static_cast<std::uint16_t>(Screen::width());
+      recorded.screenHeight = static_cast<std::uint16_t>(Screen::height());
+      Input::Capture(recorded.input);
+      recorded.background = static_cast<std::int8_t>(app.TakeBackgroundChange());
+      recorder.AddFrame(recorded);
+    }
     limits.Count(dt);
     meter.StartFrame();
     app.Frame(dt);
@@ -182,12 +345,15 @@ int RunGame(const RunOptions& o, FrameHooks& hooks) {
     if (probe.inLevel()) {
       for (std::uint64_t w : probe.StateWords()) hash.AddWord(w);
     }
+    if (recorder.recording()) recorder.AfterFrame(hash.h, Time::time());
+    if (replaying && (frame + 1) % ReplayFile::kCheckpointFrames == 0)
+      seen.push_back({static_cast<std::uint32_t>(frame + 1), Time::time(), hash.h});
     if (probe.levelEnded()) ++levelsDone;
     const bool wantMore = levelsDone < o.levels;
-    const bool last = limits.IsLast(frame, hooks.pressFlowControls, probe.levelEnded(), wantMore);
-    if (hooks.present) meter.Presented(hooks.present(frame, last, report), report);
+    const bool last = limits.IsLast(frame, pressFlowControls, probe.levelEnded(), wantMore);
+    if (hooks.present && show) meter.Presented(hooks.present(frame, last, report), report);
     if (last) break;
-    if (hooks.pressFlowControls) probe.PressFlowControl(app.world(), wantMore);
+    if (pressFlowControls) probe.PressFlowControl(app.world(), wantMore);
   }
   probe.Finish(report);
   app.Quit();
@@ -199,7 +365,16 @@ int RunGame(const RunOptions& o, FrameHooks& hooks) {
   report.peakRssMb = PeakRssMb();
   report.eventHash = hash.Hex();
   Log::SetSink({});
-  return EmitReport(o, hooks, report);
+  if (recorder.recording()) {
+    recorder.Finish(hash.h, Time::time());
+    WriteRecording(o, recorder);
+  }
+  code = EmitReport(o, hooks, report);
+  if (replaying && !hooks.watch) {
+    const int verdict = CompareWithRecording(replay, seen, hash.h, report.frames);
+    if (verdict) return verdict;
+  }
+  return code;
 }
 
 int RunHeadless(const RunOptions& options) {

@@ -18,6 +18,10 @@ struct FrameHooks {
   std::function<float(long frame, bool last, RunReport&)> present;  ///< draws the frame; its render ms, or < 0
   std::function<bool()> quit;                 ///< the user closed the window
   std::function<void(GameApp&)> perFrame;     ///< background/foreground changes and the like
+  // A replay watched in a window, before each recorded frame: the window's
+  // own keys (pause, speed, leave). False leaves; `show` says whether this
+  // frame is drawn (at 4x speed one in four).
+  std::function<bool(bool& show)> watch;
   bool pressFlowControls = true;              ///< the runner starts and continues levels by itself
   bool printReport = true;                    ///< the report goes to standard output without --report
 };

@@ -28,6 +28,9 @@ struct RunOptions {
   std::string operatorConfig;   ///< the operator's ad and social SDK identifiers (JSON)
   bool operatorConfigGiven = false;  ///< named on the command line: it must exist
   bool verbose = false;
+  std::string record;           ///< write the run's replay here when it ends or is quit; empty: none
+  std::string replay;           ///< play this replay (in a window to watch, headless to verify)
+  bool keepRecentReplays = false;  ///< also keep the run in replays/ under the data folder (the window)
 };
 
 }  // namespace swarmfall

@@ -278,14 +278,17 @@ void WeaponManager::FitQueryLists() {
 }
 
 // Nearest first by the distance to each collider's own object, compared in
-// single precision; equal distances come in no set order.
+// single precision; equal distances keep the query's order, so every
+// standard library sorts them alike (std::sort leaves ties to the library).
 void WeaponManager::SortByDistance(Vector3 pos) {
   sortScratch_.clear();
-  for (Collider* col : c) sortScratch_.push_back({Vector3::Distance(pos, col->transform()->position()), col});
-  std::sort(sortScratch_.begin(), sortScratch_.end(),
-            [](const std::pair<float, Collider*>& a, const std::pair<float, Collider*>& b) { return a.first < b.first; });
+  std::uint32_t order = 0;
+  for (Collider* col : c) sortScratch_.push_back({Vector3::Distance(pos, col->transform()->position()), order++, col});
+  std::sort(sortScratch_.begin(), sortScratch_.end(), [](const ByDistance& a, const ByDistance& b) {
+    return a.distance != b.distance ? a.distance < b.distance : a.order < b.order;
+  });
   sortedColliderList.clear();
-  for (const auto& keyed : sortScratch_) sortedColliderList.push_back(keyed.second);
+  for (const ByDistance& keyed : sortScratch_) sortedColliderList.push_back(keyed.collider);
 }
 
 Damageable* WeaponManager::ClosestTarget(Vector3 pos, float checkDistance, int order) {

@@ -133,7 +133,12 @@ class WeaponManager : public platform::Component, public TargetQuery {
   std::vector<platform::Collider*> c;                   ///< colliders of the last overlap query
   TargetArray targetEnemies;                            ///< result of the last area query
   Damageable* targetEnemy = nullptr;                    ///< result of the last random pick
-  std::vector<std::pair<float, platform::Collider*>> sortScratch_;  ///< distance and collider, for sorting
+  struct ByDistance {
+    float distance;             ///< to the asking position
+    std::uint32_t order;        ///< place in the query's list, which comes in a set order
+    platform::Collider* collider;
+  };
+  std::vector<ByDistance> sortScratch_;  ///< for sorting the query's list by distance
   void OverlapTargets(platform::Vector3 pos, float r);
   void OverlapTargets(platform::Vector3 pos, platform::Vector3 extents);
   void FitQueryLists();

@@ -47,16 +47,21 @@
 
   // index.html?autopilot&level=9&seed=3: the autopilot plays from that level
   // (0 = the first), on a save of its own that is never stored, so the
-  // player's stays as it was. Only these options, and only whole numbers.
+  // player's stays as it was. index.html?hash&seed=11&level=2&seconds=60 plays
+  // the same undrawn, at the fixed step, and logs the report (its event hash
+  // is the native build's for the same options). Only these options, and only
+  // whole numbers.
   const query = new URLSearchParams(location.search);
-  const autopilot = query.has('autopilot');
+  const hashRun = query.has('hash');
+  const autopilot = hashRun || query.has('autopilot');
   const args = ['--content', '/content', '--operator-config', '/config/operator.json',
                 '--data-dir', autopilot ? '/autopilot' : SAVE_DIR];
   if (autopilot) {
     args.push('--autopilot');
-    ['level', 'seed'].forEach(function (name) {
-      const v = query.get(name);
-      if (v !== null && /^[0-9]{1,19}$/.test(v)) args.push('--' + name, v);
+    if (hashRun) args.push('--headless');
+    [['level', 'level'], ['seed', 'seed'], ['seconds', 'max-seconds']].forEach(function (name) {
+      const v = query.get(name[0]);
+      if (v !== null && /^[0-9]{1,19}$/.test(v)) args.push('--' + name[1], v);
     });
   }
 

@@ -32,6 +32,34 @@ void Input::SetKey(Key k, bool held) {
   keyHeld_[i] = held;
 }
 
+void Input::Capture(Snapshot& out) {
+  out.joystick = joystick_;
+  out.pointerPosition = pointerPos_;
+  out.pointerDown = pointerDown_;
+  out.pointerUp = pointerUp_;
+  out.pointerHeld = pointerHeld_;
+  out.keysDown = out.keysHeld = 0;
+  for (std::size_t i = 0; i < keyDown_.size(); ++i) {
+    if (keyDown_[i]) out.keysDown |= std::uint64_t{1} << i;
+    if (keyHeld_[i]) out.keysHeld |= std::uint64_t{1} << i;
+  }
+  out.text = inputString_;
+}
+
+void Input::Restore(const Snapshot& s) {
+  joystick_ = s.joystick;
+  pointerPos_ = s.pointerPosition;
+  pointerDown_ = s.pointerDown;
+  pointerUp_ = s.pointerUp;
+  pointerHeld_ = s.pointerHeld;
+  for (std::size_t i = 0; i < keyDown_.size(); ++i) {
+    keyDown_[i] = (s.keysDown >> i) & 1u;
+    keyHeld_[i] = (s.keysHeld >> i) & 1u;
+  }
+  inputString_.clear();
+  AddText(s.text);
+}
+
 void Input::Reset() {
   joystick_ = {};
   pointerPos_ = {};

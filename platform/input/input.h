@@ -26,6 +26,25 @@ enum class Key : std::uint8_t {
 
 class Input {
  public:
+  // Everything a frame's readers can see, as the backends left it before the
+  // frame: a recording keeps it, a replay puts it back (Restore) instead of
+  // asking a backend. The UI's own pointerOverUi is worked out in the frame.
+  struct Snapshot {
+    Vector2 joystick{};
+    Vector2 pointerPosition{};
+    bool pointerDown = false, pointerUp = false, pointerHeld = false;
+    std::uint64_t keysDown = 0, keysHeld = 0;  ///< bit i: Key(i)
+    std::string text;
+    bool operator==(const Snapshot& o) const {
+      return joystick == o.joystick && pointerPosition == o.pointerPosition && pointerDown == o.pointerDown &&
+             pointerUp == o.pointerUp && pointerHeld == o.pointerHeld && keysDown == o.keysDown &&
+             keysHeld == o.keysHeld && text == o.text;
+    }
+  };
+  static_assert(static_cast<std::size_t>(Key::Count) <= 64, "a snapshot keeps the keys in 64 bits");
+  static void Capture(Snapshot& out);
+  static void Restore(const Snapshot& s);
+
   // Game side.
   static Vector2 joystick() { return joystick_; }          ///< length 0..1; the dead zone is the caller's
   static bool GetPointerDown() { return pointerDown_; }     ///< pressed this frame

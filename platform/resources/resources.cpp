@@ -1,5 +1,7 @@
 #include "platform/resources/resources.h"
 
+#include "platform/storage/storage.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -53,6 +55,26 @@ void Resources::SetRoot(std::string dir) {
 }
 
 const std::string& Resources::root() { return g_root; }
+
+std::uint64_t Resources::ContentHash() {
+  std::uint64_t h = 1469598103934665603ULL;
+  auto add = [&h](std::string_view s) {
+    for (unsigned char c : s) {
+      h ^= c;
+      h *= 1099511628211ULL;
+    }
+    h ^= 0xffu;  // a separator no text holds
+    h *= 1099511628211ULL;
+  };
+  std::vector<std::uint8_t> bytes;
+  for (const std::string& name : Storage::ListFiles(root(), true)) {
+    add(name);
+    bytes.clear();
+    Storage::ReadAll(root() + "/" + name, bytes);
+    add(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  }
+  return h;
+}
 
 std::map<std::string, Resources::Entry, std::less<>>& Resources::cache() {
   static std::map<std::string, Entry, std::less<>> c;

@@ -10,6 +10,7 @@
 // asks for, can be named too: CheckUnknownFields, once the game has read its
 // content (the app calls it when the game scene is first built, so read a
 // file's fields while building the scene, not later in play).
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -47,6 +48,9 @@ class Resources {
   // The parsed file (cached); a missing or unparsable file is fatal.
   static ContentReader Load(std::string_view resourcePath);
   static void ClearCache();
+  // A hash of every file under the content root (names and bytes, in name
+  // order): two installations with the same content agree on it.
+  static std::uint64_t ContentHash();
   // Fails on the first key of an object some reader looked into that no reader
   // has asked about ("file: path.key: expected a known field ...").
   static void CheckUnknownFields();

@@ -261,6 +261,23 @@ bool Storage::IsDirectory(const std::string& path) {
   return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+std::vector<std::string> Storage::ListFiles(const std::string& dir, bool recursive) {
+  std::vector<std::string> names, subs;
+  if (DIR* d = ::opendir(dir.c_str())) {
+    while (dirent* e = ::readdir(d)) {
+      std::string name = e->d_name;
+      if (name == "." || name == "..") continue;
+      if (Exists(dir + "/" + name)) names.push_back(std::move(name));
+      else if (recursive && IsDirectory(dir + "/" + name)) subs.push_back(std::move(name));
+    }
+    ::closedir(d);
+  }
+  for (const std::string& sub : subs)
+    for (std::string& name : ListFiles(dir + "/" + sub, true)) names.push_back(sub + "/" + name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 bool Storage::CanWriteFile(const std::string& path) {
   if (path.empty() || path.back() == '/') return false;
   struct stat st{};

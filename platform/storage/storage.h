@@ -63,6 +63,9 @@ class Storage {
   static int RemoveStaleTemporaries(const std::string& dir);
 
   static bool IsDirectory(const std::string& path);
+  // The names of the regular files in a folder, sorted; none when it cannot be
+  // read. `recursive`: those in its subfolders too, as "sub/name".
+  static std::vector<std::string> ListFiles(const std::string& dir, bool recursive = false);
   // Whether a file could be created or replaced at `path` (its folder exists
   // and is writable, and `path` is not a folder or a read-only file).
   static bool CanWriteFile(const std::string& path);

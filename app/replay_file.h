@@ -1,0 +1,73 @@
+#pragma once
+// A recorded run: what it started from (seed, level, the save, the adverts'
+// behaviour, the content and the build) and, frame by frame, what the
+// simulation consumed (its time step, the input it read, the screen size),
+// with the event hash every few seconds and at the end. The same stream gives
+// the same game in a window or headless.
+//
+// The file, little-endian:
+//   "SWFREPLY"  u32 format version  u64 file length
+//   header: game version, content hash, seed, start level, levels, daily
+//           date, adverts, the start save's bytes
+//   varint frame count, then each frame: a byte of what changed since the
+//           last frame, then only those fields
+//   checkpoints (frame, game time, hash), the final hash and game time
+//   u64 checksum (FNV-1a of every byte before it)
+// Unchanged fields take no room: a 15-minute level is a few hundred KB.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/ads/local_ad_network.h"
+#include "platform/input/input.h"
+
+namespace swarmfall {
+
+struct ReplayFrame {
+  float dt = 0.0f;                ///< s the frame stepped
+  std::uint16_t screenWidth = 720, screenHeight = 1280;  ///< pixels
+  platform::Input::Snapshot input;
+  std::int8_t background = -1;    ///< before the frame: 1 went to the background, 0 came back, -1 neither
+};
+
+struct ReplayCheckpoint {
+  std::uint32_t frame = 0;        ///< frames stepped before the hash was taken
+  float gameTime = 0.0f;          ///< s of game time then
+  std::uint64_t hash = 0;         ///< the event hash then
+};
+
+struct ReplayFile {
+  static constexpr std::uint32_t kFormatVersion = 1;
+  static constexpr std::uint32_t kCheckpointFrames = 300;  ///< a checkpoint every 300 frames (5 s at 60 Hz)
+  static constexpr std::size_t kMaxFileBytes = 32u << 20;
+  static constexpr std::uint32_t kMaxFrames = 1u << 21;  ///< over nine hours at 60 Hz
+
+  // Header.
+  std::string gameVersion;
+  std::uint64_t contentHash = 0;
+  std::uint64_t seed = 1;
+  std::int32_t startLevel = -1;   ///< -1: as saved
+  std::int32_t levels = 1;
+  std::string daily;              ///< YYYY-MM-DD of a daily run, else empty
+  bool adverts = false;           ///< the operator's account was there
+  bool advertsCloseByThemselves = true;
+  platform::LocalAdNetwork::Config ads;  ///< without the close rule (above)
+  std::vector<std::uint8_t> startSave;   ///< the save file's bytes at the start; empty: none
+
+  std::vector<ReplayFrame> frames;
+  std::vector<ReplayCheckpoint> checkpoints;
+  std::uint64_t finalHash = 0;
+  float finalGameTime = 0.0f;
+
+  enum class Error { None, NotAReplay, Truncated, Checksum, Version, Malformed };
+  // One line for an error, as the command line says it.
+  static std::string Describe(Error e, std::uint32_t version);
+
+  std::vector<std::uint8_t> Encode() const;
+  // Reads a file's bytes; on an error `out` is left part-filled (`version`:
+  // the file's format version, when it has one).
+  static Error Decode(const std::uint8_t* data, std::size_t size, ReplayFile& out, std::uint32_t* version = nullptr);
+};
+
+}  // namespace swarmfall
