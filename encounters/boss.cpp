@@ -30,7 +30,7 @@
 #include "session/game_manager.h"
 #include "session/player.h"
 #include "session/ui_manager.h"
-#include "shell/sa.h"
+#include "session/vibration.h"
 #include "world/damage_indicator.h"
 #include "world/hit_effects.h"
 #include "world/hit_flash.h"
@@ -276,7 +276,7 @@ void Boss::Die() {
   if (UIManager::scr) UIManager::scr->ChangeBar(true);
   GameManager* gm = GameManager::instance;
   if (gm) gm->DeactiveWalls();
-  SA::PlayHaptic(SA::HapticTypes::MediumImpact);
+  Vibration::Haptic(Vibration::HapticTypes::MediumImpact);
   if (gm) {
     Remove(gm->aliveBosses, this);
     gm->killCount += 1;

@@ -5,7 +5,7 @@
 #include "platform/scene/world.h"
 #include "platform/time/time.h"
 #include "session/game_manager.h"
-#include "shell/sa.h"
+#include "session/vibration.h"
 #include "world/sound_manager.h"
 
 using namespace platform;
@@ -37,7 +37,7 @@ void Chest::Arrive() {
 }
 
 void Chest::GiveRandomGift() {
-  SA::PlayHaptic(SA::HapticTypes::MediumImpact);
+  Vibration::Haptic(Vibration::HapticTypes::MediumImpact);
   SoundManager::PlaySound(SoundType::LevelUp, 0.8f, 1.25f);
   GameManager* gm = GameManager::instance;
   if (gm) gm->Pause(true);

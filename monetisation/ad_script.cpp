@@ -16,7 +16,7 @@
 #include "platform/device/device.h"
 #include "platform/time/time.h"
 #include "session/save_data.h"
-#include "shell/sa.h"
+#include "session/game_context.h"
 
 using namespace platform;
 
@@ -182,7 +182,7 @@ void AdScript::StartInterstitial(const std::string& s) {
   if (adFirstOnce) ShowInterstitial(s);  // before the first-ad time the request is dropped
 }
 
-bool AdScript::InterstitialsAllowed() { return SA::SaveData().level >= startInterstitialLevel; }
+bool AdScript::InterstitialsAllowed() { return GameContext::current().saveData.level >= startInterstitialLevel; }
 
 void AdScript::ShowInterstitial(const std::string& s) {
   placement = (s == "win" || s == "True") ? "ad_on_continue" : "ad_on_retry";

@@ -19,26 +19,26 @@
 #include "platform/ads/ad_network.h"
 #include "platform/routine/routine.h"
 #include "platform/scene/component.h"
-#include "shell/shell_state.h"
+#include "session/game_context.h"
 
 namespace swarmfall {
 
 class AdScript : public platform::Component {
  public:
   // Configuration, from the operator's file when the component is created.
-  static inline std::string& interstitialAdUnitId = ShellState::current().interstitialAdUnitId;
-  static inline std::string& rewardedAdUnitId = ShellState::current().rewardedAdUnitId;
-  static inline std::string& bannerAdUnitId = ShellState::current().bannerAdUnitId;
-  static inline int& startInterstitialLevel = ShellState::current().startInterstitialLevel;  ///< interstitials from this saved level index on
+  static inline std::string& interstitialAdUnitId = GameContext::current().interstitialAdUnitId;
+  static inline std::string& rewardedAdUnitId = GameContext::current().rewardedAdUnitId;
+  static inline std::string& bannerAdUnitId = GameContext::current().bannerAdUnitId;
+  static inline int& startInterstitialLevel = GameContext::current().startInterstitialLevel;  ///< interstitials from this saved level index on
 
-  static inline bool& bannerReady = ShellState::current().bannerReady;   ///< a banner has loaded
-  static inline bool& interReady = ShellState::current().interReady;   ///< the pacing interval has elapsed
-  static inline int& retryAttempt = ShellState::current().adRetryAttempt;   ///< consecutive failed loads, both kinds
-  static inline std::string& placement = ShellState::current().adPlacement;   ///< of the advert requested or shown
-  static inline std::function<void()>& rewardEvent = ShellState::current().rewardEvent;   ///< the last rewarded request's reward
-  static inline std::function<void()>& rewardCanceledEvent = ShellState::current().rewardCanceledEvent;  ///< and its cancel action
-  static inline float& firstAd = ShellState::current().firstAd;   ///< s of game time since start
-  static inline bool& adFirstOnce = ShellState::current().adFirstOnce;   ///< the first-ad time has been reached
+  static inline bool& bannerReady = GameContext::current().bannerReady;   ///< a banner has loaded
+  static inline bool& interReady = GameContext::current().interReady;   ///< the pacing interval has elapsed
+  static inline int& retryAttempt = GameContext::current().adRetryAttempt;   ///< consecutive failed loads, both kinds
+  static inline std::string& placement = GameContext::current().adPlacement;   ///< of the advert requested or shown
+  static inline std::function<void()>& rewardEvent = GameContext::current().rewardEvent;   ///< the last rewarded request's reward
+  static inline std::function<void()>& rewardCanceledEvent = GameContext::current().rewardCanceledEvent;  ///< and its cancel action
+  static inline float& firstAd = GameContext::current().firstAd;   ///< s of game time since start
+  static inline bool& adFirstOnce = GameContext::current().adFirstOnce;   ///< the first-ad time has been reached
 
   static constexpr float kFirstAdSeconds = 90.0f;
 
@@ -46,7 +46,7 @@ class AdScript : public platform::Component {
   float interTime = 0.0f;       ///< s counted toward interTimeNeed
   bool clicked = false, canceled = false, watched = false;  ///< the advert on screen
 
-  static inline AdScript*& instance = ShellState::current().adScript;
+  static inline AdScript*& instance = GameContext::current().adScript;
 
   static void StartInterstitial(const std::string& s);
   static void StartReward(const std::string& s, std::function<void()> yourReward, std::function<void()> cancelEvent);

@@ -6,7 +6,7 @@
 #include "platform/analytics/analytics.h"
 #include "platform/log/log.h"
 #include "platform/time/time.h"
-#include "shell/sa.h"
+#include "session/game_context.h"
 
 using namespace platform;
 
@@ -26,7 +26,7 @@ void EventScript::OnDestroy() {
 
 // After the frame's other work: a paused game scene still counts, the loading scene does not.
 void EventScript::LateUpdate() {
-  if (_startCountLevelTime && SA::IsGame()) _levelTime += Time::unscaledDeltaTime();
+  if (_startCountLevelTime && GameContext::IsGame()) _levelTime += Time::unscaledDeltaTime();
 }
 
 std::string EventScript::ProgressionName(const char* prefix, int level) {

@@ -18,19 +18,19 @@
 
 #include "platform/analytics/param_table.h"
 #include "platform/scene/component.h"
-#include "shell/shell_state.h"
+#include "session/game_context.h"
 
 namespace swarmfall {
 
 class EventScript : public platform::Component {
  public:
-  static inline std::string& s = ShellState::current().lastLevelResult;   ///< "result" of the last finished level ("win" / "lose")
-  static inline bool& debug_ = ShellState::current().eventDebug;   ///< write every event to the log
+  static inline std::string& s = GameContext::current().lastLevelResult;   ///< "result" of the last finished level ("win" / "lose")
+  static inline bool& debug_ = GameContext::current().eventDebug;   ///< write every event to the log
  private:
   bool _startCountLevelTime = false;   ///< the level timer runs
   float _levelTime = 0.0f;             ///< s of real time since the level timer started
  public:
-  static inline EventScript*& eventScript = ShellState::current().eventScript;
+  static inline EventScript*& eventScript = GameContext::current().eventScript;
 
   static void LevelStart(const platform::ParamTable& infos);
   static void LevelStart(const std::string& eventName);

@@ -4,7 +4,7 @@
 #include "progression/info.h"
 #include "progression/slot_manager.h"
 #include "session/save_data.h"
-#include "shell/sa.h"
+#include "session/game_context.h"
 
 namespace swarmfall {
 
@@ -51,7 +51,7 @@ void Module::LevelUp() {
 }
 
 void Module::Save() const {
-  if (bought) SA::SaveData().moduleDatas.Add({index, level});
+  if (bought) GameContext::current().saveData.moduleDatas.Add({index, level});
 }
 
 }  // namespace swarmfall

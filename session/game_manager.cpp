@@ -24,7 +24,7 @@
 #include "session/player.h"
 #include "session/save_data.h"
 #include "session/ui_manager.h"
-#include "shell/sa.h"
+#include "session/game_context.h"
 #include "encounters/damageable.h"
 #include "progression/module.h"
 #include "weapons/manager.h"
@@ -116,7 +116,7 @@ void GameManager::Win() {
   if (levelEnded) return;
   levelEnded = true;
   Invoke("WinInvoke", 2.0f, [this] { WinInvoke(); });
-  SA::RaiseLevelForWin();
+  GameContext::RaiseLevelForWin();
   Save(true);
 }
 
@@ -124,7 +124,7 @@ void GameManager::WinInvoke() {
   ShowJoystick(false);
   if (WeaponManager::scr) WeaponManager::scr->gameObject()->SetActive(false);
   isGameStarted = false;
-  SA::EndGame(true, 0.0f, false, true);
+  GameContext::EndGame(true, 0.0f, false, true);
 }
 
 void GameManager::Lose(float delay) {
@@ -140,7 +140,7 @@ void GameManager::Lose(float delay) {
     if (UIManager::scr) UIManager::scr->RevivePanel(false);
     PauseEnemies(true, false);
     levelEnded = true;
-    SA::EndGame(false, delay, false, true);
+    GameContext::EndGame(false, delay, false, true);
     Save(true);
     isGameStarted = false;
   }
@@ -253,7 +253,7 @@ Quaternion GameManager::LookAt(Vector3 myPosition, Vector3 target, bool zeroHeig
 // ---- 5. the run in the save record ------------------------------------------------
 
 void GameManager::Save(bool b) {
-  SaveData& data = SA::SaveData();
+  SaveData& data = GameContext::current().saveData;
   data.weaponDatas = EquipmentList{};
   data.moduleDatas = EquipmentList{};
   int playerLevel = 0;
@@ -274,11 +274,11 @@ void GameManager::Save(bool b) {
   data.playerXP = playerXP;
   data.playerHealth = playerHealth;
   data.gameTime = time;
-  if (SA::Save()) Log::Info("Data Saved");
+  if (GameContext::Save()) Log::Info("Data Saved");
 }
 
 void GameManager::Load() {
-  const SaveData& data = SA::SaveData();
+  const SaveData& data = GameContext::current().saveData;
   Player* player = Player::scr;
   gameTime = data.gameTime;
   if (player) {

@@ -23,7 +23,7 @@
 #include "platform/routine/routine.h"
 #include "platform/scene/component.h"
 #include "encounters/target_array.h"
-#include "shell/shell_state.h"
+#include "session/game_context.h"
 
 namespace platform {
 class Transform;
@@ -95,7 +95,7 @@ class GameManager : public platform::Component {
   float hapticTime = 0.0f;                  ///< s accumulated by the haptic throttle
 
  public:
-  static inline bool& canPlayHaptic = ShellState::current().canPlayHaptic;  ///< a haptic pulse may play now; survives scene changes
+  static inline bool& canPlayHaptic = GameContext::current().canPlayHaptic;  ///< a haptic pulse may play now; survives scene changes
 
   GameManager();
 

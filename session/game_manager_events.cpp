@@ -9,7 +9,7 @@
 #include "session/level_spawn_manager.h"
 #include "session/player.h"
 #include "session/save_data.h"
-#include "shell/sa.h"
+#include "session/game_context.h"
 #include "weapons/weapon_manager.h"
 
 using namespace platform;
@@ -18,7 +18,7 @@ namespace swarmfall {
 
 namespace {
 
-int LevelNumber() { return LevelSpawnManager::scr ? LevelSpawnManager::scr->levelNumber : SA::GetLevel() + 1; }
+int LevelNumber() { return LevelSpawnManager::scr ? LevelSpawnManager::scr->levelNumber : GameContext::GetLevel() + 1; }
 
 // The keys level start and level end share, up to "level_type".
 ParamTable LevelInfos(int levelCount) {
@@ -45,12 +45,12 @@ void AddOwned(ParamTable& infos, const char* prefix, const std::vector<std::stri
 }  // namespace
 
 void GameManager::EventLevelStart() {
-  EventScript::LevelStart(LevelInfos(SA::SaveData().levelStarts));
+  EventScript::LevelStart(LevelInfos(GameContext::current().saveData.levelStarts));
   EventScript::LevelStart(EventScript::ProgressionName("levelStart_", LevelNumber()));
 }
 
 void GameManager::EventLevelEnd(bool win) {
-  ParamTable infos = LevelInfos(SA::SaveData().levelStarts + 1);
+  ParamTable infos = LevelInfos(GameContext::current().saveData.levelStarts + 1);
   infos.Add("result", std::string(win ? "win" : "lose"));
   infos.Add("progress", 100);
   infos.Add("continue", 0);

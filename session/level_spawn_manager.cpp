@@ -7,7 +7,7 @@
 #include "platform/resources/resources.h"
 #include "platform/scene/world.h"
 #include "session/level_layout.h"
-#include "shell/sa.h"
+#include "session/game_context.h"
 #include "world/terrain_manager.h"
 
 using namespace platform;
@@ -55,7 +55,7 @@ void LevelSpawnManager::ChooseLayout(int saveLevel) {
 }
 
 void LevelSpawnManager::SpawnLevel() {
-  ChooseLayout(SA::GetLevel());
+  ChooseLayout(GameContext::GetLevel());
   obj = usesOverride() ? openThisLevel : LayoutResource(levelName);
   ContentReader layout = Resources::Load(obj);
   GameObject* level = world()->CreateObject("Level " + std::to_string(levelName));

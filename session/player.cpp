@@ -30,7 +30,8 @@
 #include "session/joystick.h"
 #include "session/percent.h"
 #include "session/ui_manager.h"
-#include "shell/sa.h"
+#include "session/game_context.h"
+#include "session/vibration.h"
 #include "weapons/weapon_manager.h"
 #include "world/hit_flash.h"
 
@@ -45,7 +46,7 @@ constexpr float kWallSlow = 0.1f;       ///< speed factor inside an arena wall
 constexpr float kThrowableGap = 0.2f;   ///< s a boss projectile hit shields from the next
 constexpr float kGlowHalf = 0.125f;     ///< s of glow rise (and of its fall)
 
-void MediumHaptic() { SA::PlayHaptic(SA::HapticTypes::MediumImpact); }
+void MediumHaptic() { Vibration::Haptic(Vibration::HapticTypes::MediumImpact); }
 
 // The current boss's contact damages; 0 while no boss has come.
 int BossDamage(bool wall) {
@@ -130,7 +131,7 @@ void Player::Move() {
   if (agent) agent->SetVelocity(moveDirection * moveSpeed * currentSpeed * slowRate);
   if (Animator* a = CurrentAnimator()) {
     a->speed = currentSpeed;
-    a->SetFloat("Speed", SA::IsGame() && Time::timeScale() != 0.0f ? currentSpeed : 0.0f);
+    a->SetFloat("Speed", GameContext::IsGame() && Time::timeScale() != 0.0f ? currentSpeed : 0.0f);
   }
 }
 

@@ -4,7 +4,7 @@
 // switched them off in the settings; the texts change only when the shown
 // second or count does, without touching the heap.
 #include "platform/scene/component.h"
-#include "shell/shell_state.h"
+#include "session/game_context.h"
 
 namespace platform {
 class GameObject;
@@ -15,7 +15,7 @@ namespace swarmfall {
 
 class RunStats : public platform::Component {
  public:
-  static inline bool& shown = ShellState::current().runStatsShown;  ///< the player's choice
+  static inline bool& shown = GameContext::current().runStatsShown;  ///< the player's choice
 
   platform::GameObject* group = nullptr;  ///< both figures; hidden outside a run
   platform::Text* timeText = nullptr;     ///< time left, "14:59"

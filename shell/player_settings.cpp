@@ -13,7 +13,7 @@
 #include "shell/sa.h"
 #include "shell/settings_data.h"
 #include "shell/shell_state.h"
-#include "shell/vibration.h"
+#include "session/vibration.h"
 #include "world/damage_indicator.h"
 #include "world/screen_shake.h"
 

@@ -24,14 +24,14 @@
 #include "shell/player_settings.h"
 #include "shell/sdk_script.h"
 #include "shell/settings_data.h"
-#include "shell/vibration.h"
+#include "session/vibration.h"
 
 using namespace platform;
 
 namespace swarmfall {
 
 SettingsData& SA::Settings() { return ShellState::current().settings; }
-SaveData& SA::SaveData() { return ShellState::current().saveData; }
+SaveData& SA::SaveData() { return GameContext::current().saveData; }
 TextSettingsData* SA::TextSettingsData() { return Settings().uiSettings.textStyles; }
 
 void SA::Awake() { instance = this; }
@@ -71,11 +71,7 @@ void SA::EndGame(bool win, float delay, bool forceEnd, bool openPanel) {
   if (GameManager::instance) GameManager::instance->EventLevelEnd(win);
 }
 
-void SA::RaiseLevelForWin() {
-  if (winWritten_) return;
-  winWritten_ = true;
-  ShellState::current().saveData.level += 1;
-}
+void SA::RaiseLevelForWin() { GameContext::RaiseLevelForWin(); }
 
 Routine SA::OpenEndPanelLater(bool win, float delay) {
   co_await RealSeconds{delay};
@@ -102,7 +98,7 @@ void SA::LoadScene(int sceneIndex) { SceneManager::LoadScene(sceneIndex); }
 bool SA::Save() {
   if (!ShellState::current().settings.loadSettings.loadSaveData) return false;
   std::string error;
-  if (SaveFile::Write(Hide::savePath(), ShellState::current().saveData, &error)) return true;
+  if (SaveFile::Write(Hide::savePath(), GameContext::current().saveData, &error)) return true;
   ++saveErrors;
   Log::Error("SA: Progress could not be saved (" + error + ")");
   return false;
@@ -110,7 +106,7 @@ bool SA::Save() {
 
 void SA::PlayHaptic(HapticTypes haptic) { Vibration::Haptic(haptic); }
 
-int SA::GetLevel() { return ShellState::current().saveData.level; }
+int SA::GetLevel() { return GameContext::GetLevel(); }
 
 // ---- utilities -----------------------------------------------------------------
 
@@ -216,12 +212,12 @@ std::string FreeAsideName(const std::string& path) {
 
 void SA::Hide::LoadSaveData() {
   if (!ShellState::current().settings.loadSettings.loadSaveData) {
-    ShellState::current().saveData = swarmfall::SaveData{};
+    GameContext::current().saveData = swarmfall::SaveData{};
     return;
   }
   const std::string& path = savePath();
   if (!Storage::Exists(path)) {
-    ShellState::current().saveData = swarmfall::SaveData{};
+    GameContext::current().saveData = swarmfall::SaveData{};
     return;
   }
   // An unreadable file counts as missing. It is moved aside, not overwritten
@@ -231,10 +227,10 @@ void SA::Hide::LoadSaveData() {
   if (SaveFile::Read(path, read, &error)) {
     const std::string fixed = read.Sanitize();
     if (!fixed.empty()) Log::Error("SA: Save file values out of range, using defaults for " + fixed);
-    ShellState::current().saveData = std::move(read);
+    GameContext::current().saveData = std::move(read);
     return;
   }
-  ShellState::current().saveData = swarmfall::SaveData{};
+  GameContext::current().saveData = swarmfall::SaveData{};
   const std::string aside = FreeAsideName(path);
   const bool kept = Storage::Rename(path, aside);
   Log::Error("SA: Save file unreadable (" + error + "), starting fresh; " +
@@ -258,7 +254,7 @@ Routine PrivacyPolicyLoop() {
                       [answer](int choice) { *answer = choice; });
     while (*answer == kNoAnswerYet) co_await NextFrame{};
     if (*answer == 0) {
-      ShellState::current().saveData.privacyPolicyAccepted = true;
+      GameContext::current().saveData.privacyPolicyAccepted = true;
       SA::Save();
       break;
     }
@@ -279,7 +275,7 @@ Routine PrivacyPolicyLoop() {
 }  // namespace
 
 void SA::Hide::PrivacyPolicy() {
-  if (ShellState::current().saveData.privacyPolicyAccepted || privacyPolicyAsking) return;
+  if (GameContext::current().saveData.privacyPolicyAccepted || privacyPolicyAsking) return;
   if (!instance) {
     Log::Warning("SA: Privacy policy gate needs the shell's bootstrap");
     return;

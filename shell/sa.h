@@ -11,6 +11,7 @@
 #include "platform/math/color.h"
 #include "platform/routine/routine.h"
 #include "platform/scene/component.h"
+#include "session/vibration.h"
 #include "shell/shell_state.h"
 
 namespace platform {
@@ -26,7 +27,7 @@ class Initialize;
 
 class SA : public platform::Component {
  public:
-  enum class HapticTypes { Selection = 0, Success = 1, Warning = 2, Failure = 3, LightImpact = 4, MediumImpact = 5, HeavyImpact = 6, None = 7 };
+  using HapticTypes = Vibration::HapticTypes;
 
   static inline SA*& instance = ShellState::current().sa;   ///< on the persistent bootstrap object
   static inline Initialize*& Init = ShellState::current().init;   ///< the persistent bootstrap component
@@ -93,8 +94,8 @@ class SA : public platform::Component {
  private:
   static platform::Routine OpenEndPanelLater(bool win, float delay);
   static void OpenEndPanel(bool win);
-  static inline bool& isGame_ = ShellState::current().isGame;
-  static inline bool& winWritten_ = ShellState::current().winWritten;
+  static inline bool& isGame_ = GameContext::current().isGame;
+  static inline bool& winWritten_ = GameContext::current().winWritten;
 };
 
 }  // namespace swarmfall

@@ -31,7 +31,7 @@
 #include "shell/save_notice.h"
 #include "shell/text_script.h"
 #include "world/palette.h"
-#include "shell/vibration.h"
+#include "session/vibration.h"
 
 using namespace platform;
 

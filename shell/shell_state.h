@@ -1,19 +1,21 @@
 #pragma once
 // The shell's process-wide state, in one place: what lives from the first
 // bootstrap to exit, across every scene change. The shell's objects (the
-// bootstrap, the loader, the fade, the notices, the ad and event scripts),
-// the settings and the save record read at start, the player's choices, and
-// the flags and counters the game flow keeps.
+// bootstrap, the loader, the fade, the notices), the settings read at start,
+// the player's choices, and the flags and counters the loading and the
+// shell's flow keep. What the game below the shell shares (the save record,
+// whether a level is in play, the adverts' and analytics' pacing) is the
+// GameContext (session/game_context.h).
 //
 // The classes that use a piece keep their familiar names for it (SA::instance,
-// AdScript::placement, ...): those are references into the one ShellState.
-// Reset() forgets all of it at once, as if the process had just started, for
-// tests that build several games in one process.
+// LoadScript::progress, ...): those are references into the one ShellState.
+// Reset() forgets all of it and the GameContext at once, as if the process
+// had just started, for tests that build several games in one process.
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "session/save_data.h"
+#include "session/game_context.h"
 #include "shell/player_settings.h"
 #include "shell/settings_data.h"
 
@@ -27,8 +29,6 @@ class FadeScript;
 class SaveNotice;
 class PanelManager;
 class AnimationPopupList;
-class AdScript;
-class EventScript;
 
 class ShellState {
  public:
@@ -40,45 +40,24 @@ class ShellState {
   FadeScript* fadeScript = nullptr;
   SaveNotice* saveNotice = nullptr;
   PanelManager* panelManager = nullptr;
-  AdScript* adScript = nullptr;
-  EventScript* eventScript = nullptr;
 
   // Read at start, kept to exit.
   SettingsData settings;
-  SaveData saveData;
   std::string savePath;           ///< fixed the first time it is asked for
   PlayerSettings playerSettings;  ///< the player's own choices (settings.json)
 
   // The game flow.
-  bool isGame = false;               ///< a level is in play
   int debugIndex = 0;                ///< running number of event-log lines
   bool privacyPolicyAsking = false;  ///< a privacy gate is running
   int saveErrors = 0;                ///< writes of the save file that failed
-  bool winWritten = false;           ///< the level just won is already raised in the record
   float loadProgress = 0.0f;         ///< 0..1, the scene load's progress
   int loadOperations = 0;            ///< open load operations
-  bool vibrationEnabled = true;      ///< the device's vibration is on
-  bool runStatsShown = true;         ///< the HUD's timer and kill count
-  bool canPlayHaptic = false;        ///< a haptic pulse may play now
   std::vector<AnimationPopupList*> popupBreakPoints;  ///< open popup lists, the latest last
 
-  // Adverts: the operator's unit ids and the pacing of the shows.
-  std::string interstitialAdUnitId, rewardedAdUnitId, bannerAdUnitId;
-  int startInterstitialLevel = 0;  ///< interstitials from this saved level index on
-  bool bannerReady = false;        ///< a banner has loaded
-  bool interReady = false;         ///< the pacing interval has elapsed
-  int adRetryAttempt = 0;          ///< consecutive failed loads, both kinds
-  std::string adPlacement;         ///< of the advert requested or shown
-  std::function<void()> rewardEvent, rewardCanceledEvent;  ///< the last rewarded request's reward and cancel
-  float firstAd = 0.0f;            ///< s of game time since start
-  bool adFirstOnce = false;        ///< the first-ad time has been reached
-
-  // Analytics.
-  std::string lastLevelResult;  ///< "result" of the last finished level ("win" / "lose")
-  bool eventDebug = true;       ///< write every event to the log
+  ShellState();  ///< hands the shell's game flow to the GameContext
 
   static ShellState& current();
-  // Everything back to a fresh process's values, the player's settings
+  // Everything back to a fresh process's values (the GameContext too), the player's settings
   // applied again, and the analytics services closed (they open their files
   // under the next data directory).
   static void Reset();

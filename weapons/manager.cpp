@@ -8,7 +8,7 @@
 #include "session/game_manager.h"
 #include "session/player.h"
 #include "session/save_data.h"
-#include "shell/sa.h"
+#include "session/game_context.h"
 #include "weapons/weapon.h"
 
 using namespace platform;
@@ -79,7 +79,7 @@ void Manager::Evolve() {
 }
 
 void Manager::Save() const {
-  if (bought) SA::SaveData().weaponDatas.Add({index, level});
+  if (bought) GameContext::current().saveData.weaponDatas.Add({index, level});
 }
 
 float Manager::WithAttackSpeed(float b) {

@@ -19,7 +19,7 @@
 #include "shell/panel_manager.h"
 #include "shell/sa.h"
 #include "shell/shell_builder.h"
-#include "shell/vibration.h"
+#include "session/vibration.h"
 
 using namespace platform;
 using namespace swarmfall;

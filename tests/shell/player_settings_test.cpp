@@ -20,7 +20,7 @@
 #include "platform/device/device.h"
 #include "shell/sa.h"
 #include "shell/shell_builder.h"
-#include "shell/vibration.h"
+#include "session/vibration.h"
 #include "world/damage_indicator.h"
 #include "world/screen_shake.h"
 
