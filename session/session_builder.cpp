@@ -32,7 +32,7 @@
 #include "session/ui_manager.h"
 #include "session/run_stats.h"
 #include "world/animation_popup.h"
-#include "shell/button_click.h"
+#include "session/button_click.h"
 #include "world/canvas_modifier.h"
 #include "world/panel_safe_area.h"
 #include "world/fov_scaler.h"

@@ -7,7 +7,7 @@
 #include "platform/ui/ui_elements.h"
 #include "platform/ui/ui_rect.h"
 #include "world/animation_popup.h"
-#include "shell/button_click.h"
+#include "session/button_click.h"
 #include "shell/dev_panel.h"
 #include "shell/image_fade_in.h"
 #include "shell/text_script.h"

@@ -12,7 +12,7 @@
 #include "platform/ui/ui_elements.h"
 #include "platform/ui/ui_rect.h"
 #include "world/animation_popup.h"
-#include "shell/button_click.h"
+#include "session/button_click.h"
 #include "world/canvas_modifier.h"
 #include "shell/dev_panel_builder.h"
 #include "shell/disable_on_release.h"

@@ -16,7 +16,7 @@
 #include "platform/ui/ui_elements.h"
 #include "platform/ui/ui_rect.h"
 #include "session/game_manager.h"
-#include "shell/button_click.h"
+#include "session/button_click.h"
 
 using namespace platform;
 using namespace swarmfall;

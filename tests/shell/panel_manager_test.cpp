@@ -13,7 +13,7 @@
 #include "platform/ui/ui_elements.h"
 #include "platform/ui/ui_rect.h"
 #include "session/save_data.h"
-#include "shell/button_click.h"
+#include "session/button_click.h"
 #include "shell/fade_script.h"
 #include "shell/get_current_level.h"
 #include "shell/panel_manager.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The shell's panel control: fires its operation on click (or on press),
+// The game's panel control (the HUD's and the shell's): fires its operation on click (or on press),
 // optionally only once, shrinks to 87.5 % while held and springs back at
 // 3 scale units per second of real time, and gives a light haptic pulse.
 //

@@ -1,9 +1,9 @@
-#include "shell/button_click.h"
+#include "session/button_click.h"
 
 #include "platform/scene/game_object.h"
 #include "platform/time/time.h"
 #include "platform/ui/ui_elements.h"
-#include "shell/sa.h"
+#include "session/vibration.h"
 
 using namespace platform;
 
@@ -49,7 +49,7 @@ void ButtonClick::Fire() {
   if (singleClick && _clickedOnce) return;
   if (singleClick) _clickedOnce = true;
   if (onClick) onClick();
-  SA::PlayHaptic(SA::HapticTypes::LightImpact);
+  Vibration::Haptic(Vibration::HapticTypes::LightImpact);
 }
 
 void ButtonClick::LateUpdate() {
