@@ -12,6 +12,7 @@
 #include "session/game_manager.h"
 #include "progression/info.h"
 #include "progression/offer_pool.h"
+#include "world/palette.h"
 #include "session/player.h"
 #include "weapons/weapon_manager.h"
 
@@ -21,12 +22,12 @@ namespace swarmfall {
 
 namespace {
 
-constexpr Color kCard = Color::Hex(0x2A1F4A);
+constexpr Color kCard = palette::kCard;
 constexpr Color kRow = Color::Hex(0x3B2D66);
-constexpr Color kGold = Color::Hex(0xFFC93C);
-constexpr Color kSoft = Color::Hex(0xCFC8F0);
-constexpr Color kHeal = Color::Hex(0x3DBE5A);
-constexpr Color kWeapon = Color::Hex(0xF2883A);
+constexpr Color kGold = palette::kGold;
+constexpr Color kSoft = palette::kSoft;
+constexpr Color kHeal = palette::kGreen;
+constexpr Color kWeapon = palette::kOrange;
 constexpr Color kModule = Color::Hex(0x4A8FE8);
 constexpr float kMinText = 24.0f;  ///< the smallest text the card sets: 12 px on a 360-wide phone
 constexpr float kRowHeight = 150.0f, kRowGap = 20.0f, kCardTop = 230.0f, kCardBottom = 130.0f;

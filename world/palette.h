@@ -1,16 +1,19 @@
 #pragma once
 // The house palette every interface builder draws with: night backdrops,
-// violet cards, gold titles, green and orange controls, soft body text.
+// violet cards, gold titles, green and orange controls, soft body text. The
+// engine draws its own dialogs (alerts, adverts) in the same colours, so the
+// shared ones are the engine's, named once.
 #include "platform/math/color.h"
+#include "platform/ui/ui_builder.h"
 
 namespace swarmfall::palette {
 
-constexpr platform::Color kNight = platform::Color::Hex(0x140E24);
-constexpr platform::Color kCard = platform::Color::Hex(0x2A1F4A);
-constexpr platform::Color kGold = platform::Color::Hex(0xFFC93C);
-constexpr platform::Color kGreen = platform::Color::Hex(0x3DBE5A);
+constexpr platform::Color kNight = platform::ui_builder::kNight;
+constexpr platform::Color kCard = platform::ui_builder::kCard;
+constexpr platform::Color kGold = platform::ui_builder::kGold;
+constexpr platform::Color kGreen = platform::ui_builder::kGreen;
 constexpr platform::Color kOrange = platform::Color::Hex(0xF2883A);
-constexpr platform::Color kGrey = platform::Color::Hex(0x5B5675);
-constexpr platform::Color kSoft = platform::Color::Hex(0xCFC8F0);
+constexpr platform::Color kGrey = platform::ui_builder::kGrey;
+constexpr platform::Color kSoft = platform::ui_builder::kSoft;
 
 }  // namespace swarmfall::palette
