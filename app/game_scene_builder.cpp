@@ -10,6 +10,7 @@
 #include "progression/progression_builder.h"
 #include "progression/upgrades.h"
 #include "session/hud_fade.h"
+#include "session/music_director.h"
 #include "session/pause_menu.h"
 #include "session/session_builder.h"
 #include "session/ui_manager.h"
@@ -18,6 +19,7 @@
 #include "weapons/weapons_builder.h"
 #include "world/damage_indicator.h"
 #include "world/hit_effects.h"
+#include "world/sound_bank.h"
 #include "world/sound_builder.h"
 
 namespace swarmfall {
@@ -54,6 +56,13 @@ void FinishPauseCard(platform::World& world, const SessionScene& session) {
   };
 }
 
+void BuildMusic(platform::World& world, const SessionScene& session) {
+  auto* music = world.CreateObject("Music")->AddComponent<MusicDirector>();
+  music->menuLoop = &SoundBank::Get().MenuLoop();
+  music->playLoop = &SoundBank::Get().PlayLoop();
+  if (session.hud) music->pauseMenu = session.hud->gameObject()->GetComponentInChildren<PauseMenu>();
+}
+
 }  // namespace
 
 void BuildGameScene(platform::World& world) {
@@ -69,6 +78,7 @@ void BuildGameScene(platform::World& world) {
   ShellPanels shell = BuildShellPanels(world);  // menu, level, game, win, lose, settings and dev panels, then the fade
   BuildHudFade(world, session, progression, shell);
   FinishPauseCard(world, session);
+  BuildMusic(world, session);
 }
 
 }  // namespace swarmfall

@@ -131,6 +131,7 @@ Routine Boss::ActivateRoutine() {
   const Vector3 center = tr->position();
   if (BossSpawnPoint::scr) BossSpawnPoint::scr->Show(true, center, size, static_cast<int>(arenaType));
   if (UIManager::scr) UIManager::scr->ChangeBar(false);
+  SoundManager::PlaySound(SoundType::BossArrives, 1.0f, 1.0f);
   if (GameManager* gm = GameManager::instance) {
     gm->ChangeCamera(GameManager::Cameras::Boss);
     gm->KillAliveEnemies(2);

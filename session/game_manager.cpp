@@ -121,6 +121,7 @@ void GameManager::Win() {
 }
 
 void GameManager::WinInvoke() {
+  SoundManager::PlaySound(SoundType::Win, 0.9f, 1.0f);
   ShowJoystick(false);
   if (WeaponManager::scr) WeaponManager::scr->gameObject()->SetActive(false);
   isGameStarted = false;
@@ -140,6 +141,7 @@ void GameManager::Lose(float delay) {
     if (UIManager::scr) UIManager::scr->RevivePanel(false);
     PauseEnemies(true, false);
     levelEnded = true;
+    SoundManager::PlaySound(SoundType::Lose, 0.9f, 1.0f);
     GameContext::EndGame(false, delay, false, true);
     Save(true);
     isGameStarted = false;

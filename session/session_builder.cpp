@@ -287,6 +287,35 @@ void BuildBanner(World& world, Transform* hud, UIManager& ui) {
   });
 }
 
+// "Evolve": a weapon's evolution gets its moment over everything of the run:
+// a golden flash that fades to a glow, "EVOLVED!" and the new weapon's icon
+// and name popping in, held a moment, then gone (1.8 s of real time, taking no touches).
+void BuildEvolveMoment(World& world, Transform* overlay, UIManager& ui) {
+  GameObject* root = world.CreateObject("EvolveMoment", overlay);
+  root->AddComponent<UIRect>()->Stretch();
+  auto* group = root->AddComponent<CanvasGroup>();
+  group->alpha = 0.0f;
+  group->interactable = false;
+  Image* flash = AddImage(root, Color{1.0f, 0.85f, 0.35f, 1.0f});
+  GameObject* card = UiObject(world, root->tr(), "EvolveCard", {0.5f, 0.55f}, {0, 0}, {560, 460});
+  AddImage(card, Color::Hex(0x2A1F4A).WithAlpha(0.92f), 44.0f);
+  AddText(UiObject(world, card->tr(), "EvolveTitle", {0.5f, 1.0f}, {0, -70}, {520, 90}), "EVOLVED!", 72.0f,
+          Color::Hex(0xFFC93C));
+  GameObject* icon = UiObject(world, card->tr(), "EvolveIcon", {0.5f, 0.5f}, {0, 10}, {180, 180});
+  ui.evolveIcon = AddImage(icon, Color::white());
+  ui.evolveIcon->sprite.reserve(48);
+  ui.evolveName = AddText(UiObject(world, card->tr(), "EvolveName", {0.5f, 0.0f}, {0, 70}, {520, 70}), "", 46.0f);
+  ui.evolveName->text.reserve(32);
+  ui.evolveMoment = root->AddComponent<ClipPlayer>();
+  ui.evolveMoment->unscaledTime = true;
+  ui.evolveMoment->AddClip("Evolve", 1.8f, [group, flash, card](float t) {
+    group->alpha = Mathf::Clamp01(t / 0.08f) * Mathf::Clamp01((1.8f - t) / 0.35f);
+    flash->color.a = 0.85f * (1.0f - Mathf::Clamp01(t / 0.5f)) + 0.25f;  // the flash fades to a glow
+    const float pop = t < 0.25f ? 0.6f + 0.5f * (t / 0.25f) : 1.1f - 0.1f * Mathf::Clamp01((t - 0.25f) / 0.15f);
+    card->tr()->localScale = Vector3{pop, pop, 1.0f};
+  });
+}
+
 // "BombFlash": a white screen that fades out in 0.6 s.
 void BuildBombFlash(World& world, Transform* hud, UIManager& ui) {
   GameObject* flash = world.CreateObject("BombFlash", hud);
@@ -461,6 +490,7 @@ UIManager* BuildHud(World& world, GameManager& gm, Player& player, SessionScene&
   BuildBombFlash(world, go->tr(), *ui);
   Transform* overlay = BuildOverlayCanvas(world)->transform();
   BuildRevivePanel(world, overlay, *ui, gm);
+  BuildEvolveMoment(world, overlay, *ui);
   go->SetActive(true);
   BuildRunStats(world, safe->tr());
   BuildPauseMenu(world, hud, safe->tr(), overlay);

@@ -46,6 +46,13 @@ void UIManager::ChangeBar(bool p) {
   if (bossBar) bossBar->SetActive(!p);
 }
 
+void UIManager::EvolveMoment(const std::string& weaponName, const std::string& icon) {
+  if (!evolveMoment) return;
+  if (evolveName) evolveName->text = weaponName;
+  if (evolveIcon) evolveIcon->sprite = icon;
+  evolveMoment->Play("Evolve");
+}
+
 void UIManager::BombFlash() {
   if (bombFlash) bombFlash->Play("BombFlash");
   ScreenShake::ShakeCamera(0.6f);

@@ -30,6 +30,9 @@ class UIManager : public platform::Component {
   platform::Image* xpBar = nullptr;
   platform::Image* bossHealthBar = nullptr;
   platform::ClipPlayer* bombFlash = nullptr; ///< plays "BombFlash"
+  platform::ClipPlayer* evolveMoment = nullptr;  ///< plays "Evolve": the gold flash with the new weapon
+  platform::Text* evolveName = nullptr;
+  platform::Image* evolveIcon = nullptr;
   platform::ClipPlayer* inComing = nullptr;  ///< plays "InComing"
   platform::Text* inComingText = nullptr;
 
@@ -47,6 +50,7 @@ class UIManager : public platform::Component {
   void UpdateXPBar(int lvl, float xp, float neededXp, bool dontLerp);
   void ChangeBar(bool p);
   void BombFlash();
+  void EvolveMoment(const std::string& weaponName, const std::string& icon);
   void RevivePanel(bool b);
   void DeclineRevive();  ///< NO THANKS: the offer ends now and the level is lost, as when the countdown runs out
   void InComing(const std::string& txt);

@@ -27,6 +27,7 @@ struct Field {
   bool PlayerSettings::*value;
 };
 constexpr Field kFields[] = {{"sound", &PlayerSettings::sound},
+                             {"music", &PlayerSettings::music},
                              {"vibration", &PlayerSettings::vibration},
                              {"damageNumbers", &PlayerSettings::damageNumbers},
                              {"screenShake", &PlayerSettings::screenShake},
@@ -75,6 +76,7 @@ bool PlayerSettings::Save() {
 
 void PlayerSettings::Apply() {
   Audio::SetMuted(!ShellState::current().playerSettings.sound);
+  Audio::SetMusicMuted(!ShellState::current().playerSettings.music);
   Vibration::vibrationEnabled = SA::Settings().otherSettings.haptics && ShellState::current().playerSettings.vibration;
   DamageIndicator::enabled = ShellState::current().playerSettings.damageNumbers;
   ScreenShake::enabled = ShellState::current().playerSettings.screenShake;

@@ -1,12 +1,12 @@
 #pragma once
-// The player's own choices from the settings panel: sound, vibration, damage
+// The player's own choices from the settings panel: sound, music, vibration, damage
 // numbers, screen shake, the run's timer and kill count in the HUD, and the
 // battery saver (30 frames a second, and a browser draws one pixel a point). They
 // live in a small file of their own, "settings.json" beside the save file
 // (the save file's layout is fixed and holds the run only), written on every
 // change and read at start-up; a missing or unreadable file means the defaults.
 //
-//   {"sound": true, "vibration": true, "damageNumbers": true, "screenShake": true, "runStats": true,
+//   {"sound": true, "music": true, "vibration": true, "damageNumbers": true, "screenShake": true, "runStats": true,
 //    "batterySaver": false}
 #include <string>
 
@@ -14,7 +14,8 @@ namespace swarmfall {
 
 class PlayerSettings {
  public:
-  bool sound = true;
+  bool sound = true;          ///< the effects
+  bool music = true;          ///< the music loops, apart from the effects
   bool vibration = true;      ///< also needs the configuration's haptics switch
   bool damageNumbers = true;
   bool screenShake = true;

@@ -296,6 +296,7 @@ void BuildSettings(World& world, Transform* canvas, PanelManager* pm, ShellPanel
   };
   static constexpr Switch kSwitches[] = {
       {"btn_sound", "SOUND", &PlayerSettings::sound},
+      {"btn_music", "MUSIC", &PlayerSettings::music},
       {"btn_vibration", "VIBRATION", &PlayerSettings::vibration},
       {"btn_damage_numbers", "DAMAGE NUMBERS", &PlayerSettings::damageNumbers},
       {"btn_screen_shake", "SCREEN SHAKE", &PlayerSettings::screenShake},
@@ -303,7 +304,7 @@ void BuildSettings(World& world, Transform* canvas, PanelManager* pm, ShellPanel
       {"btn_battery_saver", "BATTERY SAVER", &PlayerSettings::batterySaver},
   };
   // The card grows with its switches: the header, one row each, the BACK control.
-  constexpr float kRow = 104.0f, kFirst = -195.0f;
+  constexpr float kRow = 98.0f, kFirst = -195.0f;
   const float height = -kFirst + kRow * static_cast<float>(std::size(kSwitches) - 1) + 260.0f;
   Transform* card = Card(world, SafeArea(world, out.settings), {620, height}, kCard);
   Label(Element(world, card, "Header", {0.5f, 1.0f}, {0, -90}, {540, 100}), "SETTINGS", 72.0f, kGold, TextType::t1);

@@ -9,7 +9,9 @@
 #include "session/player.h"
 #include "session/save_data.h"
 #include "session/game_context.h"
+#include "session/ui_manager.h"
 #include "weapons/weapon.h"
+#include "world/sound_manager.h"
 
 using namespace platform;
 
@@ -76,6 +78,12 @@ void Manager::Evolve() {
   info->evolved = true;
   if (SlotManager::scr) SlotManager::scr->SetSlot(*info);  // now the evolved icon
   for (Weapon* w : allPrefs) w->Evolve();
+  // The moment (not for a run being restored): a fanfare, and a golden flash
+  // with the evolved weapon's name and icon.
+  if (GameManager::instance && GameManager::instance->isGameStarted) {
+    SoundManager::PlaySound(SoundType::Evolve, 1.0f, 1.0f);
+    if (UIManager::scr) UIManager::scr->EvolveMoment(info->itemName, info->evolutionIcon);
+  }
 }
 
 void Manager::Save() const {

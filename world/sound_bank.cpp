@@ -1,5 +1,6 @@
 #include "world/sound_bank.h"
 
+#include <cmath>
 #include <string>
 
 #include "platform/audio/synth.h"
@@ -102,6 +103,117 @@ void MakeVoice(const Voice& v, std::vector<AudioClip>& out) {
   }
 }
 
+// ---- stings: short phrases for the run's big moments ----
+
+ToneSpec Note(float hz, float seconds, float volume, float square = 0.2f) {
+  ToneSpec s = Blip(hz, hz, seconds, volume);
+  s.square = square;
+  s.release = seconds * 0.5f;
+  return s;
+}
+
+void MakeStings(std::array<std::vector<AudioClip>, kSoundTypeCount>& clips) {
+  // Evolution: a rising fanfare, C major climbing to a held high C with a shimmer sweep.
+  ToneSpec evolve[] = {Note(523.3f, 0.09f, 0.32f), Note(659.3f, 0.09f, 0.32f), Note(784.0f, 0.09f, 0.32f),
+                       Note(1046.5f, 0.09f, 0.32f), Note(1318.5f, 0.09f, 0.32f), Note(1568.0f, 0.45f, 0.34f, 0.1f)};
+  clips[static_cast<std::size_t>(SoundType::Evolve)].push_back(Synth::Sequence(Name(SoundType::Evolve, 0), evolve, 6));
+  // A boss: two low horn blasts a semitone apart, falling.
+  ToneSpec horn1 = Note(110.0f, 0.45f, 0.42f, 0.7f), horn2 = Note(103.8f, 0.9f, 0.42f, 0.7f);
+  horn2.endHz = 82.4f;
+  ToneSpec boss[] = {horn1, horn2};
+  clips[static_cast<std::size_t>(SoundType::BossArrives)].push_back(Synth::Sequence(Name(SoundType::BossArrives, 0), boss, 2));
+  // The win: a bright run up to a long major chord's top.
+  ToneSpec win[] = {Note(392.0f, 0.12f, 0.32f), Note(523.3f, 0.12f, 0.32f), Note(659.3f, 0.12f, 0.32f),
+                    Note(784.0f, 0.24f, 0.32f), Note(659.3f, 0.12f, 0.30f), Note(1046.5f, 0.7f, 0.34f, 0.1f)};
+  clips[static_cast<std::size_t>(SoundType::Win)].push_back(Synth::Sequence(Name(SoundType::Win, 0), win, 6));
+  // The loss: a slow, falling minor line.
+  ToneSpec lose[] = {Note(392.0f, 0.28f, 0.30f, 0.35f), Note(349.2f, 0.28f, 0.30f, 0.35f),
+                     Note(311.1f, 0.28f, 0.30f, 0.35f), Note(261.6f, 0.9f, 0.30f, 0.35f)};
+  clips[static_cast<std::size_t>(SoundType::Lose)].push_back(Synth::Sequence(Name(SoundType::Lose, 0), lose, 4));
+}
+
+// ---- music: loops written note by note ----
+
+constexpr int kMusicRate = 22050;
+
+// Adds one note into a looping track at `at` seconds; what runs past the end comes round to the start.
+void AddNote(std::vector<float>& track, float at, const ToneSpec& tone) {
+  const AudioClip note = Synth::Tone("note", tone, kMusicRate);
+  const std::size_t n = track.size();
+  std::size_t k = static_cast<std::size_t>(at * static_cast<float>(kMusicRate)) % n;
+  for (float v : note.samples) {
+    track[k] += v;
+    if (++k == n) k = 0;
+  }
+}
+
+float Hz(int semitonesFromA4) { return 440.0f * std::pow(2.0f, static_cast<float>(semitonesFromA4) / 12.0f); }
+
+// Play: 128 beats a minute in A minor, Am F C G twice; a pumping bass in
+// eighths, a kick on the beat and a hat between, and an arpeggio that joins
+// the second time round.
+AudioClip MakePlayLoop() {
+  const float beat = 60.0f / 128.0f;
+  const int bars = 8;
+  AudioClip c;
+  c.name = "music_play";
+  c.sampleRate = kMusicRate;
+  c.samples.assign(static_cast<std::size_t>(beat * 4.0f * bars * kMusicRate), 0.0f);
+  const int roots[4] = {-24, -28, -21, -26};  // A2, F2, C3, G2
+  const int chord[4][3] = {{0, 3, 7}, {0, 4, 7}, {0, 4, 7}, {0, 4, 7}};
+  for (int bar = 0; bar < bars; ++bar) {
+    const int chordIndex = bar % 4;
+    const float barAt = static_cast<float>(bar) * beat * 4.0f;
+    for (int e = 0; e < 8; ++e) {  // eighths
+      const float at = barAt + static_cast<float>(e) * beat * 0.5f;
+      ToneSpec bass = Note(Hz(roots[chordIndex]), beat * 0.42f, e % 2 == 0 ? 0.16f : 0.11f, 0.55f);
+      AddNote(c.samples, at, bass);
+      if (e % 2 == 0) {
+        ToneSpec kick = Blip(150.0f, 45.0f, 0.14f, 0.30f);
+        AddNote(c.samples, at, kick);
+      } else {
+        ToneSpec hat = Blip(6000.0f, 5000.0f, 0.035f, 0.05f);
+        hat.noise = 0.95f;
+        AddNote(c.samples, at, hat);
+      }
+      if (bar >= 4) {
+        const int step = chord[chordIndex][e % 3] + (e >= 6 ? 12 : 0);
+        ToneSpec arp = Note(Hz(roots[chordIndex] + 36 + step), beat * 0.4f, 0.06f, 0.15f);
+        AddNote(c.samples, at, arp);
+      }
+    }
+  }
+  return c;
+}
+
+// The menu: 84 beats a minute, Am F C E held as soft pads, a bell picking
+// out each chord in quarters.
+AudioClip MakeMenuLoop() {
+  const float beat = 60.0f / 84.0f;
+  const int bars = 4;
+  AudioClip c;
+  c.name = "music_menu";
+  c.sampleRate = kMusicRate;
+  c.samples.assign(static_cast<std::size_t>(beat * 4.0f * bars * kMusicRate), 0.0f);
+  const int roots[4] = {-12, -16, -9, -17};  // A3, F3, C4, E3
+  const int chord[4][3] = {{0, 3, 7}, {0, 4, 7}, {0, 4, 7}, {0, 4, 7}};
+  for (int bar = 0; bar < bars; ++bar) {
+    const float barAt = static_cast<float>(bar) * beat * 4.0f;
+    for (int k = 0; k < 3; ++k) {
+      ToneSpec pad = Note(Hz(roots[bar] + chord[bar][k]), beat * 4.4f, 0.05f, 0.0f);
+      pad.attack = 0.5f;
+      pad.release = 1.2f;
+      AddNote(c.samples, barAt, pad);
+    }
+    for (int q = 0; q < 4; ++q) {
+      ToneSpec bell = Note(Hz(roots[bar] + 12 + chord[bar][q % 3] + (q == 3 ? 12 : 0)), beat * 0.9f, 0.07f, 0.0f);
+      bell.release = beat * 0.8f;
+      AddNote(c.samples, barAt + static_cast<float>(q) * beat, bell);
+    }
+  }
+  return c;
+}
+
 }  // namespace
 
 const SoundBank& SoundBank::Get() {
@@ -116,6 +228,9 @@ SoundBank::SoundBank() {
   MakeLevelUp(clips_[static_cast<std::size_t>(SoundType::LevelUp)]);
   MakeExplosion(clips_[static_cast<std::size_t>(SoundType::Explosion)]);
   for (const Voice& v : kVoices) MakeVoice(v, clips_[static_cast<std::size_t>(v.type)]);
+  MakeStings(clips_);
+  playLoop_ = MakePlayLoop();
+  menuLoop_ = MakeMenuLoop();
 }
 
 void SoundBank::FillRows(std::vector<Sounds>& rows) const {

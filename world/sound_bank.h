@@ -19,10 +19,15 @@ class SoundBank {
   const std::vector<platform::AudioClip>& ClipsOf(SoundType type) const {
     return clips_[static_cast<std::size_t>(type)];
   }
+  // The music: a driving loop for play and a calm one for the menu, each
+  // seamless end to start.
+  const platform::AudioClip& PlayLoop() const { return playLoop_; }
+  const platform::AudioClip& MenuLoop() const { return menuLoop_; }
 
  private:
   SoundBank();
   std::array<std::vector<platform::AudioClip>, kSoundTypeCount> clips_;
+  platform::AudioClip playLoop_, menuLoop_;
 };
 
 }  // namespace swarmfall

@@ -16,6 +16,10 @@ const char* SoundTypeName(SoundType t) {
     case SoundType::Burn: return "Burn";
     case SoundType::Pop: return "Pop";
     case SoundType::Hurt: return "Hurt";
+    case SoundType::Evolve: return "Evolve";
+    case SoundType::BossArrives: return "BossArrives";
+    case SoundType::Win: return "Win";
+    case SoundType::Lose: return "Lose";
   }
   return "Sound1";
 }

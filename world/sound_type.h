@@ -20,9 +20,13 @@ enum class SoundType : std::int32_t {
   Burn = 9,       ///< flames lick an enemy
   Pop = 10,       ///< an enemy falls
   Hurt = 11,      ///< the player is struck
+  Evolve = 12,    ///< a weapon evolves: a bright fanfare
+  BossArrives = 13,  ///< a boss lands: a low, ominous horn
+  Win = 14,       ///< the level is won
+  Lose = 15,      ///< the level is lost
 };
 
-constexpr std::int32_t kSoundTypeCount = 12;
+constexpr std::int32_t kSoundTypeCount = 16;
 const char* SoundTypeName(SoundType t);
 
 }  // namespace swarmfall

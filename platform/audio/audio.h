@@ -22,6 +22,10 @@ class AudioBackend {
  public:
   virtual ~AudioBackend() = default;
   virtual void Play(const AudioClip& clip, float volume, float pitch) = 0;
+  // The one looping voice for music: `clip` plays from its start when it
+  // changes (nullptr: none), `volume` is eased towards; at volume 0 the loop
+  // holds its place, so a paused game's music goes on where it stopped.
+  virtual void SetMusic(const AudioClip* clip, float volume) { (void)clip, (void)volume; }
 };
 
 class Audio {
@@ -31,11 +35,21 @@ class Audio {
   static long playCount() { return plays_; }
   static void SetMuted(bool m) { muted_ = m; }
   static bool muted() { return muted_; }
+  // Music has its own switch: the sound switch silences the effects only.
+  static void SetMusic(const AudioClip* clip, float volume);
+  static void SetMusicMuted(bool m);
+  static bool musicMuted() { return musicMuted_; }
+  static const AudioClip* musicClip() { return musicClip_; }
+  static float musicVolume() { return musicVolume_; }  ///< as asked, before the music switch
 
  private:
   static inline std::shared_ptr<AudioBackend> backend_;
   static inline long plays_ = 0;
   static inline bool muted_ = false;
+  static inline bool musicMuted_ = false;
+  static inline const AudioClip* musicClip_ = nullptr;
+  static inline float musicVolume_ = 0.0f;
+  static void SendMusic();
 };
 
 class AudioSource : public Component {

@@ -136,10 +136,42 @@ void SdlAudio::Play(const AudioClip& clip, float volume, float pitch) {
   if (device_) SDL_UnlockAudioDevice(device_);
 }
 
+void SdlAudio::SetMusic(const AudioClip* clip, float volume) {
+  if (!device_ && !manual_) return;
+  if (device_) SDL_LockAudioDevice(device_);
+  const Stored* s = clip && !clip->samples.empty() ? Store(*clip) : nullptr;
+  if (s != music_.clip) {
+    music_.clip = s;
+    music_.position = 0;
+    music_.gain = 0;  // a new tune comes in softly
+    if (s) music_.step = static_cast<double>(s->sampleRate) / rate_;
+  }
+  music_.target = std::clamp(volume, 0.0f, 1.0f);
+  if (device_) SDL_UnlockAudioDevice(device_);
+}
+
 int SdlAudio::voicesPlaying() const {
   int n = 0;
   for (const Voice& v : voices_) n += v.clip ? 1 : 0;
   return n;
+}
+
+void SdlAudio::MixMusic(int frames) {
+  Music& m = music_;
+  if (!m.clip || m.clip->samples.size() < 2) return;
+  const std::vector<float>& src = m.clip->samples;
+  const double length = static_cast<double>(src.size());
+  const float ease = 4.0f / static_cast<float>(rate_);  // gain per sample: a quarter of a second end to end
+  for (int i = 0; i < frames; ++i) {
+    if (m.gain != m.target) m.gain = m.gain < m.target ? std::min(m.target, m.gain + ease) : std::max(m.target, m.gain - ease);
+    if (m.gain <= 0.0f) continue;  // silent: the loop holds its place
+    auto k = static_cast<std::size_t>(m.position);
+    const std::size_t next = k + 1 < src.size() ? k + 1 : 0;
+    float t = static_cast<float>(m.position - static_cast<double>(k));
+    mono_[static_cast<std::size_t>(i)] += (src[k] + (src[next] - src[k]) * t) * m.gain;
+    m.position += m.step;
+    if (m.position >= length) m.position -= length;
+  }
 }
 
 void SdlAudio::Mix(float* out, int samples) {
@@ -161,6 +193,7 @@ void SdlAudio::Mix(float* out, int samples) {
       v.position += v.step;
     }
   }
+  MixMusic(frames);
   // A soft limiter: many hits at once get louder without cracking.
   for (int i = 0; i < frames; ++i) {
     float x = mono_[static_cast<std::size_t>(i)];

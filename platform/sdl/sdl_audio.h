@@ -27,6 +27,7 @@ class SdlAudio : public AudioBackend {
   void OpenManual(int sampleRate, int channels);
   void Close();
   void Play(const AudioClip& clip, float volume, float pitch) override;
+  void SetMusic(const AudioClip* clip, float volume) override;
   int sampleRate() const { return rate_; }
   int voicesPlaying() const;
 
@@ -48,6 +49,7 @@ class SdlAudio : public AudioBackend {
     float volume = 1;
   };
   const Stored* Store(const AudioClip& clip);
+  void MixMusic(int frames);
 
   std::uint32_t device_ = 0;
   bool manual_ = false;
@@ -55,6 +57,13 @@ class SdlAudio : public AudioBackend {
   int channels_ = 1;
   std::vector<std::unique_ptr<Stored>> clips_;
   std::array<Voice, kVoices> voices_{};
+  struct Music {
+    const Stored* clip = nullptr;
+    double position = 0;  ///< in clip samples
+    double step = 1;
+    float gain = 0;       ///< now; eased towards `target` over about a quarter of a second
+    float target = 0;
+  } music_;
   std::vector<float> mono_;
 };
 

@@ -62,6 +62,7 @@ TEST_F(PlayerSettingsTest, TogglesTakeEffectAndAreWrittenBesideTheSave) {
     std::function<bool()> inEffect;  ///< the choice as the game obeys it
   } toggles[] = {
       {"btn_sound", [] { return !Audio::muted(); }},
+      {"btn_music", [] { return !Audio::musicMuted(); }},
       {"btn_vibration", [] { return Vibration::vibrationEnabled; }},
       {"btn_damage_numbers", [] { return DamageIndicator::enabled; }},
       {"btn_screen_shake", [] { return ScreenShake::enabled; }},
@@ -83,7 +84,7 @@ TEST_F(PlayerSettingsTest, TogglesTakeEffectAndAreWrittenBesideTheSave) {
   EXPECT_EQ(Device::pixelRatioCap(), 1.0f);
   EXPECT_NE(world->Find("btn_battery_saver")->GetComponentInChildren<Text>()->text.find("BATTERY SAVER: ON"),
             std::string::npos);
-  EXPECT_EQ(FileText(), R"({"sound":false,"vibration":false,"damageNumbers":false,"screenShake":false,"runStats":false,)"
+  EXPECT_EQ(FileText(), R"({"sound":false,"music":false,"vibration":false,"damageNumbers":false,"screenShake":false,"runStats":false,)"
                         R"("batterySaver":true})" "\n");
   EXPECT_FALSE(Storage::Exists(SavePath())) << "the choices never go into the save file";
 

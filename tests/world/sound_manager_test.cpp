@@ -156,6 +156,11 @@ TEST_F(SoundManagerTest, SceneUnloadClearsTheStaticAndRequestsAreIgnored) {
 }
 
 TEST(SoundBankTest, BuilderGivesEveryKindAShortAudibleClipInKindOrder) {
+  // The stings for the run's big moments are phrases; every other kind is a blip.
+  auto longest = [](SoundType t) {
+    const bool sting = t == SoundType::Evolve || t == SoundType::BossArrives || t == SoundType::Win || t == SoundType::Lose;
+    return sting ? 2.0f : 0.6f;
+  };
   World world;
   SoundManager* m = BuildSoundManager(world);
   ASSERT_EQ(static_cast<int>(m->sounds.size()), kSoundTypeCount);
@@ -166,7 +171,7 @@ TEST(SoundBankTest, BuilderGivesEveryKindAShortAudibleClipInKindOrder) {
     ASSERT_FALSE(row.audioClip.empty()) << row.soundName;
     for (const AudioClip* c : row.audioClip) {
       EXPECT_GT(c->length(), 0.02f) << c->name;
-      EXPECT_LT(c->length(), 0.6f) << c->name << ": blips stay short";
+      EXPECT_LT(c->length(), longest(row.sound)) << c->name << ": blips stay short, stings under two seconds";
       float peak = 0;
       for (float s : c->samples) peak = std::max(peak, std::abs(s));
       EXPECT_GT(peak, 0.05f) << c->name;
@@ -174,6 +179,20 @@ TEST(SoundBankTest, BuilderGivesEveryKindAShortAudibleClipInKindOrder) {
     }
   }
   EXPECT_EQ(&SoundBank::Get(), &SoundBank::Get()) << "synthesised once per process";
+}
+
+// The music loops: long enough not to tire, heard but with room for the
+// effects over them, and seamless: the end runs into the start without a click.
+TEST(SoundBankTest, MusicLoopsAreAudibleUnclippedAndSeamless) {
+  for (const AudioClip* c : {&SoundBank::Get().PlayLoop(), &SoundBank::Get().MenuLoop()}) {
+    EXPECT_GT(c->length(), 8.0f) << c->name;
+    float peak = 0, sum = 0;
+    for (float s : c->samples) peak = std::max(peak, std::abs(s)), sum += s * s;
+    const float rms = std::sqrt(sum / static_cast<float>(c->samples.size()));
+    EXPECT_GT(rms, 0.02f) << c->name << " is heard";
+    EXPECT_LT(peak, 0.8f) << c->name << " leaves room for the effects";
+    EXPECT_LT(std::abs(c->samples.back() - c->samples.front()), 0.1f) << c->name << " loops without a click";
+  }
 }
 
 }  // namespace
