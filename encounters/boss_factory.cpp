@@ -84,13 +84,13 @@ void CheckBossTemplate(const ContentReader& prefab) {
   prefab.Vec3("throwCenter");
   prefab.IntIn("poolCount", 1, kMaxPool);
   prefab.IntIn("size", 4, kMaxArena);
-  PrefabFields::RequirePositive(prefab, "radius");
+  PrefabFields::RequireDistance(prefab, "radius");
   PrefabFields::CheckVisual(prefab.Object("visual"));
 }
 
 void CheckCrateTemplate(const ContentReader& prefab) {
   prefab.IntIn("dropRate", -1, 100);
-  PrefabFields::RequirePositive(prefab, "size");
+  PrefabFields::RequireDistance(prefab, "size");
 }
 
 Boss* CreateBoss(World& world, const ContentReader& prefab, Transform* parent) {

@@ -53,8 +53,7 @@ void SeparateLayers(int damageableLayer, int gemLayer, int groundLayer) {
 void BuildGems(World& world, GameManager& gm, const ContentReader& pools) {
   const int poolSize = pools.IntIn("gemPool", 0, Experience::kMaxLyingPool);
   const int gemLayer = pools.IntIn("gemLayer", 0, 31);
-  const float radius = pools.Float("gemPickupRadius");
-  if (!(radius > 0.0f)) pools.Fail("gemPickupRadius", "units > 0");
+  const float radius = pools.FloatIn("gemPickupRadius", 0.01f, 100.0f);
 
   SeparateLayers(FirstLayer(gm.damageableMask, 8), gemLayer, FirstLayer(gm.groundMask, 9));
   if (!gm.activeXP) gm.activeXP = world.CreateObject("ActiveXP")->tr();
@@ -105,8 +104,7 @@ void BuildEncounterTemplates(World& world, GameManager& gm, const ContentReader&
     c->gameObject()->layer = layer;
   };
   Throwable* throwable = Throwable::Build(world, under, nullptr);
-  throwable->radius = pools.Float("throwableRadius");
-  if (!(throwable->radius > 0.0f)) pools.Fail("throwableRadius", "units > 0");
+  throwable->radius = pools.FloatIn("throwableRadius", 0.01f, 100.0f);
   place(throwable, "ThrowableTemplate", throwables);
   gm.throwableTemplate = throwable;
   Wall* wall = Wall::Build(world, under, nullptr);
@@ -124,8 +122,10 @@ void BuildEncounterTemplates(World& world, GameManager& gm, const ContentReader&
   CollectableBomb* bomb = CollectableBomb::Build(world, under, nullptr);
   place(bomb, "CollectableBombTemplate", pickups);
   bomb->bombRange = pools.Vec3("bombRange");
-  if (!(bomb->bombRange.x > 0 && bomb->bombRange.y > 0 && bomb->bombRange.z > 0))
-    pools.Fail("bombRange", "three half-sizes > 0");
+  // The blast is a box query: its half-sizes size the cells it walks.
+  auto halfSize = [](float v) { return v > 0.0f && v <= 100.0f; };
+  if (!(halfSize(bomb->bombRange.x) && halfSize(bomb->bombRange.y) && halfSize(bomb->bombRange.z)))
+    pools.Fail("bombRange", "three half-sizes above 0 and at most 100");
   gm.collectableBombTemplate = bomb;
   // The boss view frames the whole arena: it follows the arena's marker, which
   // stands at the arena's middle while a fight runs.
@@ -155,7 +155,7 @@ void BuildDamageNumbers(World& world, const ContentReader& numbers) {
   }
   // The display template: a hidden display whose look the pool copies.
   DamageTextScript* templ = DamageTextScript::Build(world, go->tr(), nullptr);
-  templ->fontSize = numbers.Float("fontSize", templ->fontSize);
+  if (numbers.Has("fontSize")) templ->fontSize = numbers.FloatIn("fontSize", 1.0f, 500.0f);
   templ->gameObject()->name = "DamageTextTemplate";
   indicator->prefText = templ;
 }

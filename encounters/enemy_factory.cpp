@@ -37,8 +37,8 @@ void CheckEnemyTemplate(const ContentReader& prefab) {
   PrefabFields::RequireNonNegative(prefab, "xpValue");
   PrefabFields::RequirePositive(prefab, "moveSpeed");
   PrefabFields::RequireNonNegative(prefab, "rotationSpeed");
-  PrefabFields::RequirePositive(prefab, "attackRange");
-  PrefabFields::RequirePositive(prefab, "radius");
+  PrefabFields::RequireDistance(prefab, "attackRange");
+  PrefabFields::RequireDistance(prefab, "radius");
   PrefabFields::CheckVisual(prefab.Object("visual"));
 }
 

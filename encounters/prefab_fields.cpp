@@ -29,6 +29,8 @@ void PrefabFields::RequirePositive(const ContentReader& r, const char* key) {
   if (!(r.Float(key) > 0.0f)) r.Fail(key, "a number > 0");
 }
 
+void PrefabFields::RequireDistance(const ContentReader& r, const char* key) { (void)r.FloatIn(key, 0.001f, kMaxDistance); }
+
 void PrefabFields::RequireNonNegative(const ContentReader& r, const char* key) {
   if (r.Float(key) < 0.0f) r.Fail(key, "a number >= 0");
 }

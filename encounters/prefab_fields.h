@@ -10,6 +10,9 @@ namespace swarmfall {
 struct PrefabFields {
   static void RequirePositive(const platform::ContentReader& r, const char* key);     ///< a number > 0
   static void RequireNonNegative(const platform::ContentReader& r, const char* key);  ///< a number >= 0
+  // A body's size or reach: above 0, at most kMaxDistance (a physics query's radius).
+  static void RequireDistance(const platform::ContentReader& r, const char* key);
+  static constexpr float kMaxDistance = 100.0f;
   // "Cube", "Sphere", "Capsule", "Cylinder", "Cone", "Diamond" or "Torus".
   static platform::Shape ReadShape(const platform::ContentReader& visual);
   // A "visual" object: shape, three sizes > 0 and a colour.

@@ -69,7 +69,7 @@ EnemyTypeClass::LifeTime ReadWindow(const ContentReader& w) {
   if (life.lifeStart < 0.0f) w.Fail("lifeStart", "a game time >= 0");
   if (life.lifeEnd < life.lifeStart) w.Fail("lifeEnd", "a game time >= lifeStart");
   if (!(life.spawnTime > 0.0f)) w.Fail("spawnTime", "seconds > 0");
-  if (!(life.spawnRadius > 0.0f)) w.Fail("spawnRadius", "units > 0");
+  if (!(life.spawnRadius > 0.0f && life.spawnRadius <= 1000.0f)) w.Fail("spawnRadius", "units above 0 and at most 1000");
   return life;
 }
 

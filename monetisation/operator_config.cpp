@@ -1,9 +1,13 @@
 #include "monetisation/operator_config.h"
 
-#include <fstream>
-#include <sstream>
+#include <cstdint>
+#include <cstdio>
+#include <type_traits>
+#include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/storage/storage.h"
 
 namespace swarmfall {
 
@@ -36,14 +40,22 @@ const Field kFields[] = {
     {"socialAppId", &OperatorConfig::socialAppId, 15, Digit, "15 decimal digits"},
 };
 
+// A number of the network's within lo..hi (a float's range is checked in
+// double first, so 1e300 is refused rather than turned into infinity).
 template <class T>
-bool Number(const nlohmann::json& net, const char* key, T& out, const std::string& source, std::string& error) {
+bool Number(const nlohmann::json& net, const char* key, T& out, double lo, double hi, const std::string& source,
+            std::string& error) {
   if (!net.contains(key)) return true;
-  if (!net[key].is_number()) {
-    error = source + ": \"localAdNetwork." + key + "\" must be a number";
+  const nlohmann::json& v = net[key];
+  const bool whole = std::is_integral_v<T>;
+  const double d = v.is_number() ? v.get<double>() : 0.0;
+  if (!v.is_number() || (whole && !v.is_number_integer()) || !(d >= lo && d <= hi)) {
+    char range[96];
+    std::snprintf(range, sizeof range, "%s from %g to %g", whole ? "a whole number" : "a number", lo, hi);
+    error = source + ": \"localAdNetwork." + key + "\" must be " + range;
     return false;
   }
-  out = net[key].get<T>();
+  out = whole ? static_cast<T>(v.get<std::uint64_t>()) : static_cast<T>(d);
   return true;
 }
 
@@ -69,19 +81,19 @@ bool Network(const nlohmann::json& j, const std::string& source, platform::Local
     error = source + ": \"localAdNetwork\" must be an object";
     return false;
   }
-  if (!Number(net, "initSeconds", c.initSeconds, source, error) || !Number(net, "loadSeconds", c.loadSeconds, source, error) ||
-      !Number(net, "fillRate", c.fillRate, source, error) ||
-      !Number(net, "interstitialSeconds", c.interstitialSeconds, source, error) ||
-      !Number(net, "rewardedSeconds", c.rewardedSeconds, source, error) || !Number(net, "seed", c.seed, source, error) ||
+  // An advert runs for seconds, not hours: a longer one would hold the game
+  // behind it for good (and --max-seconds with it).
+  constexpr double kMaxSeconds = 600.0;
+  if (!Number(net, "initSeconds", c.initSeconds, 0.0, kMaxSeconds, source, error) ||
+      !Number(net, "loadSeconds", c.loadSeconds, 0.0, kMaxSeconds, source, error) ||
+      !Number(net, "fillRate", c.fillRate, 0.0, 1.0, source, error) ||
+      !Number(net, "interstitialSeconds", c.interstitialSeconds, 0.001, kMaxSeconds, source, error) ||
+      !Number(net, "rewardedSeconds", c.rewardedSeconds, 0.001, kMaxSeconds, source, error) ||
+      !Number(net, "seed", c.seed, 0.0, 18446744073709551615.0, source, error) ||
       !Codes(net, "loadFailures", c.loadFailures, source, error) ||
       !Codes(net, "displayFailures", c.displayFailures, source, error))
     return false;
   const char* bad = nullptr;
-  if (c.initSeconds < 0) bad = "initSeconds\" must be 0 or more";
-  else if (c.loadSeconds < 0) bad = "loadSeconds\" must be 0 or more";
-  else if (!(c.fillRate >= 0 && c.fillRate <= 1)) bad = "fillRate\" must lie between 0 and 1";
-  else if (!(c.interstitialSeconds > 0)) bad = "interstitialSeconds\" must be above 0";
-  else if (!(c.rewardedSeconds > 0)) bad = "rewardedSeconds\" must be above 0";
   if (bad) {
     error = source + ": \"localAdNetwork." + bad;
     return false;
@@ -141,14 +153,15 @@ bool OperatorConfig::Parse(const std::string& text, const std::string& source, O
 }
 
 bool OperatorConfig::Load(const std::string& path, OperatorConfig& out, std::string& error) {
-  std::ifstream f(path);
-  if (!f) {
-    error = path + ": cannot read the operator configuration";
+  // A few identifiers and numbers: anything larger (or not a regular file,
+  // like /dev/zero or a pipe) is not a configuration.
+  constexpr std::size_t kMaxBytes = 64 * 1024;
+  std::vector<std::uint8_t> bytes;
+  std::string why;
+  if (!platform::Storage::ReadAll(path, bytes, kMaxBytes, &why)) {
+    error = "the operator configuration: " + why;
     return false;
   }
-  std::stringstream text;
-  text << f.rdbuf();
-  return Parse(text.str(), path, out, error);
+  return Parse(std::string(bytes.begin(), bytes.end()), path, out, error);
 }
-
 }  // namespace swarmfall

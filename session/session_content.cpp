@@ -42,6 +42,13 @@ void CheckLayout(const ContentReader& in, const char* field, const std::string& 
 
 void SessionContent::CheckCurve(const ContentReader& in, const char* key, const Curve& curve) {
   if (curve.empty()) in.Fail(key, "a curve with at least one key");
+  // The keys' levels bound the check below; a run never gets near them.
+  if (!(curve.lastTime() <= static_cast<float>(kMaxCurveLevel)))
+    in.Fail(key, "keys at player levels up to " + std::to_string(kMaxCurveLevel));
+  // A fresh run lays one starter gem for each point the first level needs.
+  if (!(curve.Evaluate(0.0f) <= static_cast<float>(kMaxFirstLevelExperience)))
+    in.Fail(key, "an experience of at most " + std::to_string(kMaxFirstLevelExperience) +
+                     " for the first level (a starter gem for each point)");
   // Past its last key a curve holds its last value, so the whole levels up to
   // just past the last key cover every level the player can reach.
   const int last = static_cast<int>(std::ceil(std::max(0.0f, curve.lastTime()))) + 1;
@@ -78,7 +85,9 @@ void SessionContent::LoadPlayer(const ContentReader& in, Player& player) {
   player.moveSpeed = in.Float("moveSpeed");
   if (!(player.moveSpeed > 0.0f)) in.Fail("moveSpeed", "a speed above 0");
   player.baseCollectRange = in.Float("baseCollectRange");
-  if (!(player.baseCollectRange > 0.0f)) in.Fail("baseCollectRange", "a radius above 0");
+  // The pick-up sphere is a physics query: its radius sizes the cells it walks.
+  if (!(player.baseCollectRange > 0.0f && player.baseCollectRange <= kMaxCollectRange))
+    in.Fail("baseCollectRange", "a radius above 0 and at most " + std::to_string(static_cast<int>(kMaxCollectRange)));
   player.magnitudeSpeed = in.Bool("magnitudeSpeed");
 }
 

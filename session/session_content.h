@@ -18,6 +18,9 @@ struct SessionContent {
   static void LoadGameManager(const platform::ContentReader& in, GameManager& gm);
   static void LoadPlayer(const platform::ContentReader& in, Player& player);
   static void LoadLevels(const platform::ContentReader& in, LevelSpawnManager& levels);
+  static constexpr int kMaxCurveLevel = 1000;             ///< the last key of an experience curve, player level
+  static constexpr int kMaxFirstLevelExperience = 1000;   ///< starter gems laid on a fresh run
+  static constexpr float kMaxCollectRange = 100.0f;       ///< world units; the screen is about 20 wide
   // Every whole level the player can reach asks for a positive amount of experience.
   static void CheckCurve(const platform::ContentReader& in, const char* key, const platform::Curve& curve);
 };

@@ -59,7 +59,8 @@ void TextSettingsData::Read(const ContentReader& root) {
       const std::string& name = it.key();
       ContentReader entry = f.Object(name);
       float scale = entry.Float("fontScaleSize", 1.0f);
-      if (scale <= 0.0f) entry.Fail("fontScaleSize", "a number > 0");
+      // A style scales designed sizes of up to a few hundred points.
+      if (!(scale > 0.0f && scale <= 10.0f)) entry.Fail("fontScaleSize", "a number above 0 and at most 10");
       fonts[name] = AddFont(entry.String("font", ""), scale);
     }
   }

@@ -21,7 +21,7 @@ void DrillManager::Init(WeaponManager::Weapons weapon) {
 
 // The pool holds what one cooldown's launches keep in play at the top level.
 void DrillManager::Load(const ContentReader& in) {
-  LoadTable(in, [](const DrillStats& s) { return static_cast<int>(std::ceil(s.lifeTime / s.attackSpeed)) + 1; });
+  LoadTable(in, [](const DrillStats& s) { return std::ceil(static_cast<double>(s.lifeTime) / s.attackSpeed) + 1.0; });
 }
 
 Weapon* DrillManager::BuildTemplate(World& world) { return Drill::Build(world, tr); }

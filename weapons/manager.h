@@ -120,8 +120,10 @@ class ManagerOf : public Manager {
   template <class Salvo>
   void LoadTable(const platform::ContentReader& in, Salvo salvo) {
     WeaponContent::ReadRows(in, levelStats);
-    int largest = 1;
-    for (const Stats& s : levelStats) largest = std::max(largest, salvo(s));
+    // In double: a salvo worked out from a long life and a short cooldown may
+    // not fit an int, and must still be refused rather than wrap.
+    double largest = 1.0;
+    for (const Stats& s : levelStats) largest = std::max(largest, static_cast<double>(salvo(s)));
     poolCount = WeaponContent::PoolCount(in, largest);
   }
 };

@@ -22,7 +22,7 @@ void MeteorManager::Init(WeaponManager::Weapons weapon) {
 // Enough meteors for every patch that can burn at once, plus the one falling.
 void MeteorManager::Load(const ContentReader& in) {
   LoadTable(in, [](const MeteorStats& s) {
-    return static_cast<int>(std::ceil((s.lifeTime + Meteor::kFallTime) / s.cooldown)) + 1;
+    return std::ceil((static_cast<double>(s.lifeTime) + Meteor::kFallTime) / s.cooldown) + 1.0;
   });
 }
 

@@ -25,7 +25,7 @@ void Sumo2Manager::Init(WeaponManager::Weapons weapon) {
 void Sumo2Manager::Load(const ContentReader& in) {
   LoadTable(in, [](const Sumo2Stats& s) {
     const float out = Sumo2::kHopTime + s.lifeTime + Sumo2::kShrinkDelay;
-    return s.sumo2Count * (static_cast<int>(std::ceil(out / s.cooldown)) + 1);
+    return s.sumo2Count * (std::ceil(static_cast<double>(out) / s.cooldown) + 1.0);
   });
 }
 

@@ -17,21 +17,24 @@ int Damage(const ContentReader& r, const char* key) {
   return v;
 }
 
-float Positive(const ContentReader& r, const char* key) {
-  const float v = r.Float(key);
-  if (!(v > 0.0f)) r.Fail(key, "a number > 0");
-  return v;
-}
-
-float NonNegative(const ContentReader& r, const char* key) {
-  const float v = r.Float(key);
-  if (v < 0.0f) r.Fail(key, "a number >= 0");
-  return v;
-}
-
 int Count(const ContentReader& r, const char* key) {
-  const int v = r.Int(key);
-  if (v < 1) r.Fail(key, "a whole number >= 1");
+  return r.IntIn(key, 1, WeaponContent::kMaxCount);
+}
+
+// A weapon's times and distances: a salvo's pool, a query's cells and a
+// frame's loops are sized from them.
+float Seconds(const ContentReader& r, const char* key) {
+  const float v = r.Float(key);
+  if (!(v >= WeaponContent::kMinSeconds && v <= WeaponContent::kMaxSeconds))
+    r.Fail(key, "a time of 0.01 to " + std::to_string(static_cast<int>(WeaponContent::kMaxSeconds)) + " s");
+  return v;
+}
+
+float Distance(const ContentReader& r, const char* key, bool zeroAllowed) {
+  const float v = r.Float(key);
+  if (!((zeroAllowed ? v >= 0.0f : v > 0.0f) && v <= WeaponContent::kMaxDistance))
+    r.Fail(key, std::string("a distance ") + (zeroAllowed ? "of 0" : "above 0") + " and at most " +
+                    std::to_string(static_cast<int>(WeaponContent::kMaxDistance)));
   return v;
 }
 
@@ -82,10 +85,11 @@ void WeaponContent::LoadRoster(const ContentReader& in, WeaponManager& roster) {
       known = true;
     }
   if (!known) in.Fail("startWeapon", "the name of a weapon (Cloaker, Rocket, Kunai, ... Circle5)");
-  roster.maxWeaponCount = Whole(in, "maxWeaponCount", 1);
-  roster.maxModuleCount = Whole(in, "maxModuleCount", 0);
+  // Slots on the HUD and cards in a draw: a handful, never thousands.
+  roster.maxWeaponCount = in.IntIn("maxWeaponCount", 1, kMaxSlots);
+  roster.maxModuleCount = in.IntIn("maxModuleCount", 0, kMaxSlots);
   roster.healPerc = Whole(in, "healPerc", 0);
-  roster.circleGap = Positive(in, "circleGap");
+  roster.circleGap = Distance(in, "circleGap", false);
   roster.weaponLayer = in.Int("weaponLayer");
   if (roster.weaponLayer < 0 || roster.weaponLayer > 31) in.Fail("weaponLayer", "a layer 0..31");
 
@@ -111,19 +115,23 @@ void WeaponContent::LoadRoster(const ContentReader& in, WeaponManager& roster) {
   for (std::size_t i = 0; i < std::size(kModuleKeys); ++i) *moduleFields[i] = m.String(kModuleKeys[i]);
 }
 
-int WeaponContent::PoolCount(const ContentReader& in, int atLeast) {
+int WeaponContent::PoolCount(const ContentReader& in, double atLeast) {
   constexpr int kMaxPool = 2000;  // instances built before play: a bound, not a design
   const int n = in.Int("poolCount");
-  if (n < atLeast) in.Fail("poolCount", "a pool of at least " + std::to_string(atLeast) + " for the largest salvo");
   if (n > kMaxPool) in.Fail("poolCount", "a pool of at most " + std::to_string(kMaxPool));
+  if (!(atLeast <= kMaxPool))
+    in.Fail("levelStats", "rows whose largest salvo fits a pool of " + std::to_string(kMaxPool) + " (it needs " +
+                              std::to_string(atLeast) + ")");
+  if (n < atLeast)
+    in.Fail("poolCount", "a pool of at least " + std::to_string(static_cast<int>(atLeast)) + " for the largest salvo");
   return n;
 }
 
 void WeaponContent::ReadRows(const ContentReader& in, std::vector<CloakerStats>& rows) {
   Table(in, rows, [](const ContentReader& r, CloakerStats& s) {
     s.damage = Damage(r, "damage");
-    s.cooldown = Positive(r, "cooldown");
-    s.jumpRange = NonNegative(r, "jumpRange");
+    s.cooldown = Seconds(r, "cooldown");
+    s.jumpRange = Distance(r, "jumpRange", true);
     s.hitCount = Count(r, "hitCount");
   });
 }
@@ -131,7 +139,7 @@ void WeaponContent::ReadRows(const ContentReader& in, std::vector<CloakerStats>&
 void WeaponContent::ReadRows(const ContentReader& in, std::vector<RocketStats>& rows) {
   Table(in, rows, [](const ContentReader& r, RocketStats& s) {
     s.damage = Damage(r, "damage");
-    s.cooldown = Positive(r, "cooldown");
+    s.cooldown = Seconds(r, "cooldown");
     s.rocketCount = Count(r, "rocketCount");
   });
 }
@@ -139,8 +147,8 @@ void WeaponContent::ReadRows(const ContentReader& in, std::vector<RocketStats>& 
 void WeaponContent::ReadRows(const ContentReader& in, std::vector<KunaiStats>& rows) {
   Table(in, rows, [](const ContentReader& r, KunaiStats& s) {
     s.damage = Damage(r, "damage");
-    s.cooldown = Positive(r, "cooldown");
-    s.lifeTime = NonNegative(r, "lifeTime");
+    s.cooldown = Seconds(r, "cooldown");
+    s.lifeTime = Seconds(r, "lifeTime");
     s.kunaiCount = Count(r, "kunaiCount");
   });
 }
@@ -148,7 +156,7 @@ void WeaponContent::ReadRows(const ContentReader& in, std::vector<KunaiStats>& r
 void WeaponContent::ReadRows(const ContentReader& in, std::vector<SawStats>& rows) {
   Table(in, rows, [](const ContentReader& r, SawStats& s) {
     s.damage = Damage(r, "damage");
-    s.range = Positive(r, "range");
+    s.range = Distance(r, "range", false);
     s.rotationSpeed = r.Float("rotationSpeed");
     s.sawCount = Count(r, "sawCount");
   });
@@ -157,7 +165,7 @@ void WeaponContent::ReadRows(const ContentReader& in, std::vector<SawStats>& row
 void WeaponContent::ReadRows(const ContentReader& in, std::vector<MissileStats>& rows) {
   Table(in, rows, [](const ContentReader& r, MissileStats& s) {
     s.damage = Damage(r, "damage");
-    s.cooldown = Positive(r, "cooldown");
+    s.cooldown = Seconds(r, "cooldown");
     s.missileCount = Count(r, "missileCount");
   });
 }
@@ -166,18 +174,18 @@ void WeaponContent::ReadRows(const ContentReader& in, std::vector<MeteorStats>& 
   Table(in, rows, [](const ContentReader& r, MeteorStats& s) {
     s.damage = Damage(r, "damage");
     s.areaDamage = Damage(r, "areaDamage");
-    s.cooldown = Positive(r, "cooldown");
-    s.areaCooldown = Positive(r, "areaCooldown");
-    s.hitRange = Positive(r, "hitRange");
-    s.areaHitRange = Positive(r, "areaHitRange");
-    s.lifeTime = Positive(r, "lifeTime");
+    s.cooldown = Seconds(r, "cooldown");
+    s.areaCooldown = Seconds(r, "areaCooldown");
+    s.hitRange = Distance(r, "hitRange", false);
+    s.areaHitRange = Distance(r, "areaHitRange", false);
+    s.lifeTime = Seconds(r, "lifeTime");
   });
 }
 
 void WeaponContent::ReadRows(const ContentReader& in, std::vector<BoomerangStats>& rows) {
   Table(in, rows, [](const ContentReader& r, BoomerangStats& s) {
     s.damage = Damage(r, "damage");
-    s.cooldown = Positive(r, "cooldown");
+    s.cooldown = Seconds(r, "cooldown");
     s.boomerangCount = Count(r, "boomerangCount");
   });
 }
@@ -185,32 +193,32 @@ void WeaponContent::ReadRows(const ContentReader& in, std::vector<BoomerangStats
 void WeaponContent::ReadRows(const ContentReader& in, std::vector<SumoStats>& rows) {
   Table(in, rows, [](const ContentReader& r, SumoStats& s) {
     s.damage = Damage(r, "damage");
-    s.cooldown = Positive(r, "cooldown");
-    s.radius = Positive(r, "radius");
+    s.cooldown = Seconds(r, "cooldown");
+    s.radius = Distance(r, "radius", false);
   });
 }
 
 void WeaponContent::ReadRows(const ContentReader& in, std::vector<DrillStats>& rows) {
   Table(in, rows, [](const ContentReader& r, DrillStats& s) {
     s.damage = Damage(r, "damage");
-    s.attackSpeed = Positive(r, "attackSpeed");
-    s.lifeTime = Positive(r, "lifeTime");
+    s.attackSpeed = Seconds(r, "attackSpeed");
+    s.lifeTime = Seconds(r, "lifeTime");
   });
 }
 
 void WeaponContent::ReadRows(const ContentReader& in, std::vector<FlamethrowerStats>& rows) {
   Table(in, rows, [](const ContentReader& r, FlamethrowerStats& s) {
     s.damage = Damage(r, "damage");
-    s.cooldown = Positive(r, "cooldown");
-    s.radius = Positive(r, "radius");
+    s.cooldown = Seconds(r, "cooldown");
+    s.radius = Distance(r, "radius", false);
   });
 }
 
 void WeaponContent::ReadRows(const ContentReader& in, std::vector<Sumo2Stats>& rows) {
   Table(in, rows, [](const ContentReader& r, Sumo2Stats& s) {
     s.damage = Damage(r, "damage");
-    s.cooldown = Positive(r, "cooldown");
-    s.lifeTime = Positive(r, "lifeTime");
+    s.cooldown = Seconds(r, "cooldown");
+    s.lifeTime = Seconds(r, "lifeTime");
     s.sumo2Count = Count(r, "sumo2Count");
   });
 }

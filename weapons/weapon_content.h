@@ -18,7 +18,13 @@ class WeaponManager;
 struct WeaponContent {
   static void LoadRoster(const platform::ContentReader& in, WeaponManager& roster);
   // poolCount, at least `atLeast` (the largest salvo the table asks for).
-  static int PoolCount(const platform::ContentReader& in, int atLeast);
+  static int PoolCount(const platform::ContentReader& in, double atLeast);
+  // The ranges of a row's fields.
+  static constexpr int kMaxSlots = 20;            ///< weapons or modules a run may hold
+  static constexpr int kMaxCount = 100;           ///< projectiles of a salvo, targets of a chain
+  static constexpr float kMinSeconds = 0.01f;     ///< cooldowns, lifetimes
+  static constexpr float kMaxSeconds = 600.0f;
+  static constexpr float kMaxDistance = 100.0f;   ///< world units; the screen is about 20 wide
 
   static void ReadRows(const platform::ContentReader& in, std::vector<CloakerStats>& rows);
   static void ReadRows(const platform::ContentReader& in, std::vector<RocketStats>& rows);

@@ -47,8 +47,7 @@ void GroundBuilder::Load(const ContentReader& in, TerrainManager& terrain) {
   constexpr int kMaxTilesPerSide = 32;
   terrain.chuncksCountX = in.IntIn("chuncksCountX", 1, kMaxTilesPerSide);
   terrain.chuncksCountZ = in.IntIn("chuncksCountZ", 1, kMaxTilesPerSide);
-  terrain.chunckSize = in.Float("chunckSize");
-  if (!(terrain.chunckSize > 0.0f)) in.Fail("chunckSize", "a tile size above 0");
+  terrain.chunckSize = in.FloatIn("chunckSize", 0.1f, 1000.0f);
 }
 
 TerrainManager* GroundBuilder::Build(World& world, Transform* target, int groundLayer) {

@@ -18,7 +18,9 @@ class HashGrid {
  public:
   struct CellRange {
     int x0 = 0, z0 = 0, x1 = -1, z1 = -1;  ///< inclusive cell indices
-    int count() const { return (x1 - x0 + 1) * (z1 - z0 + 1); }
+    // Cells are clamped to ±1e9 on each axis, so a side fits an int but the
+    // area of a huge range does not.
+    std::int64_t count() const { return static_cast<std::int64_t>(x1 - x0 + 1) * (z1 - z0 + 1); }
   };
 
   // Starts a new batch. `cellSize` in world units, > 0; `expectedItems` sizes the table.

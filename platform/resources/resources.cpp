@@ -100,23 +100,23 @@ std::string Resources::FileFor(std::string_view resourcePath) {
   return out + ".json";
 }
 
-bool Resources::Exists(std::string_view resourcePath) {
-  std::ifstream f(g_root + "/" + FileFor(resourcePath));
-  return f.good();
-}
+bool Resources::Exists(std::string_view resourcePath) { return Storage::Exists(g_root + "/" + FileFor(resourcePath)); }
 
 ContentReader Resources::Load(std::string_view resourcePath) {
   auto it = cache().find(resourcePath);
   if (it == cache().end()) {
     std::string rel = FileFor(resourcePath);
     std::string file = g_root + "/" + rel;
-    std::ifstream in(file);
-    if (!in) Fail(file, "", "an existing content file for \"" + std::string(resourcePath) + "\"");
-    std::stringstream ss;
-    ss << in.rdbuf();
+    // Read like every outside file: a regular file of bounded size (a pipe
+    // or a device would hang or fill the memory).
+    if (!Storage::Exists(file)) Fail(file, "", "an existing content file for \"" + std::string(resourcePath) + "\"");
+    std::vector<std::uint8_t> bytes;
+    std::string why;
+    if (!Storage::ReadAll(file, bytes, kMaxFileBytes, &why))
+      Fail(file, "", "a regular file of at most " + std::to_string(kMaxFileBytes >> 20) + " MiB (" + why + ")");
     Json parsed;
     std::string where;
-    if (!ParseJson(ss.str(), parsed, where)) Fail(file, where, "valid JSON");
+    if (!ParseJson(std::string(bytes.begin(), bytes.end()), parsed, where)) Fail(file, where, "valid JSON");
     it = cache()
              .emplace(std::string(resourcePath),
                       Entry{file, std::make_shared<Json>(std::move(parsed)), std::make_shared<ContentReads>()})
@@ -223,6 +223,16 @@ int ContentReader::IntIn(std::string_view key, int lo, int hi, int fallback) con
 
 float ContentReader::Float(std::string_view key) const { return Number(Field(key), key); }
 float ContentReader::Float(std::string_view key, float fallback) const { return Has(key) ? Float(key) : fallback; }
+
+float ContentReader::FloatIn(std::string_view key, float lo, float hi) const {
+  const float v = Float(key);
+  if (!(v >= lo && v <= hi)) {
+    char range[64];
+    std::snprintf(range, sizeof range, "a number from %g to %g", static_cast<double>(lo), static_cast<double>(hi));
+    Fail(key, range);
+  }
+  return v;
+}
 
 bool ContentReader::Bool(std::string_view key) const {
   const Json& v = Field(key);

@@ -44,7 +44,8 @@ class Resources {
   static void SetRoot(std::string dir);
   static const std::string& root();
   static std::string FileFor(std::string_view resourcePath);  ///< relative to the root
-  static bool Exists(std::string_view resourcePath);
+  static bool Exists(std::string_view resourcePath);  ///< a regular file
+  static constexpr std::size_t kMaxFileBytes = 4u << 20;  ///< a content file larger than this is refused
   // The parsed file (cached); a missing or unparsable file is fatal.
   static ContentReader Load(std::string_view resourcePath);
   static void ClearCache();
@@ -93,6 +94,9 @@ class ContentReader {
   // A number that fits a float (finite).
   float Float(std::string_view key) const;
   float Float(std::string_view key, float fallback) const;
+  // A number within lo..hi: sizes and distances that become cells, counts or
+  // loops have a sane upper bound, like whole counts do.
+  float FloatIn(std::string_view key, float lo, float hi) const;
   bool Bool(std::string_view key) const;
   bool Bool(std::string_view key, bool fallback) const;
   std::string String(std::string_view key) const;

@@ -36,6 +36,21 @@ sed -i 's/"gemPool": [0-9]*/"gemPool": 4294967297/' "$work/content/encounters/po
 refused "a count past 32 bits" "pools.json: gemPool: expected a whole number from 0 to 20000" \
   "$game" --headless --max-seconds 5 --data-dir "$work/d" --content "$work/content"
 
+# The operator configuration and the content are read like the save: regular
+# files of bounded size, every number in its range.
+refused "a device as the operator configuration" "is not a regular file" \
+  "$game" --headless --max-seconds 1 --data-dir "$work/d" --operator-config /dev/zero
+python3 -c 'import json, sys; j = json.load(open(sys.argv[1])); j.setdefault("localAdNetwork", {})["interstitialSeconds"] = 1e30
+json.dump(j, open(sys.argv[2], "w"))' "$content/../config/operator.json" "$work/op.json"
+refused "an advert that never ends" "interstitialSeconds\" must be a number from 0.001 to 600" \
+  "$game" --headless --max-seconds 1 --data-dir "$work/d" --operator-config "$work/op.json"
+rm -rf "$work/fifo" && cp -r "$content" "$work/fifo" && rm "$work/fifo/session/player.json"
+mkfifo "$work/fifo/session/player.json"
+refused "a pipe as a content file" "player.json" \
+  timeout 20 "$game" --headless --max-seconds 5 --data-dir "$work/d" --content "$work/fifo"
+refused "a report name no system can hold" "--report: cannot write the file" \
+  "$game" --headless --max-seconds 1 --data-dir "$work/d" --report "$work/$(printf 'r%.0s' $(seq 5000))"
+
 # Two copies on one data folder: the second says so and does not start, and
 # leaves the first copy's files alone.
 mkdir -p "$work/shared"

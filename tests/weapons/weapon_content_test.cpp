@@ -57,7 +57,7 @@ TEST(WeaponContentTest, ABadTableIsNamed) {
       {R"({"poolCount": 4, "levelStats": [{"damage": -1, "cooldown": 1, "rocketCount": 1}, {}, {}, {}, {}, {}]})",
        "levelStats[0].damage"},
       {R"({"poolCount": 4, "levelStats": [{"damage": 1, "cooldown": 0, "rocketCount": 1}, {}, {}, {}, {}, {}]})",
-       "a number > 0"},
+       "a time of 0.01 to 600 s"},
   };
   for (const Case& c : cases) {
     std::string failure;
