@@ -19,6 +19,7 @@
 #include "monetisation/operator_config.h"
 #include "session/save_data.h"
 #include "session/save_file.h"
+#include "shell/records.h"
 #include "shell/sa.h"
 
 #include <nlohmann/json.hpp>
@@ -369,6 +370,9 @@ int RunGame(const RunOptions& options, FrameHooks& hooks) {
     recorder.Finish(hash.h, Time::time());
     WriteRecording(o, recorder);
   }
+  // The records this run set keep its replay (none without a recording).
+  if (!Records::Current().pendingReplays.empty())
+    Records::KeepReplays(recorder.recording() ? recorder.file().Encode() : std::vector<std::uint8_t>{});
   code = EmitReport(o, hooks, report);
   if (replaying && !hooks.watch) {
     const int verdict = CompareWithRecording(replay, seen, hash.h, report.frames);

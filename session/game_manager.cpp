@@ -75,6 +75,7 @@ bool GameManager::UpdateCheck(bool continueEvenPlayerDied) const {
 void GameManager::Update() {
   HapticThrottle();
   SpawnManager* spawner = SpawnManager::scr;
+  if (UpdateCheck(false) && !levelEnded) playTime += Time::deltaTime();
   if (!UpdateCheck(false) || (spawner && spawner->bossTime)) return;
   gameTime += Time::deltaTime();
   const int finishAt = spawner ? spawner->finishAt : 900;

@@ -57,6 +57,7 @@ class GameManager : public platform::Component {
   float gameTime = 0.0f;               ///< s of run time; restored from the save record
   int killCount = 0;                   ///< enemies and bosses the player killed in this scene; not saved
   int killedByBoss = 0;                ///< enemies a boss's landing wiped out: not the player's kills
+  float playTime = 0.0f;               ///< s played in this scene, boss fights included; not saved
   Curves currentCurve = Curves::Curve1;
   platform::Curve xPCurve1;            ///< player level (0-based) -> experience needed to leave it
   platform::Curve xPCurve2;

@@ -1,5 +1,6 @@
 #include "shell/sa.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -12,7 +13,10 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/storage.h"
+#include "encounters/spawn_manager.h"
 #include "session/game_manager.h"
+#include "session/level_spawn_manager.h"
+#include "session/player.h"
 #include "session/save_data.h"
 #include "session/save_file.h"
 #include "shell/development.h"
@@ -22,9 +26,12 @@
 #include "shell/other_settings.h"
 #include "shell/panel_manager.h"
 #include "shell/player_settings.h"
+#include "shell/records.h"
 #include "shell/sdk_script.h"
 #include "shell/settings_data.h"
 #include "session/vibration.h"
+#include "weapons/manager.h"
+#include "weapons/weapon_manager.h"
 
 using namespace platform;
 
@@ -42,11 +49,52 @@ void SA::OnDestroy() {
 
 // ---- game flow ---------------------------------------------------------------
 
+namespace {
+
+int EvolvedWeapons() {
+  int n = 0;
+  if (const WeaponManager* roster = WeaponManager::scr)
+    for (const Manager* m : roster->managers) n += m && m->evolved ? 1 : 0;
+  return n;
+}
+
+// What the records need to know of a run from its start: a continued run
+// brings its clock and its evolved weapons with it.
+void NoteRunStart() {
+  ShellState& state = ShellState::current();
+  state.runResumed = GameManager::instance && GameManager::instance->gameTime > 0.0f;
+  state.runEvolvedAtStart = EvolvedWeapons();
+  Records::LastFell() = {};
+}
+
+// The finished run into the records, and the file written whole: the level
+// is over, so no frame of play pays for it.
+void RecordRun(bool win) {
+  const GameManager* gm = GameManager::instance;
+  if (!gm) return;
+  const ShellState& state = ShellState::current();
+  Records::Run run;
+  run.level = LevelSpawnManager::scr ? LevelSpawnManager::scr->levelNumber : SA::GetLevel() + 1;
+  run.win = win;
+  run.gameTime = gm->gameTime;
+  run.playTime = gm->playTime;
+  run.resumed = state.runResumed;
+  run.kills = gm->killCount;
+  run.playerLevel = Player::scr ? Player::scr->level + 1 : 1;
+  run.bosses = SpawnManager::scr ? SpawnManager::scr->bossesKilled() : 0;
+  run.evolutions = std::max(0, EvolvedWeapons() - state.runEvolvedAtStart);
+  Records::LastFell() = Records::Current().Submit(run);
+  Records::Save();
+}
+
+}  // namespace
+
 void SA::StartGame(bool openPanel) {
   if (isGame_) return;
   isGame_ = true;
   winWritten_ = false;
   if (GameManager::instance) GameManager::instance->StartGame();
+  NoteRunStart();
   if (GameManager::instance) GameManager::instance->EventLevelStart();
   if (openPanel && PanelManager::manager) {
     PanelManager::manager->Activate(PanelType::menu, false);
@@ -62,6 +110,7 @@ void SA::EndGame(bool win, float delay, bool forceEnd, bool openPanel) {
     winWritten_ = false;
     Save();
   }
+  RecordRun(win);
   if (openPanel) {
     // The delayed panel waits in real time, so a frozen game (time scale 0) still gets it.
     if (delay <= 0.0f || !instance) OpenEndPanel(win);
@@ -180,6 +229,7 @@ void SA::Hide::Load() {
   LoadSettings();
   LoadSaveData();
   PlayerSettings::Load();  // the player's own choices, from their file beside the save
+  Records::Load();
 }
 
 void SA::Hide::LoadSettings() {
@@ -196,19 +246,15 @@ void SA::Hide::LoadTextSettings() {
   // The styles are the settings' textStyles; SA::TextSettingsData() reads them from there.
 }
 
-namespace {
-
 // save.data.bad, then save.data.bad.2, .3, ...: an earlier unreadable save
 // is never overwritten by a later one. Past kMaxAside copies the last is reused.
-std::string FreeAsideName(const std::string& path) {
+std::string SA::Hide::FreeAsideName(const std::string& path) {
   constexpr int kMaxAside = 100;
   std::string name = path + ".bad";
   for (int n = 2; n <= kMaxAside && (Storage::Exists(name) || Storage::IsDirectory(name)); ++n)
     name = path + ".bad." + std::to_string(n);
   return name;
 }
-
-}  // namespace
 
 void SA::Hide::LoadSaveData() {
   if (!ShellState::current().settings.loadSettings.loadSaveData) {

@@ -71,6 +71,9 @@ class SA : public platform::Component {
     static void LoadSettingsData();
     static void LoadTextSettings();
     static void LoadSaveData();
+    // Where an unreadable file at `path` is moved aside: path.bad, then
+    // path.bad.2, .3, ... so an earlier one is never overwritten.
+    static std::string FreeAsideName(const std::string& path);
     static void SetFrameRate();
     // The privacy-policy gate: when the policy is not yet accepted it holds the
     // loading scene ("Privacy Policy") behind a dialog until "OK" is chosen.

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "session/game_context.h"
+#include "shell/records.h"
 #include "shell/player_settings.h"
 #include "shell/settings_data.h"
 
@@ -45,6 +46,7 @@ class ShellState {
   SettingsData settings;
   std::string savePath;           ///< fixed the first time it is asked for
   PlayerSettings playerSettings;  ///< the player's own choices (settings.json)
+  Records records;                ///< the player's records (records.json)
 
   // The game flow.
   int debugIndex = 0;                ///< running number of event-log lines
@@ -53,6 +55,11 @@ class ShellState {
   float loadProgress = 0.0f;         ///< 0..1, the scene load's progress
   int loadOperations = 0;            ///< open load operations
   std::vector<AnimationPopupList*> popupBreakPoints;  ///< open popup lists, the latest last
+
+  // The run in play, for the records at its end.
+  bool runResumed = false;        ///< it continued a saved run
+  int runEvolvedAtStart = 0;      ///< weapons already evolved when it started
+  Records::Fell recordsFell;      ///< what the last finished run broke
 
   ShellState();  ///< hands the shell's game flow to the GameContext
 
