@@ -7,7 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <string>
+#include <vector>
+
 #include "fixture/session_fixture.h"
+#include "platform/log/log.h"
 #include "platform/storage/storage.h"
 #include "session/game_manager.h"
 #include "session/player.h"
@@ -115,6 +119,36 @@ TEST_F(SaveCrashTest, KilledAtEachWriteOfAWinKeepsTheWin) {
       EXPECT_EQ(onDisk.gameTime, winOnDisk ? 0.0f : 50.0f) << at;
     }
   }
+}
+
+// A disk that takes no byte more: the run is not said to be saved, the
+// failure is counted, and the file on disk is the last good one.
+TEST_F(SaveCrashTest, AFailedWriteIsNeverCalledSaved) {
+  Storage::EnsureDirectory(Storage::persistentDataPath());
+  BuildAndStart();
+  StepSeconds(1.0f);
+  GameManager::instance->OnApplicationPause(true);
+  SaveData before;
+  ASSERT_TRUE(SaveFile::Read(SA::Hide::savePath(), before));
+  std::vector<std::string> lines;
+  Log::SetSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+  const int errors = SA::saveErrors;
+  Storage::SetDiskBudget(0);
+  StepSeconds(1.0f);
+  GameManager::instance->OnApplicationPause(true);
+  Storage::SetDiskBudget(-1);
+  Log::SetSink({});
+  EXPECT_EQ(SA::saveErrors, errors + 1);
+  int saved = 0, failed = 0;
+  for (const std::string& line : lines) {
+    saved += line == "Data Saved";
+    failed += line.find("Progress could not be saved") != std::string::npos;
+  }
+  EXPECT_EQ(saved, 0);
+  EXPECT_EQ(failed, 1);
+  SaveData after;
+  ASSERT_TRUE(SaveFile::Read(SA::Hide::savePath(), after));
+  EXPECT_EQ(after.gameTime, before.gameTime) << "the last good save stays";
 }
 
 }  // namespace
