@@ -52,6 +52,7 @@ NavigationSystem::~NavigationSystem() {
 void NavigationSystem::Reserve(std::size_t agents, std::size_t obstacles) {
   agents_.reserve(agents);
   state_.reserve(agents);
+  ordered_.reserve(agents);
   pairs_.reserve(agents * 8);
   obstacles_.reserve(obstacles);
   obstacleState_.reserve(obstacles);
@@ -152,17 +153,17 @@ void NavigationSystem::Step(World&) {
   const std::vector<CrowdGrid::Item>& order = agentGrid_.items();
   for (std::size_t k = 0; k < order.size(); ++k) {
     PrefetchAhead(order, k);
-    Plan(order[k].index);
+    Plan(k);
   }
   FindPairs();
   for (std::size_t k = 0; k < order.size(); ++k) {
     PrefetchAhead(order, k);
-    Steer(order[k].index, dt);
+    Steer(k, dt);
   }
   Resolve();
   for (std::size_t k = 0; k < order.size(); ++k) {
     PrefetchAhead(order, k);
-    Write(order[k].index, dt);
+    Write(k, dt);
   }
 }
 
@@ -173,7 +174,7 @@ void NavigationSystem::PrefetchAhead(const std::vector<CrowdGrid::Item>& order, 
   if (k + kAgentAhead < order.size()) {
     const std::uint32_t i = order[k + kAgentAhead].index;
     PrefetchAgent(agents_[i]);
-    Prefetch(&state_[i]);
+    Prefetch(&state_[k + kAgentAhead]);
   }
   if (k + kTransformAhead < order.size()) Prefetch(agents_[order[k + kTransformAhead].index]->transform());
 }
@@ -223,6 +224,11 @@ void NavigationSystem::Gather(float dt) {
     agentGrid_.Add({s.pos.x, s.pos.z, s.radius, v.x, v.z, static_cast<std::uint32_t>(i)});
   }
   agentGrid_.Finish();
+  // From here on the agents' state lies in grid order, as the passes walk it.
+  const std::vector<CrowdGrid::Item>& order = agentGrid_.items();
+  ordered_.resize(n);
+  for (std::size_t k = 0; k < n; ++k) ordered_[k] = state_[order[k].index];
+  state_.swap(ordered_);
   GatherObstacles();
 }
 
@@ -307,7 +313,7 @@ void NavigationSystem::Plan(std::size_t i) {
   s.dir = {};
   s.left = 0.0f;
   if (s.mode != Mode::Seek) return;
-  const NavAgent* a = agents_[i];
+  const NavAgent* a = AgentAt(i);
   const float tx = a->destination_.x - s.pos.x, tz = a->destination_.z - s.pos.z;
   const float dist = Len(tx, tz);
   s.left = dist - std::max(0.0f, a->stoppingDistance);
@@ -316,7 +322,7 @@ void NavigationSystem::Plan(std::size_t i) {
 
 Vector3 NavigationSystem::AvoidObstacles(std::size_t i, Vector3 dir, float distance) const {
   const AgentState& s = state_[i];
-  const void* self = agents_[i]->gameObject();
+  const void* self = AgentAt(i)->gameObject();
   ForObstaclesNear(s.pos.x, s.pos.z, [&](const ObstacleState& o) {
     const float ox = s.pos.x - o.x, oz = s.pos.z - o.z, reach = o.radius + s.radius + lookAhead;
     if (ox * ox + oz * oz > reach * reach || o.owner == self) return;
@@ -361,7 +367,7 @@ void NavigationSystem::FindPairs() {
   const float slack = NeighbourSlack();
   for (std::uint32_t k = 0; k < items.size(); ++k) {
     const CrowdGrid::Item& me = items[k];
-    const bool stillMe = state_[me.index].mode == Mode::Still;
+    const bool stillMe = state_[k].mode == Mode::Still;
     // Each pair once: the rest of this agent's row and the rows after it.
     agentGrid_.ForEachAfter(k, me.radius + maxRadius_ + slack, [&](std::uint32_t begin, std::uint32_t end) {
       for (std::uint32_t m = begin; m < end; ++m) {
@@ -370,15 +376,16 @@ void NavigationSystem::FindPairs() {
         const float dx = me.x - o.x, dz = me.z - o.z;
         const float d2 = dx * dx + dz * dz;
         if (d2 >= near * near) continue;
-        if (stillMe && state_[o.index].mode == Mode::Still) continue;  // neither will move
-        pairs_.push_back({me.index, o.index});
-        Separate(me, o, d2);
+        if (stillMe && state_[m].mode == Mode::Still) continue;  // neither will move
+        pairs_.push_back({k, m});
+        Separate(me, state_[k], o, state_[m], d2);
       }
     });
   }
 }
 
-void NavigationSystem::Separate(const CrowdGrid::Item& a, const CrowdGrid::Item& b, float d2) {
+void NavigationSystem::Separate(const CrowdGrid::Item& a, AgentState& sa, const CrowdGrid::Item& b, AgentState& sb,
+                                float d2) {
   const float limit = a.radius + b.radius + separationMargin;
   if (d2 >= limit * limit || limit <= 0.0f) return;
   float nx = a.x - b.x, nz = a.z - b.z;  // from b to a
@@ -389,8 +396,6 @@ void NavigationSystem::Separate(const CrowdGrid::Item& a, const CrowdGrid::Item&
     nx /= d;
     nz /= d;
   }
-  AgentState& sa = state_[a.index];
-  AgentState& sb = state_[b.index];
   // Separation: a sideways push away from neighbours inside the margin.
   const float k = 1.0f - d / limit;
   sa.push.x += nx * k;
@@ -409,7 +414,7 @@ void NavigationSystem::Separate(const CrowdGrid::Item& a, const CrowdGrid::Item&
 // ---- steer ---------------------------------------------------------------------------------------
 
 void NavigationSystem::Steer(std::size_t i, float dt) {
-  NavAgent* a = agents_[i];
+  NavAgent* a = AgentAt(i);
   AgentState& s = state_[i];
   s.next = s.pos;
   s.vel = {};
@@ -464,7 +469,7 @@ void NavigationSystem::Resolve() {
     }
     const float d = std::sqrt(d2);
     if (d < 1e-5f) {
-      Apart(p.a, p.b, nx, nz);
+      Apart(agentGrid_.items()[p.a].index, agentGrid_.items()[p.b].index, nx, nz);  // by agent, as in Separate
     } else {
       nx /= d;
       nz /= d;
@@ -479,7 +484,7 @@ void NavigationSystem::Resolve() {
 
 void NavigationSystem::PushOutOfObstacles(std::size_t i) {
   AgentState& s = state_[i];
-  const void* self = agents_[i]->gameObject();
+  const void* self = AgentAt(i)->gameObject();
   ForObstaclesNear(s.next.x, s.next.z, [&](const ObstacleState& o) {
     const float ox = s.next.x - o.x, oz = s.next.z - o.z, reach = o.radius + s.radius;
     if (ox * ox + oz * oz >= reach * reach || o.owner == self) return;
@@ -516,7 +521,7 @@ void NavigationSystem::PushOutOfObstacles(std::size_t i) {
 
 void NavigationSystem::Write(std::size_t i, float dt) {
   AgentState& s = state_[i];
-  NavAgent* a = agents_[i];
+  NavAgent* a = AgentAt(i);
   if (s.mode == Mode::Still) return;
   s.next += s.corr;
   PushOutOfObstacles(i);

@@ -8,7 +8,9 @@
 //   2. bin        agents and obstacles into uniform grids over the ground
 //   3. plan       per agent: the way to its destination, bent round obstacles ahead
 //   4. pairs      each pair of close agents once: separation push, and how
-//                 much the ones ahead are in the way (queueing)
+//                 much the ones ahead are in the way (queueing); the agents'
+//                 state is kept in grid order from the bin on, so this pass
+//                 writes neighbours that lie side by side in memory
 //   5. steer      per agent: seek/arrive (or its own velocity); velocity
 //                 follows the wish at `acceleration`
 //   6. resolve    push overlapping pairs apart (by avoidancePriority)
@@ -77,7 +79,7 @@ class NavigationSystem : public WorldSystem {
     Mode mode = Mode::Still;
   };
   struct Pair {
-    std::uint32_t a, b;  ///< agents close enough to interact this step
+    std::uint32_t a, b;  ///< places in the grid order of agents close enough to interact this step
   };
   struct ObstacleState {
     const void* owner = nullptr;  ///< its GameObject: an agent on the same object ignores it
@@ -99,7 +101,9 @@ class NavigationSystem : public WorldSystem {
   Vector3 AvoidObstacles(std::size_t i, Vector3 dir, float distance) const;
   void FindPairs();
   // Separation push and queueing between two close agents, both sides at once.
-  void Separate(const CrowdGrid::Item& a, const CrowdGrid::Item& b, float d2);
+  void Separate(const CrowdGrid::Item& a, AgentState& sa, const CrowdGrid::Item& b, AgentState& sb, float d2);
+  // The agent at place `k` of the grid order (the passes' index into state_ and pairs_).
+  NavAgent* AgentAt(std::size_t k) const { return agents_[agentGrid_.items()[k].index]; }
   void Steer(std::size_t i, float dt);
   void Resolve();  ///< push-apart of overlapping pairs at their planned positions
   void PushOutOfObstacles(std::size_t i);
@@ -118,7 +122,8 @@ class NavigationSystem : public WorldSystem {
   std::vector<NavObstacle*> obstacles_;
   std::vector<NavSurface*> surfaces_;
 
-  std::vector<AgentState> state_;
+  std::vector<AgentState> state_;    ///< by place in the grid order once binned (by agent before)
+  std::vector<AgentState> ordered_;  ///< scratch of the reordering
   std::vector<Pair> pairs_;
   std::vector<ObstacleState> obstacleState_;
   CrowdGrid agentGrid_;
