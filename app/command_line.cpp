@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/input_script.h"
+#include "shell/daily_run.h"
 #include "platform/storage/storage.h"
 
 using platform::Storage;
@@ -137,6 +138,9 @@ const Option kOptions[] = {
      "watch a replay in a window (Space pauses, 1/2/4 set the speed, Escape leaves); with --headless verify it: "
      "exit 0 same final hash, 3 differs, 2 not a usable replay",
      Kind::Path, 0, 0, nullptr, [](O& o, const V& v) { o.replay = v.text; }},
+    {"--daily", "YYYY-MM-DD", "play that day's daily run (UTC): its seed and layout come from the date, with a fresh build",
+     Kind::Word, 0, 0, "a calendar date YYYY-MM-DD from 2000-01-01 on", [](O&, const V&) {},
+     [](std::string_view w, O& o) { return DailyRun::IsDate(w) && (o.daily = std::string(w), true); }},
 };
 
 // Options that need another one, or exclude it, and the line that says so.
@@ -160,6 +164,10 @@ const Rule kRules[] = {
     {"--replay", "--seed", false, "--replay plays its recorded run (its own seed): it takes no --seed"},
     {"--replay", "--level", false, "--replay plays its recorded run (its own level): it takes no --level"},
     {"--replay", "--levels", false, "--replay plays its recorded run: it takes no --levels"},
+    {"--daily", "--seed", false, "--daily plays the day's own seed: it takes no --seed"},
+    {"--daily", "--level", false, "--daily plays the day's own layout: it takes no --level"},
+    {"--daily", "--levels", false, "--daily plays one run: it takes no --levels"},
+    {"--daily", "--replay", false, "--replay plays its recorded run (a daily one too): it takes no --daily"},
 };
 
 const Option* Find(std::string_view name) {

@@ -6,6 +6,7 @@
 #include "platform/ads/ads.h"
 #include "platform/analytics/analytics.h"
 #include "session/save_data.h"
+#include "shell/daily_run.h"
 #include "shell/sa.h"
 
 #include "platform/camera/camera.h"
@@ -35,6 +36,7 @@ GameApp::GameApp(const Options& options) {
   // Without the operator's identifiers there is no account to show adverts from.
   Ads::SetNetwork(OperatorConfig::current().sdkKey.empty() ? nullptr : adNetwork_);
   startLevel_ = options.startLevel;
+  daily_ = options.daily;
 }
 
 GameApp::~GameApp() {
@@ -59,6 +61,8 @@ void GameApp::Boot() {
     SA::SaveData().level = startLevel_;
     SA::SaveData().ClearRun();
   }
+  // A daily run asked for on the command line: the day's game in place of the save's.
+  if (!daily_.empty()) DailyRun::Begin(daily_);
 }
 
 void GameApp::Frame(float dt) {

@@ -25,6 +25,7 @@ class GameApp {
     // A shown advert closes by itself at its end (headless and piloted runs);
     // else the player closes it with its close control.
     bool advertsCloseByThemselves = true;
+    std::string daily;       ///< a daily run's date (YYYY-MM-DD) to play; empty: the save's own game
   };
 
   explicit GameApp(const Options& options);
@@ -60,6 +61,7 @@ class GameApp {
   long frames_ = 0;
   std::function<void()> afterUi_;
   int startLevel_ = -1;
+  std::string daily_;
   bool contentFieldsChecked_ = false;
   int backgroundChange_ = -1;
 };

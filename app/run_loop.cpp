@@ -19,6 +19,7 @@
 #include "monetisation/operator_config.h"
 #include "session/save_data.h"
 #include "session/save_file.h"
+#include "shell/daily_run.h"
 #include "shell/records.h"
 #include "shell/sa.h"
 
@@ -134,6 +135,7 @@ int StartFromReplay(const ReplayFile& file, RunOptions& run) {
   run.seed = file.seed;
   run.level = file.startLevel;
   run.levels = file.levels;
+  run.daily = file.daily;
   run.maxSeconds = 0.0;
   OperatorConfig::current() = OperatorConfig{};
   if (file.adverts) OperatorConfig::current().sdkKey = "replay";
@@ -155,6 +157,7 @@ ReplayFile RecordingHeader(const RunOptions& o, const GameApp::Options& ao) {
   h.seed = o.seed;
   h.startLevel = o.level;
   h.levels = o.levels;
+  h.daily = o.daily;
   h.adverts = !OperatorConfig::current().sdkKey.empty();
   h.advertsCloseByThemselves = ao.advertsCloseByThemselves;
   h.ads = OperatorConfig::current().localAdNetwork;
@@ -215,6 +218,7 @@ GameApp::Options AppOptions(const RunOptions& o) {
   ao.contentDir = o.contentDir;
   ao.dataDir = o.dataDir;
   ao.startLevel = o.level;
+  ao.daily = o.daily;
   // Headless and piloted runs have no hand to close an advert.
   ao.advertsCloseByThemselves = o.headless || o.autopilot || !o.inputScript.empty() || !o.screenshot.empty();
   return ao;
@@ -260,6 +264,8 @@ int RunGame(const RunOptions& options, FrameHooks& hooks) {
     Log::SetSink({});
     return code;
   }
+  // A daily run's seed comes from its date, the same for everyone.
+  if (!o.daily.empty() && !replaying) o.seed = DailyRun::Seed(o.daily);
   InputScript script;
   if (!o.inputScript.empty() && !replaying) {
     std::string error;

@@ -30,6 +30,7 @@ struct RunOptions {
   bool verbose = false;
   std::string record;           ///< write the run's replay here when it ends or is quit; empty: none
   std::string replay;           ///< play this replay (in a window to watch, headless to verify)
+  std::string daily;            ///< play this day's daily run (YYYY-MM-DD); empty: the save's own game
   bool keepRecentReplays = false;  ///< also keep the run in replays/ under the data folder (the window)
 };
 

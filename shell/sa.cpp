@@ -19,6 +19,7 @@
 #include "session/player.h"
 #include "session/save_data.h"
 #include "session/save_file.h"
+#include "shell/daily_run.h"
 #include "shell/development.h"
 #include "shell/fade_script.h"
 #include "shell/initialize.h"
@@ -64,6 +65,7 @@ void NoteRunStart() {
   ShellState& state = ShellState::current();
   state.runResumed = GameManager::instance && GameManager::instance->gameTime > 0.0f;
   state.runEvolvedAtStart = EvolvedWeapons();
+  state.dailyStarted = !state.dailyDate.empty();
   Records::LastFell() = {};
 }
 
@@ -83,6 +85,7 @@ void RecordRun(bool win) {
   run.playerLevel = Player::scr ? Player::scr->level + 1 : 1;
   run.bosses = SpawnManager::scr ? SpawnManager::scr->bossesKilled() : 0;
   run.evolutions = std::max(0, EvolvedWeapons() - state.runEvolvedAtStart);
+  run.daily = state.dailyDate;
   Records::LastFell() = Records::Current().Submit(run);
   Records::Save();
 }
@@ -136,6 +139,8 @@ void SA::OpenEndPanel(bool win) {
 void SA::ReloadScene(int sceneIndex) {
   FadeScript::StartFade(true, [sceneIndex] {
     EventScript::NextScene();  // the interstitial on the way, placed by the last level's result
+    // A daily run that was played is over: the menu is the player's own game again.
+    if (ShellState::current().dailyStarted) DailyRun::End();
     LoadScene(sceneIndex);
   });
 }
@@ -147,7 +152,9 @@ void SA::LoadScene(int sceneIndex) { SceneManager::LoadScene(sceneIndex); }
 bool SA::Save() {
   if (!ShellState::current().settings.loadSettings.loadSaveData) return false;
   std::string error;
-  if (SaveFile::Write(Hide::savePath(), GameContext::current().saveData, &error)) return true;
+  // A daily run never touches the player's progress: its saves write the player's own record.
+  const swarmfall::SaveData* held = DailyRun::heldSave();
+  if (SaveFile::Write(Hide::savePath(), held ? *held : GameContext::current().saveData, &error)) return true;
   ++saveErrors;
   Log::Error("SA: Progress could not be saved (" + error + ")");
   return false;

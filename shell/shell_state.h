@@ -61,6 +61,11 @@ class ShellState {
   int runEvolvedAtStart = 0;      ///< weapons already evolved when it started
   Records::Fell recordsFell;      ///< what the last finished run broke
 
+  // The daily run.
+  std::string dailyDate;          ///< the day in play or ready on the menu; empty: none
+  SaveData dailyHeldSave;         ///< the player's own record while a daily run is on
+  bool dailyStarted = false;      ///< the daily run has been started: the next scene load leaves it
+
   ShellState();  ///< hands the shell's game flow to the GameContext
 
   static ShellState& current();

@@ -56,6 +56,12 @@ TEST(CommandLineTest, RefusesInOneLine) {
       {{"--screenshot", "/nonexistent-folder/shot.png"}, "--screenshot: cannot write the file"},
       {{"--input-script", "/nonexistent-folder/script.txt"}, "--input-script: "},
       {{"--content", "/nonexistent-folder"}, "--content: no folder \"/nonexistent-folder\""},
+      {{"--daily", "2027-02-29"}, "--daily: expected a calendar date YYYY-MM-DD from 2000-01-01 on, got \"2027-02-29\""},
+      {{"--daily", "2027-1-2"}, "--daily: expected a calendar date"},
+      {{"--daily", "1999-12-31"}, "--daily: expected a calendar date"},
+      {{"--daily", "2028-02-30"}, "--daily: expected a calendar date"},
+      {{"--daily", "2027-01-02", "--seed", "4"}, "--daily plays the day's own seed: it takes no --seed"},
+      {{"--daily", "2027-01-02", "--level", "4"}, "--daily plays the day's own layout: it takes no --level"},
       // The line itself, in the game's own words.
       {{"--bogus"}, "unknown option \"--bogus\" (swarmfall --help lists them)"},
       {{"--seed"}, "--seed: expected N after it"},
@@ -117,6 +123,10 @@ TEST(CommandLineTest, AcceptsTheDocumentedForms) {
   EXPECT_EQ(casual.pick, PilotPick::Random);
   EXPECT_EQ(o.player, PilotPlayer::Autopilot) << "the autopilot plays as itself unless asked";
   EXPECT_EQ(o.pick, PilotPick::Weapons);
+
+  RunOptions day;
+  ASSERT_EQ(ParseArgs({"--headless", "--daily", "2028-02-29"}, day, message), CommandLine::Outcome::Run) << message;
+  EXPECT_EQ(day.daily, "2028-02-29") << "a leap day is a day";
 
   RunOptions eq;
   ASSERT_EQ(ParseArgs({"--seed=7", "--levels=2", "--headless"}, eq, message), CommandLine::Outcome::Run) << message;
