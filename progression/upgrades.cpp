@@ -45,10 +45,14 @@ void SizeOf(Image* img, Vector2 size) {
 
 // ---- 1. registration -----------------------------------------------------------
 
-Upgrades::Upgrades() { scr = this; }
+Upgrades::Upgrades() {
+  scr = this;
+  LevelUpOffers::scr = this;
+}
 
 void Upgrades::OnDestroy() {
   if (scr == this) scr = nullptr;
+  if (LevelUpOffers::scr == this) LevelUpOffers::scr = nullptr;
 }
 
 bool Upgrades::isOpen() const { return panel && panel->activeSelf(); }

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "session/player.h"
 
 namespace platform {
 class GameObject;
@@ -33,7 +34,7 @@ namespace swarmfall {
 class Info;
 class UpgradeButton;
 
-class Upgrades : public platform::Component {
+class Upgrades : public platform::Component, public LevelUpOffers {
  public:
   static inline Upgrades* scr = nullptr;  ///< the scene's panel; set in the constructor
   static constexpr float kInputGrace = 0.3f;  ///< s of real time after opening that ignore picks
@@ -48,7 +49,7 @@ class Upgrades : public platform::Component {
 
   Upgrades();
 
-  void Show(bool b);
+  void Show(bool b) override;
   void Selected(int index);
   bool isOpen() const;
   // Real seconds the panel has been open (0 when closed); picks count after kInputGrace.

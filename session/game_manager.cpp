@@ -26,8 +26,6 @@
 #include "session/ui_manager.h"
 #include "session/game_context.h"
 #include "encounters/damageable.h"
-#include "progression/module.h"
-#include "weapons/manager.h"
 #include "weapons/weapon_manager.h"
 #include "world/sound_manager.h"
 
@@ -294,20 +292,7 @@ void GameManager::Load() {
     player->Init();
     player->GainXP(0.0f);
   }
-  // Replayed through the same LevelUp as a choice, so every effect of an item
-  // comes back; the weapons first, so an evolved weapon whose partner module
-  // comes later stops at its top level.
-  if (WeaponManager* roster = WeaponManager::scr) {
-    for (const EquipmentData& e : data.weaponDatas.items)
-      if (Manager* m = roster->ManagerOf(static_cast<WeaponManager::Weapons>(e.index)))
-        for (int i = 0; i <= e.level; ++i) m->LevelUp();
-    for (const EquipmentData& e : data.moduleDatas.items)
-      if (Module* m = roster->ModuleAt(e.index))
-        for (int i = 0; i <= e.level; ++i) m->LevelUp();
-    // As after a pick at level-up: the modules' bonuses reach every weapon,
-    // so the resumed run plays with the statistics it was quit with.
-    roster->RefreshStats();
-  }
+  if (WeaponManager* roster = WeaponManager::scr) roster->Restore(data.weaponDatas, data.moduleDatas);
   Log::Info("Data Loaded");
 }
 

@@ -4,7 +4,6 @@
 
 #include "monetisation/event_script.h"
 #include "platform/analytics/param_table.h"
-#include "progression/info.h"
 #include "session/game_manager.h"
 #include "session/level_spawn_manager.h"
 #include "session/player.h"
@@ -84,21 +83,13 @@ void GameManager::EventCustomExample() {
   EventScript::CustomEvent("example", infos);
 }
 
-namespace {
-std::vector<std::string> Names(const std::vector<Info*>& owned) {
-  std::vector<std::string> names;
-  for (const Info* info : owned)
-    if (info) names.push_back(info->itemName);
-  return names;
-}
-}  // namespace
 
 // The item names of the roster's owned lists, in order of purchase.
 std::vector<std::string> GameManager::OwnedWeaponNames() const {
-  return WeaponManager::scr ? Names(WeaponManager::scr->ownedWeaponList) : std::vector<std::string>{};
+  return WeaponManager::scr ? WeaponManager::ItemNames(WeaponManager::scr->ownedWeaponList) : std::vector<std::string>{};
 }
 std::vector<std::string> GameManager::OwnedModuleNames() const {
-  return WeaponManager::scr ? Names(WeaponManager::scr->ownedModuleList) : std::vector<std::string>{};
+  return WeaponManager::scr ? WeaponManager::ItemNames(WeaponManager::scr->ownedModuleList) : std::vector<std::string>{};
 }
 
 }  // namespace swarmfall

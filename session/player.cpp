@@ -25,7 +25,6 @@
 #include "platform/scene/game_object.h"
 #include "platform/time/time.h"
 #include "platform/ui/ui_elements.h"
-#include "progression/upgrades.h"
 #include "session/game_manager.h"
 #include "session/joystick.h"
 #include "session/percent.h"
@@ -296,8 +295,8 @@ void Player::LevelUp() {
   if (gm) gm->Pause(true);
   SoundManager::PlaySound(SoundType::LevelUp, 0.8f, 1.0f);
   // The offers hold the run until a choice; they restart the bar and resume.
-  if (Upgrades::scr) {
-    Upgrades::scr->Show(true);
+  if (LevelUpOffers::scr) {
+    LevelUpOffers::scr->Show(true);
   } else {
     if (UIManager::scr) UIManager::scr->UpdateXPBar(level, 0.0f, 1.0f, false);
     if (gm) gm->Pause(false);

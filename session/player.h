@@ -28,6 +28,17 @@ class Image;
 
 namespace swarmfall {
 
+// What a level-up opens: the offers panel, which lives with the offers
+// (progression/upgrades.h); the player shows it and the panel resumes the run.
+class LevelUpOffers {
+ public:
+  static inline LevelUpOffers* scr = nullptr;  ///< the scene's offers panel; set by it, cleared when it goes
+  virtual void Show(bool b) = 0;
+
+ protected:
+  ~LevelUpOffers() = default;
+};
+
 class Player : public platform::Component {
  public:
   enum class Models { Bond = 0, Boy = 1, Fat = 2, Girl = 3 };

@@ -20,6 +20,7 @@
 #include "progression/module.h"
 #include "session/game_manager.h"
 #include "session/player.h"
+#include "session/save_data.h"
 #include "weapons/manager.h"
 #include "weapons/weapon.h"
 
@@ -147,6 +148,25 @@ void WeaponManager::RefreshStats() {
 void WeaponManager::Save() {
   for (Manager* m : managers) m->Save();
   for (Module* m : modules) m->Save();
+}
+
+void WeaponManager::Restore(const EquipmentList& weapons, const EquipmentList& modules) {
+  for (const EquipmentData& e : weapons.items)
+    if (Manager* m = ManagerOf(static_cast<Weapons>(e.index)))
+      for (int i = 0; i <= e.level; ++i) m->LevelUp();
+  for (const EquipmentData& e : modules.items)
+    if (Module* m = ModuleAt(e.index))
+      for (int i = 0; i <= e.level; ++i) m->LevelUp();
+  // As after a pick at level-up: the modules' bonuses reach every weapon, so
+  // the resumed run plays with the statistics it was quit with.
+  RefreshStats();
+}
+
+std::vector<std::string> WeaponManager::ItemNames(const std::vector<Info*>& owned) {
+  std::vector<std::string> names;
+  for (const Info* info : owned)
+    if (info) names.push_back(info->itemName);
+  return names;
 }
 
 // The saw has no partner module.

@@ -45,6 +45,8 @@ class Collider;
 
 namespace swarmfall {
 
+struct EquipmentList;
+
 class Manager;
 class Module;
 class Info;
@@ -151,6 +153,13 @@ class WeaponManager : public platform::Component, public TargetQuery {
   void Activate();  ///< fresh run: buys `startWeapon` and makes it the main weapon
   void RefreshStats();
   void Save();
+  // Puts a saved run's weapons and modules back, replayed through the same
+  // LevelUp as a choice so every effect of an item comes back; the weapons
+  // first, so an evolved weapon whose partner module comes later stops at
+  // its top level. Then the modules' bonuses are refreshed.
+  void Restore(const EquipmentList& weapons, const EquipmentList& modules);
+  // The item names of an owned list, in order of purchase.
+  static std::vector<std::string> ItemNames(const std::vector<Info*>& owned);
   void MakeEvolveable(Weapons evolves);
   const std::string& GetSprite(Weapons weapon, bool evo) const;  ///< empty: no sprite
   const std::string& GetSprite(Modules module) const;
