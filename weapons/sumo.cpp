@@ -35,22 +35,17 @@ namespace {
 
 constexpr int kBattlements = 8;  ///< gold blocks on the evolved field's rim
 
-void BuildFortress(World& world, Sumo* s, float across) {
+// The evolved body, drawn from the normal one's bubble and rim: a violet
+// dome ringed in gold.
+void BuildFortress(World& world, Sumo* s, float across, WeaponLook bubble, WeaponLook rim) {
   s->evolved = AddWeaponBody(world, s->pivot, "Fortress", false);
   Transform* body = s->evolved->tr();
-  WeaponLook bubble;
-  bubble.shape = Shape::Sphere;
-  bubble.size = Vector3{across, across * 0.7f, across};
+  bubble.size.y = across * 0.7f;
   bubble.rgb = 0xB8A8FF;
-  bubble.effect = VisualEffect::Shield;
   bubble.alpha = 0.3f;
   AddWeaponShape(world, body, "Bubble", bubble)->GetComponent<Visual>()->castShadow = false;
-  WeaponLook rim;
-  rim.shape = Shape::Ring;
-  rim.size = Vector3{across, 1, across};
-  rim.offset = Vector3{0, 0.04f, 0};
   rim.rgb = 0xFFD25A;
-  rim.unlit = true;
+  rim.effect = VisualEffect::None;
   rim.alpha = 0.9f;
   AddWeaponShape(world, body, "Rim", rim)->GetComponent<Visual>()->castShadow = false;
   // The battlements stand on the rim and turn slowly, so the field reads as
@@ -105,7 +100,7 @@ Sumo* Sumo::Build(World& world, Transform* parent) {
   floor.effect = VisualEffect::None;
   floor.alpha = 0.18f;
   AddWeaponShape(world, s->normal->tr(), "Floor", floor);
-  BuildFortress(world, s, across);
+  BuildFortress(world, s, across, bubble, rim);
   return s;
 }
 
