@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "platform/storage/storage.h"
+#include "platform/ui/screen.h"
 
 namespace swarmfall {
 
@@ -106,6 +107,13 @@ bool InputScript::LoadFile(const std::string& path, std::string& error) {
   return true;
 }
 
+namespace {
+// A script's places are on the 720 x 1280 reference screen: the same control on any window.
+Vector2 OnScreen(Vector2 v) {
+  return {v.x * static_cast<float>(platform::Screen::width()) / 720.0f, v.y * static_cast<float>(platform::Screen::height()) / 1280.0f};
+}
+}  // namespace
+
 void InputScript::Feed(float now) {
   for (Key k : keysUp_) Input::SetKey(k, false);
   keysUp_.clear();
@@ -119,15 +127,15 @@ void InputScript::Feed(float now) {
       case Command::Stick: {
         bool held = c.v.sqrMagnitude() > 0.0f;
         stick_ = c.v;
-        if (held && !stickHeld_) Input::SetPointer(true, stickAnchor_);
-        if (!held && stickHeld_) Input::SetPointer(false, stickAnchor_);
+        if (held && !stickHeld_) Input::SetPointer(true, OnScreen(stickAnchor_));
+        if (!held && stickHeld_) Input::SetPointer(false, OnScreen(stickAnchor_));
         stickHeld_ = held;
         break;
       }
-      case Command::Press: Input::SetPointer(true, c.v); break;
+      case Command::Press: Input::SetPointer(true, OnScreen(c.v)); break;
       case Command::Release: Input::SetPointer(false, Input::pointerPosition()); break;
       case Command::Tap:
-        Input::SetPointer(true, c.v);
+        Input::SetPointer(true, OnScreen(c.v));
         tapRelease_ = true;
         break;
       case Command::KeyPress:

@@ -1,7 +1,8 @@
 #pragma once
 // Timed input for headless runs. One command a line, '#' starts a comment:
 //   <seconds> stick <x> <y>      joystick from now on (a finger is held while it is not 0,0)
-//   <seconds> press <x> <y>      pointer down at a screen pixel (y up)
+//   <seconds> press <x> <y>      pointer down at a pixel of a 720 x 1280 screen (y up),
+//                                the same place on a screen of another size
 //   <seconds> release            pointer up
 //   <seconds> tap <x> <y>        press now, release next frame
 //   <seconds> key <Name>         one key press (Escape, Back, Space, Enter, R, X,

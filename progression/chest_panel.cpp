@@ -13,6 +13,7 @@
 #include "progression/info.h"
 #include "progression/offer_pool.h"
 #include "world/palette.h"
+#include "world/sound_manager.h"
 #include "session/player.h"
 #include "weapons/weapon_manager.h"
 
@@ -79,6 +80,28 @@ void ChestPanel::Open(int giftCount) {
   if (panel) panel->SetActive(true);
 }
 
+void ChestPanel::Update() {
+  if (!open_) return;
+  const float t = Time::unscaledTime() - openedAt_;
+  const int n = static_cast<int>(gifts_.size());
+  for (int i = 0; i < n && i < kMaxGifts; ++i) {
+    const float since = t - (kFirstReveal + kRevealStep * static_cast<float>(i));
+    if (since >= 0.0f && i == revealed_) {
+      revealed_ = i + 1;
+      SoundManager::PlaySound(SoundType::Pickup, 0.8f, 1.0f + 0.12f * static_cast<float>(i));
+    }
+    Row& row = rows[i];
+    if (!row.go) continue;
+    // Pops in: grows past its size in 0.12 s, settles in 0.08 s.
+    const float scale = since <= 0.0f    ? 1.0f  // hidden by its alpha until then
+                        : since < 0.12f ? 0.7f + 0.4f * (since / 0.12f)
+                        : since < 0.2f  ? 1.1f - 0.1f * ((since - 0.12f) / 0.08f)
+                                        : 1.0f;
+    if (row.group) row.group->alpha = since <= 0.0f ? 0.0f : since < 0.08f ? since / 0.08f : 1.0f;
+    row.go->tr()->localScale = platform::Vector3{scale, scale, 1.0f};
+  }
+}
+
 void ChestPanel::Close() {
   if (!open_ || Time::unscaledTime() - openedAt_ < kSettleSeconds) return;  // a tap that came too soon
   open_ = false;
@@ -117,6 +140,7 @@ void ChestPanel::DrawGifts(int count) {
 
 void ChestPanel::ShowGifts() {
   const int n = static_cast<int>(gifts_.size());
+  revealed_ = 0;  // each row waits for its turn (Update)
   if (card) card->sizeDelta.y = CardHeight(n);
   for (int i = 0; i < kMaxGifts; ++i) {
     Row& row = rows[i];
@@ -132,6 +156,7 @@ void ChestPanel::ShowGifts() {
     row.initial->text = g.icon.empty() ? g.name.substr(0, 1) : "";
     row.name->text = g.name;
     row.text->text = g.text;
+    if (row.group) row.group->alpha = 0.0f;
   }
 }
 
@@ -159,6 +184,7 @@ ChestPanel* ChestPanel::Build(World& world) {
   for (int i = 0; i < kMaxGifts; ++i) {
     Row& row = chest->rows[i];
     row.go = Element(world, card->tr(), "Gift", {0.5f, 0.5f}, {0, 0}, {540, kRowHeight});
+    row.group = row.go->AddComponent<CanvasGroup>();
     Fill(row.go, kRow, 26.0f);
     GameObject* badge = Element(world, row.go->tr(), "Badge", {0.0f, 0.5f}, {80, 0}, {110, 110});
     row.badge = Fill(badge, kHeal, 55.0f);

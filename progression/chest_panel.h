@@ -14,6 +14,7 @@
 #include "platform/scene/component.h"
 
 namespace platform {
+class CanvasGroup;
 class GameObject;
 class Text;
 class Image;
@@ -29,6 +30,11 @@ class ChestPanel : public platform::Component, public GiftPanel {
  public:
   static constexpr int kMaxGifts = 4;
   static constexpr float kSettleSeconds = 0.6f;  ///< s of real time before a tap closes the panel
+  // The gifts come out one by one, each with a chime a step higher (an
+  // evolution also gets its own moment), all before a tap can close the card.
+  static constexpr float kFirstReveal = 0.1f;  ///< s of real time after opening
+  static constexpr float kRevealStep = 0.12f;  ///< s between two gifts
+  static_assert(kFirstReveal + kRevealStep * (kMaxGifts - 1) < kSettleSeconds, "every gift shows before a tap closes");
 
   struct Gift {
     std::string name;        ///< "Heal", "Kunai", ...
@@ -49,6 +55,7 @@ class ChestPanel : public platform::Component, public GiftPanel {
     platform::Text* initial = nullptr;
     platform::Text* name = nullptr;
     platform::Text* text = nullptr;
+    platform::CanvasGroup* group = nullptr;  ///< fades the row in at its reveal
   };
   Row rows[kMaxGifts];
 
@@ -60,6 +67,9 @@ class ChestPanel : public platform::Component, public GiftPanel {
   bool isOpen() const { return open_; }
   const std::vector<Gift>& gifts() const { return gifts_; }
 
+  int revealed() const { return revealed_; }  ///< gifts shown so far
+
+  void Update() override;  ///< the reveal
   void OnDestroy() override;
 
   // The panel, hidden, on its own canvas above the HUD.
@@ -71,6 +81,7 @@ class ChestPanel : public platform::Component, public GiftPanel {
   std::vector<Gift> gifts_;
   std::vector<Info*> pool_;  ///< the offer pool, rebuilt for each gift
   bool open_ = false;
+  int revealed_ = 0;
   float openedAt_ = 0.0f;  ///< unscaled time the panel opened
 };
 

@@ -69,6 +69,17 @@ void Manager::LevelUp() {
   }
 }
 
+namespace {
+// The evolved weapon's own name, as its card announces it ("Becomes Blue Inferno"); else its name.
+std::string EvolvedName(const Info& info) {
+  static const std::string kBecomes = "Becomes ";
+  const std::vector<std::string>& lines = info.evolveInfo.infos;
+  if (!lines.empty() && lines[0].size() > kBecomes.size() && lines[0].compare(0, kBecomes.size(), kBecomes) == 0)
+    return lines[0].substr(kBecomes.size());
+  return info.itemName;
+}
+}  // namespace
+
 // The record keeps level 4: an evolution is not a level the offers count.
 void Manager::Evolve() {
   if (!max || evolved || !info || !info->canEvolve) return;
@@ -82,7 +93,7 @@ void Manager::Evolve() {
   // with the evolved weapon's name and icon.
   if (GameManager::instance && GameManager::instance->isGameStarted) {
     SoundManager::PlaySound(SoundType::Evolve, 1.0f, 1.0f);
-    if (UIManager::scr) UIManager::scr->EvolveMoment(info->itemName, info->evolutionIcon);
+    if (UIManager::scr) UIManager::scr->EvolveMoment(EvolvedName(*info), info->evolutionIcon);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "progression/chest_panel.h"
 #include "fixture/session_fixture.h"
 #include "platform/log/log.h"
+#include "platform/ui/ui_elements.h"
 #include "progression/info.h"
 #include "session/game_manager.h"
 #include "session/player.h"
@@ -42,7 +43,17 @@ TEST_F(ChestGiftTest, FourGiftsAreFourUpgradesFromTheOffers) {
     EXPECT_FALSE(g.icon.empty()) << g.name << " shows its icon";
   }
   EXPECT_EQ(OwnedLevels(roster), before + 4) << "each gift bought or raised one item";
-  StepSeconds(ChestPanel::kSettleSeconds + 0.05f);
+  // Revealed one by one: none at the opening, then a row at each step, all before the card may close.
+  EXPECT_EQ(panel.revealed(), 0);
+  EXPECT_EQ(panel.rows[0].group->alpha, 0.0f);
+  StepSeconds(ChestPanel::kFirstReveal + 0.02f);
+  EXPECT_EQ(panel.revealed(), 1);
+  StepSeconds(ChestPanel::kRevealStep);
+  EXPECT_EQ(panel.revealed(), 2);
+  EXPECT_EQ(panel.rows[3].group->alpha, 0.0f) << "the last still to come";
+  StepSeconds(ChestPanel::kSettleSeconds + 0.05f - ChestPanel::kFirstReveal - 0.02f - ChestPanel::kRevealStep);
+  EXPECT_EQ(panel.revealed(), 4);
+  for (const ChestPanel::Row& row : panel.rows) EXPECT_EQ(row.group->alpha, 1.0f);
   panel.Close();
   EXPECT_FALSE(GameManager::instance->pause);
 }

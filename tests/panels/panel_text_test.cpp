@@ -230,7 +230,7 @@ TEST_F(PanelTextTest, EveryPanelTextIsReadableAndInsideItsBoxOnASmallPhone) {
   for (const Panel& p : kPanels) {
     int states = 0;
     for (; p.open(*this, states); ++states) {
-      StepSeconds(0.4f);  // past the popups
+      StepSeconds(0.7f);  // past the popups and the chest's reveal
       CheckTexts(p.root(), std::string(p.name) + " state " + std::to_string(states));
     }
     EXPECT_GT(states, 0) << p.name;

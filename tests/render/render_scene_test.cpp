@@ -402,6 +402,27 @@ TEST(SdlAudioTest, MixesClipsAtTheirPitchAndFreesTheVoice) {
   EXPECT_EQ(audio.voicesPlaying(), 0);
 }
 
+// The music voice loops its clip, eases to the volume asked, and at volume 0
+// holds its place, so paused music goes on where it stopped.
+TEST(SdlAudioTest, MusicLoopsEasesInAndHoldsItsPlaceWhileSilent) {
+  SdlAudio audio;
+  audio.OpenManual(1000, 1);
+  AudioClip tune;
+  tune.sampleRate = 1000;
+  tune.samples.assign(300, 0.5f);
+  audio.SetMusic(&tune, 1.0f);
+  std::vector<float> out(1000, 0.0f);
+  audio.Mix(out.data(), 1000);  // a second: the tune three times and a bit
+  EXPECT_LT(out[10], out[400]) << "eases in";
+  EXPECT_GT(out[999], 0.3f) << "still playing after its end: it loops";
+  audio.SetMusic(&tune, 0.0f);
+  audio.Mix(out.data(), 1000);
+  EXPECT_NEAR(out[999], 0.0f, 1e-6f) << "silent";
+  audio.SetMusic(nullptr, 0.0f);
+  audio.Mix(out.data(), 100);
+  EXPECT_NEAR(out[50], 0.0f, 1e-6f);
+}
+
 TEST(PngTest, WritesAPngFile) {
   std::vector<std::uint8_t> rgba(4 * 4 * 4, 200);
   std::string path = ::testing::TempDir() + "tiny.png";

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -179,6 +181,28 @@ TEST(SoundBankTest, BuilderGivesEveryKindAShortAudibleClipInKindOrder) {
     }
   }
   EXPECT_EQ(&SoundBank::Get(), &SoundBank::Get()) << "synthesised once per process";
+}
+
+// For the ear: with SWARMFALL_LISTEN_DIR set, the music loops and the stings
+// are written there as WAV files (16-bit mono), to be heard or measured (sox).
+TEST(SoundBankTest, WritesTheMusicAndTheStingsForListening) {
+  const char* dir = std::getenv("SWARMFALL_LISTEN_DIR");
+  if (!dir || !*dir) GTEST_SKIP() << "set SWARMFALL_LISTEN_DIR to write the WAV files";
+  auto write = [&](const AudioClip& c) {
+    std::ofstream f(std::string(dir) + "/" + c.name + ".wav", std::ios::binary);
+    auto u32 = [&](std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+    const auto bytes = static_cast<std::uint32_t>(c.samples.size() * 2);
+    f.write("RIFF", 4), u32(36 + bytes), f.write("WAVEfmt ", 8), u32(16), u16(1), u16(1);
+    u32(static_cast<std::uint32_t>(c.sampleRate)), u32(static_cast<std::uint32_t>(c.sampleRate) * 2), u16(2), u16(16);
+    f.write("data", 4), u32(bytes);
+    for (float s : c.samples) u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::clamp(s, -1.0f, 1.0f) * 32767.0f)));
+    EXPECT_TRUE(f.good()) << c.name;
+  };
+  write(SoundBank::Get().PlayLoop());
+  write(SoundBank::Get().MenuLoop());
+  for (SoundType t : {SoundType::LevelUp, SoundType::Evolve, SoundType::BossArrives, SoundType::Win, SoundType::Lose})
+    write(SoundBank::Get().ClipsOf(t).front());
 }
 
 // The music loops: long enough not to tire, heard but with room for the
