@@ -99,6 +99,12 @@ void DailyRun::End() {
   shell.dailyStarted = false;
 }
 
+void DailyRun::BeforeSceneLoad() {
+  const ShellState& shell = ShellState::current();
+  if (shell.dailyStarted) End();
+  else if (!shell.dailyDate.empty()) Random::InitState(Seed(shell.dailyDate));
+}
+
 const SaveData* DailyRun::heldSave() {
   ShellState& shell = ShellState::current();
   if (shell.dailyDate.empty()) return nullptr;

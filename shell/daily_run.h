@@ -32,6 +32,9 @@ class DailyRun {
   static void Begin(const std::string& date);
   // Back to the player's own record (nothing when no daily run is on).
   static void End();
+  // Just before the game scene loads: a daily run that was played is over,
+  // one still to play starts from its seed.
+  static void BeforeSceneLoad();
   // The record a save writes while a daily run is on: the player's, held aside.
   static const SaveData* heldSave();
 };

@@ -72,6 +72,11 @@ void PanelManager::SettingsPanel() {
   Activate(PanelType::settings, true);
 }
 
+void PanelManager::RecordsPanel() {
+  DisableAll();
+  Activate(PanelType::records, true);
+}
+
 void PanelManager::DevPanel() {
   DisableAll();
   Activate(PanelType::dev, true);

@@ -23,6 +23,7 @@ class PanelManager : public platform::Component {
   void LosePanel();
   void SettingsPanel();
   void DevPanel();
+  void RecordsPanel();
   void NextScene();
   void StartGame();
   void ReloadScene();

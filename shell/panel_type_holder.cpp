@@ -12,6 +12,7 @@ const char* PanelTypeName(PanelType t) {
     case PanelType::coins: return "coins";
     case PanelType::settings: return "settings";
     case PanelType::dev: return "dev";
+    case PanelType::records: return "records";
   }
   return "?";
 }

@@ -10,6 +10,7 @@
 #include "progression/info.h"
 #include "session/game_manager.h"
 #include "session/player.h"
+#include "shell/records.h"
 #include "weapons/manager.h"
 #include "weapons/weapon_manager.h"
 
@@ -49,6 +50,12 @@ void RunResults::Refresh() {
     std::snprintf(buf, sizeof buf, "%d", Player::scr ? Player::scr->level + 1 : 1);
     level->text = buf;
   }
+  const Records::Fell& fell = Records::LastFell();
+  const bool fellTime = fell.daily || (fell.kinds & ((1u << Records::BestTime) | (1u << Records::FastestWin))) != 0;
+  const bool shownBest[3] = {fellTime, (fell.kinds & (1u << Records::MostKills)) != 0,
+                             (fell.kinds & (1u << Records::HighestLevel)) != 0};
+  for (std::size_t i = 0; i < newBest.size(); ++i)
+    if (newBest[i]) newBest[i]->SetActive(shownBest[i]);
   // The owned weapons by damage dealt, best first (ties keep the order of purchase).
   struct Dealt {
     const Manager* m;

@@ -32,6 +32,9 @@ class RunResults : public platform::Component {
   platform::Text* level = nullptr;  ///< the player's level, from 1
   platform::GameObject* noWeapons = nullptr;  ///< "NO DAMAGE DEALT" when no weapon hit anything
   std::array<Row, kTopWeapons> rows{};
+  // "NEW BEST" over the time, kills and level tiles: shown when the run broke
+  // that record (the time: the level's best time or its fastest win, or the day's best).
+  std::array<platform::GameObject*, 3> newBest{};
 
   void Refresh();
   void OnEnable() override { Refresh(); }

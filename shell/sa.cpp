@@ -140,7 +140,7 @@ void SA::ReloadScene(int sceneIndex) {
   FadeScript::StartFade(true, [sceneIndex] {
     EventScript::NextScene();  // the interstitial on the way, placed by the last level's result
     // A daily run that was played is over: the menu is the player's own game again.
-    if (ShellState::current().dailyStarted) DailyRun::End();
+    DailyRun::BeforeSceneLoad();
     LoadScene(sceneIndex);
   });
 }

@@ -14,6 +14,7 @@
 #include "world/animation_popup.h"
 #include "session/button_click.h"
 #include "world/canvas_modifier.h"
+#include "shell/daily_menu.h"
 #include "shell/dev_panel_builder.h"
 #include "shell/disable_on_release.h"
 #include "shell/fade_script.h"
@@ -25,6 +26,7 @@
 #include "world/panel_safe_area.h"
 #include "shell/panel_type_holder.h"
 #include "shell/player_settings.h"
+#include "shell/records_panel.h"
 #include "shell/run_results.h"
 #include "shell/sa.h"
 #include "shell/saved_run_text.h"
@@ -158,16 +160,33 @@ void BuildMenu(World& world, Transform* canvas, PanelManager* pm, ShellPanels& o
   out.menu = PanelRoot(world, canvas, "MenuPanel", PanelType::menu);
   Fill(out.menu, kNight.WithAlpha(0.55f), 0.0f, true);
   Transform* area = SafeArea(world, out.menu);
+  auto* face = out.menu->AddComponent<DailyMenu>();
   Label(Element(world, area, "Title", {0.5f, 0.7f}, {0, 0}, {680, 170}), "SWARMFALL", 112.0f, kGold, TextType::t1);
-  Label(Element(world, area, "Tagline", {0.5f, 0.7f}, {0, -110}, {620, 56}), "SURVIVE THE HORDE", 38.0f, kSoft,
-        TextType::t2);
+  face->tagline = Label(Element(world, area, "Tagline", {0.5f, 0.7f}, {0, -110}, {620, 56}), "SURVIVE THE HORDE", 38.0f,
+                        kSoft, TextType::t2);
   out.start = Control(world, area, "btn_start", "START", {0.5f, 0.34f}, {540, 160}, kGreen, [pm] { pm->StartGame(); },
                       true);
+  face->start = out.start->gameObject()->GetComponentInChildren<Text>();
+  // The day's run and the records, side by side above the start.
+  ButtonClick* daily = Control(world, area, "btn_daily", "DAILY", {0.5f, 0.46f}, {262, 96}, kBlue,
+                               [] { DailyMenu::Toggle(); }, true);
+  daily->gameObject()->GetComponent<UIRect>()->anchoredPosition = {-139, 0};
+  face->daily = daily->gameObject()->GetComponentInChildren<Text>();
+  ButtonClick* records = Control(world, area, "btn_records", "RECORDS", {0.5f, 0.46f}, {262, 96}, kViolet,
+                                 [pm] { pm->RecordsPanel(); }, false);
+  records->gameObject()->GetComponent<UIRect>()->anchoredPosition = {139, 0};
+  // Where the note of a saved run goes (a daily run has none): the day's best.
+  face->bestPill = Element(world, area, "DailyBest", {0.5f, 0.7f}, {0, -185}, {600, 60}, false);
+  Fill(face->bestPill, Color{0, 0, 0, 0.45f}, 30.0f);
+  GameObject* best = FullScreen(world, face->bestPill->tr(), "Label");
+  best->GetComponent<UIRect>()->sizeDelta = {-40, -8};
+  face->best = Label(best, "", 30.0f, kGold, TextType::t2);
   Control(world, area, "btn_settings", "SETTINGS", {0.5f, 0.22f}, {360, 96}, kGrey, [pm] { pm->SettingsPanel(); },
           false);
   ButtonClick* dev = Control(world, area, "btn_dev", "DEV", {0.5f, 0.135f}, {220, 80}, kGrey, [pm] { pm->DevPanel(); },
                              false);
   dev->gameObject()->AddComponent<DisableOnRelease>();
+  face->Refresh();
 }
 
 // The menu's coins group: the note about a saved run that goes on.
@@ -191,22 +210,29 @@ void BuildLevel(World& world, Transform* canvas, ShellPanels& out) {
 }
 
 // A figure of the run: its value large over a small label, on a darker tile.
-Text* StatTile(World& world, Transform* card, const char* name, const char* label, float x) {
+Text* StatTile(World& world, Transform* card, const char* name, const char* label, float x,
+               GameObject** newBest = nullptr) {
   GameObject* tile = Element(world, card, name, {0.5f, 1.0f}, {x, -300}, {180, 120});
   Fill(tile, Color{0, 0, 0, 0.28f}, 22.0f);
   Text* value = Label(Element(world, tile->tr(), "Value", {0.5f, 1.0f}, {0, -42}, {170, 60}), "", 44.0f,
                       Color::white(), TextType::t1);
   value->text.reserve(24);  // set on every showing without a new buffer
   Label(Element(world, tile->tr(), "Label", {0.5f, 0.0f}, {0, 24}, {170, 34}), label, 26.0f, kSoft, TextType::t2);
+  if (newBest) {
+    // A gold ribbon over the tile's top edge when the run broke this record.
+    *newBest = Element(world, tile->tr(), "NewBest", {0.5f, 1.0f}, {0, 12}, {150, 36}, false);
+    Fill(*newBest, kGold, 18.0f);
+    Label(FullScreen(world, (*newBest)->tr(), "Label"), "NEW BEST", 24.0f, kNight, TextType::t2)->outline = false;
+  }
   return value;
 }
 
 // The run's results: time, kills and level, then the three weapons that dealt the most.
 void BuildResults(World& world, Transform* card) {
   auto* results = card->gameObject()->AddComponent<RunResults>();
-  results->time = StatTile(world, card, "TimeTile", "TIME", -195);
-  results->kills = StatTile(world, card, "KillsTile", "KILLS", 0);
-  results->level = StatTile(world, card, "LevelTile", "LEVEL", 195);
+  results->time = StatTile(world, card, "TimeTile", "TIME", -195, &results->newBest[0]);
+  results->kills = StatTile(world, card, "KillsTile", "KILLS", 0, &results->newBest[1]);
+  results->level = StatTile(world, card, "LevelTile", "LEVEL", 195, &results->newBest[2]);
   Label(Element(world, card, "TopWeapons", {0.5f, 1.0f}, {0, -405}, {560, 40}), "TOP WEAPONS", 28.0f, kGold,
         TextType::t2);
   results->noWeapons = Element(world, card, "NoDamage", {0.5f, 1.0f}, {0, -470}, {560, 60}, false);
@@ -318,6 +344,65 @@ void BuildSettings(World& world, Transform* canvas, PanelManager* pm, ShellPanel
   back->gameObject()->GetComponent<UIRect>()->anchoredPosition = {0, 95};
 }
 
+// One line of the records' table: a level's number, then its four records.
+RecordsPanel::Row RecordsRow(World& world, Transform* card, float y, bool header) {
+  RecordsPanel::Row row;
+  row.go = Element(world, card, header ? "RecordsHeader" : "RecordsRow", {0.5f, 1.0f}, {0, y}, {572, 60}, !header);
+  if (!header) Fill(row.go, Color{0, 0, 0, 0.28f}, 16.0f);
+  struct Column {
+    Text* RecordsPanel::Row::*text;
+    float x, width;
+    const char* title;
+  };
+  static constexpr Column kColumns[] = {{&RecordsPanel::Row::level, -236, 88, "LEVEL"},
+                                        {&RecordsPanel::Row::time, -118, 140, "TIME"},
+                                        {&RecordsPanel::Row::win, 28, 150, "FASTEST WIN"},
+                                        {&RecordsPanel::Row::kills, 164, 118, "KILLS"},
+                                        {&RecordsPanel::Row::playerLevel, 250, 60, "LV"}};
+  for (const Column& c : kColumns) {
+    GameObject* cell = Element(world, row.go->tr(), "Cell", {0.5f, 0.5f}, {c.x, 0}, {c.width, 48});
+    Text* t = Label(cell, header ? c.title : "", header ? 22.0f : 28.0f, header ? kGold : Color::white(), TextType::t2);
+    t->text.reserve(24);
+    row.*c.text = t;
+  }
+  row.go->SetActive(true);
+  return row;
+}
+
+void BuildRecords(World& world, Transform* canvas, PanelManager* pm, ShellPanels& out) {
+  out.records = PanelRoot(world, canvas, "RecordsPanel", PanelType::records);
+  Fill(out.records, kNight.WithAlpha(0.9f), 0.0f, true);
+  Transform* card = Card(world, SafeArea(world, out.records), {620, 1060}, kCard);
+  auto* panel = out.records->AddComponent<RecordsPanel>();
+  Label(Element(world, card, "Header", {0.5f, 1.0f}, {0, -84}, {540, 100}), "RECORDS", 72.0f, kGold, TextType::t1);
+  // The totals over every run: five small tiles.
+  static constexpr const char* kTotals[RecordsPanel::kTotals] = {"RUNS", "KILLS", "BOSSES", "EVOLVED", "PLAYED"};
+  for (int i = 0; i < RecordsPanel::kTotals; ++i) {
+    GameObject* tile = Element(world, card, "TotalTile", {0.5f, 1.0f}, {-232.0f + 116.0f * static_cast<float>(i), -200},
+                               {108, 96});
+    Fill(tile, Color{0, 0, 0, 0.28f}, 18.0f);
+    Text* value = Label(Element(world, tile->tr(), "Value", {0.5f, 1.0f}, {0, -34}, {100, 44}), "", 32.0f,
+                        Color::white(), TextType::t1);
+    value->text.reserve(24);
+    panel->totals[static_cast<std::size_t>(i)] = value;
+    Label(Element(world, tile->tr(), "Label", {0.5f, 0.0f}, {0, 20}, {100, 28}), kTotals[i], 20.0f, kSoft, TextType::t2);
+  }
+  RecordsRow(world, card, -290, true);
+  for (int i = 0; i < RecordsPanel::kRows; ++i)
+    panel->rows[static_cast<std::size_t>(i)] = RecordsRow(world, card, -346.0f - 68.0f * static_cast<float>(i), false);
+  panel->none = Element(world, card, "NoRecords", {0.5f, 1.0f}, {0, -420}, {560, 120}, false);
+  Label(panel->none, "NO RECORDS YET\nFINISH A LEVEL TO SET ONE", 30.0f, kSoft, TextType::t2);
+  GameObject* daily = Element(world, card, "DailyBest", {0.5f, 0.0f}, {0, 200}, {572, 60});
+  Fill(daily, kBlue.WithAlpha(0.35f), 30.0f);
+  GameObject* dailyText = FullScreen(world, daily->tr(), "Label");
+  dailyText->GetComponent<UIRect>()->sizeDelta = {-36, -8};
+  panel->daily = Label(dailyText, "", 26.0f, Color::white(), TextType::t2);
+  panel->daily->text.reserve(64);
+  ButtonClick* back = Control(world, card, "btn_records_back", "BACK", {0.5f, 0.0f}, {400, 110}, kOrange,
+                              [pm] { pm->MenuPanel(); }, false);
+  back->gameObject()->GetComponent<UIRect>()->anchoredPosition = {0, 95};
+}
+
 void BuildDev(World& world, Transform* canvas, PanelManager* pm, ShellPanels& out) {
   out.dev = PanelRoot(world, canvas, "DevPanel", PanelType::dev);
   Fill(out.dev, kNight.WithAlpha(0.9f), 0.0f, true);
@@ -373,6 +458,7 @@ ShellPanels BuildShellPanels(World& world) {
   BuildEnd(world, canvas, true, out.manager, out);
   BuildEnd(world, canvas, false, out.manager, out);
   BuildSettings(world, canvas, out.manager, out);
+  BuildRecords(world, canvas, out.manager, out);
   BuildDev(world, canvas, out.manager, out);
   out.fade = Fade(world);
   return out;

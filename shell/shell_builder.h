@@ -8,7 +8,7 @@
 //      the backdrop on top of it (LoadBlackImage, shown only for style black)
 //   3. the fade canvas (FadeScript), above everything
 // Scene 1 (BuildShellPanels): the panel canvas with PanelManager and the
-// panels menu, level, game, win, lose, settings and dev (all hidden until the
+// panels menu, level, game, win, lose, settings, records and dev (all hidden until the
 // manager shows the menu), then the scene's fade canvas. The controls a
 // script or the autopilot looks for are named "btn_start", "btn_next" and
 // "btn_retry".
@@ -40,6 +40,7 @@ struct ShellPanels {
   platform::GameObject* win = nullptr;
   platform::GameObject* lose = nullptr;
   platform::GameObject* settings = nullptr;
+  platform::GameObject* records = nullptr;
   platform::GameObject* dev = nullptr;
   ButtonClick* start = nullptr;
   ButtonClick* next = nullptr;

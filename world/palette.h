@@ -15,5 +15,7 @@ constexpr platform::Color kGreen = platform::ui_builder::kGreen;
 constexpr platform::Color kOrange = platform::Color::Hex(0xF2883A);
 constexpr platform::Color kGrey = platform::ui_builder::kGrey;
 constexpr platform::Color kSoft = platform::ui_builder::kSoft;
+constexpr platform::Color kBlue = platform::Color::Hex(0x3A8FD9);    ///< the daily run's controls
+constexpr platform::Color kViolet = platform::Color::Hex(0x8A5CE6);  ///< the records' controls
 
 }  // namespace swarmfall::palette

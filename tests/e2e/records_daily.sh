@@ -38,6 +38,13 @@ flat "$save/records.json" | grep -qF '"daily":[{"date":"2027-01-02"' || { cat "$
 [ -s "$save/records/daily-2027-01-02.replay" ] || fail "the day's best keeps no replay"
 "$game" --headless --replay "$save/records/daily-2027-01-02.replay" > "$data/replayed.json" || fail "the day's replay does not play back"
 
+# The menu's DAILY control plays today's run the same way: the save's level stays, the day's best is kept.
+"$game" --headless --input-script "$(dirname "$0")/../../tools/input/daily.txt" --data-dir "$save" \
+  --report "$data/menu-daily.json"
+flat "$data/menu-daily.json" | grep -qF '"saveFile":{"privacyPolicyAccepted":true,"level":1,"playerLevel":0' ||
+  { cat "$data/menu-daily.json"; fail "the menu's daily run touched the save's progress"; }
+flat "$save/records.json" | grep -qF "\"date\":\"$(date -u +%F)\"" || { cat "$save/records.json"; fail "no best for today"; }
+
 # A broken records file: moved aside, said, and the next run keeps records again.
 printf '{"version": 1, "levels": [' > "$save/records.json"
 "$game" --headless --player still --seed 7 --data-dir "$save" --verbose --report "$data/after.json" \

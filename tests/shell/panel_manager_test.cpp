@@ -20,6 +20,7 @@
 #include "shell/panel_type_holder.h"
 #include "shell/sa.h"
 #include "shell/shell_builder.h"
+#include "shell/shell_state.h"
 
 using namespace platform;
 using namespace swarmfall;
@@ -60,8 +61,32 @@ TEST_F(PanelManagerTest, SceneStartShowsTheMenuAndWarnsAboutTheMissingCoinsGroup
   EXPECT_EQ(CountLogged("SA: Panel not found: coins"), 1);
   EXPECT_TRUE(Shown(panels.menu));
   EXPECT_TRUE(Shown(panels.level));
-  for (GameObject* p : {panels.game, panels.win, panels.lose, panels.settings, panels.dev}) EXPECT_FALSE(Shown(p));
-  EXPECT_EQ(PanelManager::manager->panels().size(), 7u) << "hidden panels are found too";
+  for (GameObject* p : {panels.game, panels.win, panels.lose, panels.settings, panels.records, panels.dev})
+    EXPECT_FALSE(Shown(p));
+  EXPECT_EQ(PanelManager::manager->panels().size(), 8u) << "hidden panels are found too";
+}
+
+TEST_F(PanelManagerTest, RecordsOpenFromTheMenuAndTheMenuShowsADailyRunReadyToPlay) {
+  ToMenu(0);
+  Tap(CentreOf("btn_records"));
+  StepSeconds(0.5f);
+  EXPECT_TRUE(Shown(panels.records));
+  EXPECT_FALSE(Shown(panels.menu));
+  EXPECT_EQ(world->Find("NoRecords")->activeSelf(), true) << "no level finished yet";
+  Tap(CentreOf("btn_records_back"));
+  StepSeconds(0.5f);
+  EXPECT_TRUE(Shown(panels.menu));
+  EXPECT_FALSE(Shown(panels.records));
+
+  auto label = [this](const char* control) { return world->Find(control)->GetComponentInChildren<Text>()->text; };
+  EXPECT_EQ(label("btn_start"), "START");
+  EXPECT_EQ(label("btn_daily"), "DAILY");
+  ShellState::current().dailyDate = "2027-01-02";  // as the DAILY control leaves it for the next scene
+  panels.manager->MenuPanel();
+  EXPECT_EQ(label("btn_start"), "PLAY DAILY");
+  EXPECT_EQ(label("btn_daily"), "BACK");
+  EXPECT_EQ(TextOf("Tagline"), "DAILY RUN  2 JAN 2027");
+  ShellState::current().dailyDate.clear();
 }
 
 TEST_F(PanelManagerTest, EachOperationSwitchesItsGroups) {
