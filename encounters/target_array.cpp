@@ -46,6 +46,17 @@ std::int32_t TargetArray::Acquire() {
   return slot;
 }
 
+void TargetArray::Reserve(std::size_t arrays) {
+  Pool& p = ThePool();
+  p.buffers.reserve(arrays);
+  p.free.reserve(arrays);
+  while (p.buffers.size() < arrays) {
+    p.free.push_back(static_cast<std::int32_t>(p.buffers.size()));
+    p.buffers.emplace_back();
+    p.buffers.back().items.reserve(kBufferCapacity);
+  }
+}
+
 std::vector<Damageable*>& TargetArray::Items(std::int32_t slot) {
   return ThePool().buffers[static_cast<std::size_t>(slot)].items;
 }

@@ -37,6 +37,9 @@ class TargetArray {
     fill(Items(a.slot_));
     return a;
   }
+  // Makes buffers until the pool holds `arrays`, so that many arrays held at
+  // once never make one in play.
+  static void Reserve(std::size_t arrays);
   static std::size_t pooledBuffers();  ///< buffers ever made (for tests and benchmarks)
 
  private:

@@ -189,6 +189,7 @@ constexpr Vector2 kCardSize{620, 240};
 constexpr float kCardStep = 291.0f;       ///< between card centres
 constexpr float kCardTopY = 216.0f;       ///< the first card's centre above the screen's middle
 constexpr float kMinText = 24.0f;         ///< the smallest text a card sets
+constexpr std::size_t kCardTextRoom = 256;  ///< characters a card's texts and picture names hold before they grow
 constexpr float kWellSize = 140.0f;
 constexpr Vector2 kWellAt{22, -22};       ///< the icon well's top left corner
 constexpr float kTextLeft = 186.0f;       ///< the text column's left edge
@@ -281,6 +282,11 @@ UpgradeButton* BuildCard(World& world, Transform* parent, Upgrades& upgrades, in
   b->info = Write(Element(world, go->tr(), "Info", {0, 1}, {kTextLeft + textWidth * 0.5f, -151}, {textWidth, 150}), "",
                   27.0f, kSoft, TextAlign::UpperLeft);
   b->info->minSize = kMinText;
+  // A level-up refills these in place: room for the longest offer, so no draw grows them.
+  b->title->text.reserve(kCardTextRoom);
+  b->info->text.reserve(kCardTextRoom);
+  b->icon->sprite.reserve(kCardTextRoom);
+  b->evoIcon->sprite.reserve(kCardTextRoom);
   BuildStars(world, go->tr(), *b);
   BuildHeader(world, go->tr(), *b);
   go->AddComponent<AnimationPopup>();

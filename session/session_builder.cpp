@@ -278,6 +278,7 @@ void BuildBanner(World& world, Transform* hud, UIManager& ui) {
   group->interactable = false;
   AddImage(banner, Color{0.55f, 0.05f, 0.05f, 0.75f}, 18.0f);
   ui.inComingText = AddText(banner, "", 40.0f, Color{1.0f, 0.92f, 0.5f, 1.0f});
+  ui.inComingText->text.reserve(64);  // a wave's warning is set in play
   ui.inComingText->autoSize = true;
   ui.inComing = banner->AddComponent<ClipPlayer>();
   ui.inComing->AddClip("InComing", 2.5f, [group](float t) {

@@ -31,6 +31,7 @@ namespace swarmfall {
 namespace {
 
 constexpr std::size_t kQueryReserve = 1024;  ///< colliders a query holds before its lists grow
+constexpr std::size_t kTargetArraysBesideInstances = 16;  ///< target arrays held by others than weapon instances
 
 std::uint32_t DamageableMask() {
   const GameManager* gm = GameManager::instance;
@@ -111,6 +112,11 @@ void WeaponManager::Init() {
       ++index;
   }
   ReserveFlightRoom();
+  // Every instance may hold an area's targets at once, and the roster's own list besides.
+  std::size_t holders = kTargetArraysBesideInstances;
+  for (Manager* m : weapons)
+    if (m) holders += m->allPrefs.size();
+  TargetArray::Reserve(holders);
   if (Player::scr && Player::scr->tr) transform()->SetPosition(Player::scr->tr->position());
 }
 
