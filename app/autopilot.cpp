@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/math/mathf.h"
 #include "encounters/boss.h"
 #include "encounters/chest.h"
 #include "encounters/collectable_bomb.h"
@@ -263,7 +264,7 @@ Vector2 Autopilot::Steer(Vector3 self) const {
     if (m > 1.0f) v = v / m;
     return {v.x, v.z};
   }
-  if (m < 1e-2f) v = {std::cos(wander_), 0, std::sin(wander_)};
+  if (m < 1e-2f) v = {platform::Mathf::Cos(wander_), 0, platform::Mathf::Sin(wander_)};
   const Vector3 n = v.normalized();
   return {n.x, n.z};
 }

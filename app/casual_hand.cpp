@@ -1,3 +1,4 @@
+#include "platform/math/mathf.h"
 #include "app/casual_hand.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ Vector2 CasualHand::Move(Vector2 wish, float dt) {
   next_ = (next_ + 1) % kHistory;
   if (clock_ >= nextLook_) Look();
   drift_ += (driftGoal_ - drift_) * std::min(1.0f, dt * 2.0f);
-  const float c = std::cos(drift_), s = std::sin(drift_);
+  const float c = platform::Mathf::Cos(drift_), s = platform::Mathf::Sin(drift_);
   // A short wish (a slow step, holding still) stays short; a full one reaches tilt_.
   const float length = std::min(aim_.magnitude(), 1.0f) * tilt_;
   Vector2 goal = Vector2{aim_.x * c - aim_.y * s, aim_.x * s + aim_.y * c};

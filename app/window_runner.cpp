@@ -11,10 +11,12 @@
 
 #ifdef SWARMFALL_HAS_WINDOW
 #include "app/game_app.h"
+#include "app/replay_file.h"
 #include "platform/audio/audio.h"
 #include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/storage/storage.h"
 #include "platform/time/process_clock.h"
 #include "platform/ui/screen.h"
 #include "world/palette.h"
@@ -97,11 +99,21 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* swarmfall_page_state() {
 
 bool RunWindow(const RunOptions& o, int& exitCode) {
   const bool shotOnly = !o.screenshot.empty();
+  const bool watching = !o.replay.empty();
   Window window;
   Window::Options wo;
-  wo.title = "Swarmfall";
+  wo.title = watching ? "Swarmfall replay: Space pauses, 1 2 4 set the speed, Escape leaves" : "Swarmfall";
   wo.width = o.width;
   wo.height = o.height;
+  // A replay is watched on a screen the size it was played on (the game read that size).
+  std::vector<std::uint8_t> replayBytes;
+  ReplayFile replayFile;
+  if (watching && Storage::ReadAll(o.replay, replayBytes, ReplayFile::kMaxFileBytes) &&
+      ReplayFile::Decode(replayBytes.data(), replayBytes.size(), replayFile) == ReplayFile::Error::None &&
+      !replayFile.frames.empty()) {
+    wo.width = replayFile.frames.front().screenWidth;
+    wo.height = replayFile.frames.front().screenHeight;
+  }
   // A screenshot needs no visible window: hidden under a display, offscreen
   // surface without one (and always offscreen for --headless).
   wo.display = !shotOnly ? Window::Display::Screen : (o.headless ? Window::Display::Offscreen : Window::Display::Hidden);
@@ -138,6 +150,8 @@ bool RunWindow(const RunOptions& o, int& exitCode) {
   }
 
   RunOptions run = o;
+  // Every run played at the window is kept among the last few in replays/.
+  run.keepRecentReplays = !shotOnly && !watching;
   FrameHooks hooks;
   // A person plays the window; the runner only works the panels for a
   // scripted or autopiloted run (a screenshot of a level in play: --autopilot).
@@ -188,16 +202,48 @@ bool RunWindow(const RunOptions& o, int& exitCode) {
   }
   hooks.quit = [&] { return window.shouldQuit(); };
   bool shotWritten = false;
-  hooks.present = [&](long frame, bool lastFrame, RunReport& report) -> float {
-    // A late shot steps the long run-up undrawn, as a headless run would; the
-    // first frame is still drawn (the start-up figures) and the tail settles
-    // what looks keep from frame to frame (trails) before the picture.
-    if (shotOnly && o.drawLast > 0 && frame > 0 && frame < o.frames - o.drawLast) return -1.0f;
+  auto draw = [&] {
     renderer.BeginFrame(window.pixelWidth(), window.pixelHeight());
     renderer.DrawWorld(*World::current());
     // The game draws its own floating joystick; the window's stays undrawn.
     renderer.DrawUi(*World::current(), nullptr);
     renderer.EndFrame();
+  };
+  if (watching) {
+    // The window's keys steer the watching, never the game (it reads the
+    // recorded input): Space pauses (the frame stays drawn), 1, 2 and 4 set
+    // the speed (a frame in 2 or 4 drawn), Escape or closing leaves.
+    int speed = 1;
+    long stepped = 0;
+    bool paused = false;
+    auto keys = [&]() -> bool {
+      Input::NewFrame();
+      window.PollEvents();
+      if (window.shouldQuit() || Input::GetKeyDown(Key::Escape) || Input::GetKeyDown(Key::Back)) return false;
+      if (Input::GetKeyDown(Key::Space)) paused = !paused;
+      if (Input::GetKeyDown(Key::Digit1) || Input::GetKeyDown(Key::Keypad1)) speed = 1;
+      if (Input::GetKeyDown(Key::Digit2) || Input::GetKeyDown(Key::Keypad2)) speed = 2;
+      if (Input::GetKeyDown(Key::Digit4) || Input::GetKeyDown(Key::Keypad4)) speed = 4;
+      return true;
+    };
+    hooks.watch = [&, keys](bool& show) {
+      if (!keys()) return false;
+      while (paused) {
+        draw();
+        window.Swap();
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        if (!keys()) return false;
+      }
+      show = ++stepped % speed == 0;
+      return true;
+    };
+  }
+  hooks.present = [&](long frame, bool lastFrame, RunReport& report) -> float {
+    // A late shot steps the long run-up undrawn, as a headless run would; the
+    // first frame is still drawn (the start-up figures) and the tail settles
+    // what looks keep from frame to frame (trails) before the picture.
+    if (shotOnly && o.drawLast > 0 && frame > 0 && frame < o.frames - o.drawLast) return -1.0f;
+    draw();
     const RenderStats& s = renderer.stats();
     report.hasRender = true;
     report.drawCalls = s.drawCalls;

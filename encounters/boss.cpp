@@ -153,7 +153,7 @@ Routine Boss::ActivateRoutine() {
     float angle = 0.0f;
     for (int i = 0; i < count; ++i) {
       const float rad = angle * Mathf::Deg2Rad;
-      PutAWall(Vector3(center.x + std::sin(rad) * half, y, center.z + std::cos(rad) * half));
+      PutAWall(Vector3(center.x + platform::Mathf::Sin(rad) * half, y, center.z + platform::Mathf::Cos(rad) * half));
       angle += 360.0f / static_cast<float>(count);
       if (i % kBatch == 0) co_await NextFrame{};
     }

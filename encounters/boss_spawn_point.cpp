@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/math/mathf.h"
 #include "encounters/boss.h"
 #include "platform/render/visual.h"
 #include "platform/scene/game_object.h"
@@ -81,7 +82,7 @@ void BossSpawnPoint::Show(bool b) {
 void BossSpawnPoint::Update() {
   if (!spawnPoint || !spawnPoint->activeSelf()) return;
   pulse_ += Time::deltaTime();
-  const float s = 1.0f + 0.12f * std::sin(pulse_ * 4.0f);
+  const float s = 1.0f + 0.12f * platform::Mathf::Sin(pulse_ * 4.0f);
   spawnPoint->tr()->localScale = Vector3(s, 1.0f, s);
 }
 

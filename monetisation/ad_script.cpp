@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/math/mathf.h"
 #include "monetisation/ad_text.h"
 #include "monetisation/event_script.h"
 #include "monetisation/operator_config.h"
@@ -54,7 +55,7 @@ void AdScript::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
-float AdScript::RetryDelay(int attempt) { return std::pow(2.0f, static_cast<float>(std::min(6, attempt))); }
+float AdScript::RetryDelay(int attempt) { return platform::Mathf::Pow(2.0f, static_cast<float>(std::min(6, attempt))); }
 
 void AdScript::Load(AdFormat format) {
   if (AdNetwork* n = Ads::network())

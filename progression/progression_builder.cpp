@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/math/mathf.h"
 #include "encounters/hit_sources.h"
 #include "platform/animation/clip_player.h"
 #include "platform/resources/resources.h"
@@ -203,7 +204,7 @@ void AddStarClips(GameObject* star, Image* img) {
   clips->unscaledTime = true;
   clips->AddClip("StarIdle", 0.01f, [img](float) { img->color = kGold; });
   clips->AddClip("StarFade", 3600.0f, [img](float t) {
-    const float a = 0.3f + 0.7f * std::fabs(std::cos(t * 3.14159265f / 0.9f));
+    const float a = 0.3f + 0.7f * std::fabs(platform::Mathf::Cos(t * 3.14159265f / 0.9f));
     img->color = kGold.WithAlpha(a);
   });
 }

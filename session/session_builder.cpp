@@ -188,8 +188,8 @@ void BuildCameraRig(World& world, GameManager& gm, Player& player, SessionScene&
   // High enough that a phone's width shows about twenty units of ground, tilted
   // so the horde reads as bodies rather than dots.
   const Vector3 normalOffset{0, 33, -18}, bossOffset{0, 50, -27};
-  const float normalPitch = Mathf::Rad2Deg * std::atan2(normalOffset.y, -normalOffset.z);
-  const float bossPitch = Mathf::Rad2Deg * std::atan2(bossOffset.y, -bossOffset.z);
+  const float normalPitch = Mathf::Rad2Deg * platform::Mathf::Atan2(normalOffset.y, -normalOffset.z);
+  const float bossPitch = Mathf::Rad2Deg * platform::Mathf::Atan2(bossOffset.y, -bossOffset.z);
   gm.normalCam = BuildVirtualCamera(world, "NormalCam", player.tr, normalOffset, normalPitch, 42.0f, true);
   gm.bossCam = BuildVirtualCamera(world, "BossCam", player.tr, bossOffset, bossPitch, 46.0f, false);
   out.brain->cameras = {gm.normalCam, gm.bossCam};

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/math/mathf.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
@@ -57,7 +58,7 @@ void BuildFortress(World& world, Sumo* s, float across, WeaponLook bubble, Weapo
   block.rgb = 0xFFC83C;
   for (int i = 0; i < kBattlements; ++i) {
     const float a = 6.2831853f * static_cast<float>(i) / kBattlements;
-    block.offset = Vector3{0.5f * across * std::cos(a), 0.12f, 0.5f * across * std::sin(a)};
+    block.offset = Vector3{0.5f * across * platform::Mathf::Cos(a), 0.12f, 0.5f * across * platform::Mathf::Sin(a)};
     block.euler = Vector3{0, -a * 57.29578f, 0};
     AddWeaponShape(world, crown, "Battlement", block);
   }

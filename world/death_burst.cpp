@@ -63,7 +63,7 @@ void DeathBurst::Pose() {
     const float r = kOutSpeed * slow * t_;
     const float y = std::max(0.08f, kStartHeight + kUpSpeed * slow * t_ - 0.5f * kGravity * t_ * t_);
     Transform* str = s->transform();
-    str->localPosition = Vector3{std::sin(a) * r, y, std::cos(a) * r};
+    str->localPosition = Vector3{platform::Mathf::Sin(a) * r, y, platform::Mathf::Cos(a) * r};
     str->localRotation = Quaternion::Euler(540.0f * t_ + 30.0f * i, 360.0f * t_, 0.0f);
     const float size = kShardSize * (1.0f - k * k);
     s->size = Vector3{size, size, size};

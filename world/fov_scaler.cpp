@@ -13,11 +13,11 @@ namespace swarmfall {
 float FOVScaler::VerticalFov(float horizontalFov, float aspect, float defaultAspect) {
   float used = aspect <= defaultAspect ? aspect : defaultAspect;
   float halfH = horizontalFov * 0.5f * Mathf::Deg2Rad;
-  return 2.0f * std::atan(std::tan(halfH) / used) * Mathf::Rad2Deg;
+  return 2.0f * platform::Mathf::Atan(platform::Mathf::Tan(halfH) / used) * Mathf::Rad2Deg;
 }
 
 float FOVScaler::HorizontalFov(float verticalFov, float aspect) {
-  return 2.0f * std::atan(std::tan(verticalFov * 0.5f * Mathf::Deg2Rad) * aspect) * Mathf::Rad2Deg;
+  return 2.0f * platform::Mathf::Atan(platform::Mathf::Tan(verticalFov * 0.5f * Mathf::Deg2Rad) * aspect) * Mathf::Rad2Deg;
 }
 
 void FOVScaler::LateUpdate() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/math/mathf.h"
 #include "platform/camera/camera.h"
 #include "platform/scene/game_object.h"
 #include "platform/time/time.h"
@@ -29,10 +30,10 @@ void ScreenShake::LateUpdate() {
     return;
   }
   const float t = Time::unscaledTime();
-  Vector3 wobble{std::sin(t * 61.0f) + 0.5f * std::sin(t * 97.0f), 0.0f,
-                 std::cos(t * 53.0f) + 0.5f * std::sin(t * 89.0f)};
+  Vector3 wobble{platform::Mathf::Sin(t * 61.0f) + 0.5f * platform::Mathf::Sin(t * 97.0f), 0.0f,
+                 platform::Mathf::Cos(t * 53.0f) + 0.5f * platform::Mathf::Sin(t * 89.0f)};
   cam->effectOffset = wobble * (strength / 1.5f);
-  strength *= std::exp(-decay * Time::unscaledDeltaTime());
+  strength *= platform::Mathf::Exp(-decay * Time::unscaledDeltaTime());
 }
 
 }  // namespace swarmfall

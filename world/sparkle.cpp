@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/math/mathf.h"
 #include "platform/math/quaternion.h"
 #include "platform/render/visual.h"
 #include "platform/scene/game_object.h"
@@ -54,7 +55,7 @@ void Sparkle::LateUpdate() {
 void Sparkle::Pose() {
   if (follow) transform()->SetPosition(follow->position() + Vector3{0, height, 0});
   transform()->localRotation = Quaternion::Euler(0.0f, kSpinDegrees * t_, 0.0f);
-  const float twinkle = 0.55f + 0.45f * std::fabs(std::sin(t_ * kTwinkleHz * 3.14159265f));
+  const float twinkle = 0.55f + 0.45f * std::fabs(platform::Mathf::Sin(t_ * kTwinkleHz * 3.14159265f));
   const float reach = size * twinkle;
   if (spikeA) spikeA->size = Vector3{reach, kThin, kThin};
   if (spikeB) spikeB->size = Vector3{kThin, kThin, reach * 0.75f};

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/math/mathf.h"
 #include "platform/scene/game_object.h"
 #include "platform/time/time.h"
 
@@ -38,7 +39,7 @@ void CameraBrain::LateUpdate() {
   }
   Vector3 target = live_->DesiredPosition();
   if (live_->followDamping > 0.0f && hasFollowPos_) {
-    float k = 1.0f - std::exp(-Time::deltaTime() * 3.0f / live_->followDamping);
+    float k = 1.0f - platform::Mathf::Exp(-Time::deltaTime() * 3.0f / live_->followDamping);
     followPos_ = Vector3::LerpUnclamped(followPos_, target, k);
   } else {
     followPos_ = target;

@@ -32,6 +32,21 @@ struct Mathf {
     t = -2.0f * t * t * t + 3.0f * t * t;
     return to * t + from * (1.0f - t);
   }
+  // The same result on every machine and compiler (the C library's differ in
+  // the last bit between the desktop and the browser): game state uses these.
+  static float Sin(float radians);
+  static float Cos(float radians);
+  static float Tan(float radians);
+  static float Asin(float x);
+  static float Acos(float x);
+  static float Atan(float x);
+  static float Atan2(float y, float x);
+  static float Exp(float x);
+  static float Exp2(float x);
+  static float Log(float x);
+  static float Log2(float x);
+  static float Pow(float base, float exponent);
+  static float Cbrt(float x);
   static bool Approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
   }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/math/quaternion.h"
+#include "platform/math/mathf.h"
 #include "platform/math/vector3.h"
 
 namespace platform {
@@ -40,7 +41,7 @@ struct Matrix4x4 {
   // Perspective projection to clip space with depth -1..1 (view z forward positive).
   static Matrix4x4 Perspective(float fovYDeg, float aspect, float zNear, float zFar) {
     Matrix4x4 o;
-    float f = 1.0f / std::tan(fovYDeg * Mathf::Deg2Rad * 0.5f);
+    float f = 1.0f / platform::Mathf::Tan(fovYDeg * Mathf::Deg2Rad * 0.5f);
     for (float& v : o.m) v = 0;
     o.at(0, 0) = f / aspect;
     o.at(1, 1) = f;

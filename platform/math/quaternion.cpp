@@ -1,3 +1,4 @@
+#include "platform/math/mathf.h"
 #include "platform/math/quaternion.h"
 
 #include <cmath>
@@ -7,8 +8,8 @@ namespace platform {
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
   Vector3 n = axis.normalized();
   float half = degrees * Mathf::Deg2Rad * 0.5f;
-  float s = std::sin(half);
-  return {n.x * s, n.y * s, n.z * s, std::cos(half)};
+  float s = platform::Mathf::Sin(half);
+  return {n.x * s, n.y * s, n.z * s, platform::Mathf::Cos(half)};
 }
 
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
@@ -66,9 +67,9 @@ Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
     return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}
         .normalized();
   }
-  float theta = std::acos(d);
-  float s = std::sin(theta);
-  float wa = std::sin((1.0f - t) * theta) / s, wb = std::sin(t * theta) / s;
+  float theta = platform::Mathf::Acos(d);
+  float s = platform::Mathf::Sin(theta);
+  float wa = platform::Mathf::Sin((1.0f - t) * theta) / s, wb = platform::Mathf::Sin(t * theta) / s;
   return {a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
 }
 
@@ -81,7 +82,7 @@ Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
 
 float Quaternion::Angle(Quaternion a, Quaternion b) {
   float d = std::fabs(Dot(a, b));
-  return d > 0.999999f ? 0.0f : std::acos(std::fmin(d, 1.0f)) * 2.0f * Mathf::Rad2Deg;
+  return d > 0.999999f ? 0.0f : platform::Mathf::Acos(std::fmin(d, 1.0f)) * 2.0f * Mathf::Rad2Deg;
 }
 
 Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {
@@ -108,13 +109,13 @@ Vector3 Quaternion::eulerAngles() const {
   float m00 = 1.0f - 2.0f * (q.y * q.y + q.z * q.z);
   float m20 = 2.0f * (q.x * q.z - q.w * q.y);
   float sx = Mathf::Clamp(-m12, -1.0f, 1.0f);
-  float ex = std::asin(sx);
+  float ex = platform::Mathf::Asin(sx);
   float ey, ez;
   if (std::fabs(sx) < 0.99999f) {
-    ey = std::atan2(m02, m22);
-    ez = std::atan2(m10, m11);
+    ey = platform::Mathf::Atan2(m02, m22);
+    ez = platform::Mathf::Atan2(m10, m11);
   } else {
-    ey = std::atan2(-m20, m00);
+    ey = platform::Mathf::Atan2(-m20, m00);
     ez = 0.0f;
   }
   return {Wrap360(ex * Mathf::Rad2Deg), Wrap360(ey * Mathf::Rad2Deg), Wrap360(ez * Mathf::Rad2Deg)};

@@ -22,8 +22,8 @@ float Len(float x, float z) { return std::sqrt(x * x + z * z); }
 // their indices so it is the same on every run.
 void Apart(std::size_t i, std::size_t j, float& nx, float& nz) {
   const float a = static_cast<float>((i * 7919u + j * 104729u) % 360u) * Mathf::Deg2Rad;
-  nx = std::cos(a);
-  nz = std::sin(a);
+  nx = platform::Mathf::Cos(a);
+  nz = platform::Mathf::Sin(a);
   if (i < j) {
     nx = -nx;
     nz = -nz;
@@ -561,8 +561,8 @@ void NavigationSystem::Face(NavAgent* a, Vector3 vel, float dt) {
   const float maxTurn = std::max(0.0f, a->angularSpeed) * Mathf::Deg2Rad * dt;
   if (maxTurn != turnAngle_) {
     turnAngle_ = maxTurn;
-    turnCos_ = maxTurn < Mathf::PI ? std::cos(maxTurn) : -1.0f;
-    turnSin_ = maxTurn < Mathf::PI ? std::sin(maxTurn) : 0.0f;
+    turnCos_ = maxTurn < Mathf::PI ? platform::Mathf::Cos(maxTurn) : -1.0f;
+    turnSin_ = maxTurn < Mathf::PI ? platform::Mathf::Sin(maxTurn) : 0.0f;
   }
   float hx = tx, hz = tz;  // the heading to face after this step
   if (dot < turnCos_) {

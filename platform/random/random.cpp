@@ -1,3 +1,4 @@
+#include "platform/math/mathf.h"
 #include "platform/random/random.h"
 
 #include <cmath>
@@ -52,19 +53,19 @@ float Random::Range(float a, float b) { return a + (b - a) * value(); }
 Vector2 Random::insideUnitCircle() {
   float angle = value() * 2.0f * Mathf::PI;
   float r = std::sqrt(value());
-  return {std::cos(angle) * r, std::sin(angle) * r};
+  return {platform::Mathf::Cos(angle) * r, platform::Mathf::Sin(angle) * r};
 }
 
 Vector3 Random::onUnitSphere() {
   float z = Range(-1.0f, 1.0f);
   float angle = value() * 2.0f * Mathf::PI;
   float r = std::sqrt(std::fmax(0.0f, 1.0f - z * z));
-  return {std::cos(angle) * r, std::sin(angle) * r, z};
+  return {platform::Mathf::Cos(angle) * r, platform::Mathf::Sin(angle) * r, z};
 }
 
 Vector3 Random::insideUnitSphere() {
   const Vector3 direction = onUnitSphere();
-  return direction * std::cbrt(value());
+  return direction * platform::Mathf::Cbrt(value());
 }
 
 }  // namespace platform

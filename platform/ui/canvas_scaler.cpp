@@ -23,8 +23,8 @@ float CanvasScaler::FactorFor(float screenWidth, float screenHeight) const {
   }
   // Blending in log space keeps a half-way match symmetric: twice as wide and
   // half as high gives 1, not 1.25.
-  float logW = std::log2(w), logH = std::log2(h);
-  return std::exp2(Mathf::LerpUnclamped(logW, logH, Mathf::Clamp01(matchWidthOrHeight)));
+  float logW = platform::Mathf::Log2(w), logH = platform::Mathf::Log2(h);
+  return platform::Mathf::Exp2(Mathf::LerpUnclamped(logW, logH, Mathf::Clamp01(matchWidthOrHeight)));
 }
 
 void CanvasScaler::Handle() {

@@ -58,3 +58,43 @@ TEST(CurveEval, HitsItsKeysAndHoldsOutside) {
 }
 
 }  // namespace
+
+// The game's own transcendental functions: within a couple of float steps of
+// the C library's over the ranges the game uses, with the C library's answers
+// at the edges, and the very same bits for the same input every time.
+TEST(MathfTest, OwnTranscendentalsAgreeWithTheCLibraryToAFewUlps) {
+  auto ulps = [](float a, float b) {
+    if (a == b) return 0.0;
+    return std::fabs(static_cast<double>(a) - b) / std::fabs(std::nextafter(b, 2 * b + 1) - b);
+  };
+  auto within = [](double got, double want, double abs) { return std::fabs(got - want) <= abs; };
+  double worst[8] = {};
+  for (int i = -20000; i <= 20000; ++i) {
+    const float x = static_cast<float>(i) * 0.0037f;  // -74 .. 74: angles in radians of several turns
+    const float u = static_cast<float>(i) / 20000.0f;  // -1 .. 1
+    const float p = static_cast<float>(i + 20001) * 0.01f;  // 0.01 .. 400
+    // Near zero a result's float step is tiny: compare absolutely there.
+    if (!within(Mathf::Sin(x), std::sin(static_cast<double>(x)), 2e-7)) worst[0] = std::max(worst[0], ulps(Mathf::Sin(x), std::sin(x)));
+    if (!within(Mathf::Cos(x), std::cos(static_cast<double>(x)), 2e-7)) worst[1] = std::max(worst[1], ulps(Mathf::Cos(x), std::cos(x)));
+    worst[2] = std::max(worst[2], ulps(Mathf::Atan2(u, x), std::atan2(u, x)));
+    worst[3] = std::max(worst[3], ulps(Mathf::Acos(u), std::acos(u)));
+    worst[4] = std::max(worst[4], ulps(Mathf::Exp(x * 0.1f), std::exp(x * 0.1f)));
+    worst[5] = std::max(worst[5], ulps(Mathf::Log(p), std::log(p)));
+    worst[6] = std::max(worst[6], ulps(Mathf::Pow(p, u * 3.0f), std::pow(p, u * 3.0f)));
+    worst[7] = std::max(worst[7], ulps(Mathf::Cbrt(x), std::cbrt(x)));
+  }
+  const char* names[8] = {"Sin", "Cos", "Atan2", "Acos", "Exp", "Log", "Pow", "Cbrt"};
+  for (int k = 0; k < 8; ++k) EXPECT_LE(worst[k], 2.0) << names[k];
+  EXPECT_EQ(Mathf::Sin(0.0f), 0.0f);
+  EXPECT_EQ(Mathf::Cos(0.0f), 1.0f);
+  EXPECT_EQ(Mathf::Exp(0.0f), 1.0f);
+  EXPECT_EQ(Mathf::Log(1.0f), 0.0f);
+  EXPECT_EQ(Mathf::Pow(2.0f, 10.0f), 1024.0f);
+  EXPECT_EQ(Mathf::Pow(-2.0f, 3.0f), -8.0f);
+  EXPECT_EQ(Mathf::Cbrt(-27.0f), -3.0f);
+  EXPECT_FLOAT_EQ(Mathf::Atan2(1.0f, -1.0f), 3.0f * Mathf::PI / 4.0f);
+  EXPECT_FLOAT_EQ(Mathf::Atan2(-1.0f, 0.0f), -Mathf::PI / 2.0f);
+  EXPECT_TRUE(std::isnan(Mathf::Acos(1.5f)));
+  EXPECT_TRUE(std::isnan(Mathf::Log(-1.0f)));
+  EXPECT_EQ(Mathf::Exp(-200.0f), 0.0f);
+}
