@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/analytics/param_table.h"
 #include "session/save_data.h"
 
 namespace swarmfall {
@@ -26,6 +27,14 @@ class EventScript;
 struct GameFlow {
   void (*endGame)(bool win, float delay, bool forceEnd, bool openPanel) = nullptr;  ///< the run's end: panels, analytics
   bool (*save)() = nullptr;  ///< writes the record; false when it was not written
+  // The adverts and the analytics, for the revive's advert and a level's payloads.
+  void (*startReward)(const std::string& placement, std::function<void()> reward,
+                      std::function<void()> cancel) = nullptr;
+  void (*levelStart)(const platform::ParamTable& infos) = nullptr;
+  void (*levelStartNumber)(int level) = nullptr;  ///< the progression event of the level's number
+  void (*levelEnd)(platform::ParamTable infos) = nullptr;
+  void (*levelEndResult)(int level, bool win) = nullptr;
+  void (*customEvent)(const std::string& eventName, const platform::ParamTable& infos) = nullptr;
 };
 
 class GameContext {

@@ -13,7 +13,6 @@
 #include "encounters/experience.h"
 #include "encounters/wall.h"
 #include "encounters/spawn_manager.h"
-#include "monetisation/ad_script.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/log/log.h"
 #include "platform/physics/collider.h"
@@ -152,7 +151,7 @@ void GameManager::Revive() {
   // Replacing the callback keeps Revive_ in the reward chain exactly once.
   onReward = [this] { Revive_(); };
   // No advert ready: nothing happens now, the countdown runs on and the control can be used again.
-  AdScript::StartReward("revive", onReward, nullptr);
+  if (auto startReward = GameContext::flow().startReward) startReward("revive", onReward, nullptr);
 }
 
 void GameManager::Revive_() {

@@ -2,7 +2,6 @@
 // carries, key by key, in the order the services receive them.
 #include <cstdio>
 
-#include "monetisation/event_script.h"
 #include "platform/analytics/param_table.h"
 #include "session/game_manager.h"
 #include "session/level_spawn_manager.h"
@@ -44,8 +43,9 @@ void AddOwned(ParamTable& infos, const char* prefix, const std::vector<std::stri
 }  // namespace
 
 void GameManager::EventLevelStart() {
-  EventScript::LevelStart(LevelInfos(GameContext::current().saveData.levelStarts));
-  EventScript::LevelStart(EventScript::ProgressionName("levelStart_", LevelNumber()));
+  const GameFlow& flow = GameContext::flow();
+  if (flow.levelStart) flow.levelStart(LevelInfos(GameContext::current().saveData.levelStarts));
+  if (flow.levelStartNumber) flow.levelStartNumber(LevelNumber());
 }
 
 void GameManager::EventLevelEnd(bool win) {
@@ -58,15 +58,16 @@ void GameManager::EventLevelEnd(bool win) {
   infos.Add("kill_count", killCount);
   AddOwned(infos, "weapon", OwnedWeaponNames());
   AddOwned(infos, "module", OwnedModuleNames());
-  EventScript::LevelEnd(std::move(infos));
-  EventScript::LevelEnd(LevelNumber(), win);
+  const GameFlow& flow = GameContext::flow();
+  if (flow.levelEnd) flow.levelEnd(std::move(infos));
+  if (flow.levelEndResult) flow.levelEndResult(LevelNumber(), win);
 }
 
 void GameManager::EventTutorial(const std::string& step) {
   ParamTable infos;
   infos.Add("level_number", LevelNumber());
   infos.Add("step_name", step);
-  EventScript::CustomEvent("tutorial", infos);
+  if (auto custom = GameContext::flow().customEvent) custom("tutorial", infos);
 }
 
 void GameManager::EventUpgrade(const std::string& name, int level) {
@@ -74,13 +75,13 @@ void GameManager::EventUpgrade(const std::string& name, int level) {
   infos.Add("level_number", LevelNumber());
   infos.Add("ability_name", name);
   infos.Add("ability_level", level + 1);
-  EventScript::CustomEvent("upgrade", infos);
+  if (auto custom = GameContext::flow().customEvent) custom("upgrade", infos);
 }
 
 void GameManager::EventCustomExample() {
   ParamTable infos;
   infos.Add("level_number", LevelNumber());
-  EventScript::CustomEvent("example", infos);
+  if (auto custom = GameContext::flow().customEvent) custom("example", infos);
 }
 
 

@@ -1,5 +1,7 @@
 #include "shell/shell_state.h"
 
+#include "monetisation/ad_script.h"
+#include "monetisation/event_script.h"
 #include "platform/analytics/analytics.h"
 #include "shell/sa.h"
 
@@ -9,6 +11,12 @@ ShellState::ShellState() {
   GameFlow& flow = GameContext::flow();
   flow.endGame = &SA::EndGame;
   flow.save = &SA::Save;
+  flow.startReward = &AdScript::StartReward;
+  flow.levelStart = &EventScript::LevelStart;
+  flow.levelStartNumber = [](int level) { EventScript::LevelStart(EventScript::ProgressionName("levelStart_", level)); };
+  flow.levelEnd = &EventScript::LevelEnd;
+  flow.levelEndResult = &EventScript::LevelEnd;
+  flow.customEvent = &EventScript::CustomEvent;
 }
 
 ShellState& ShellState::current() {
