@@ -42,7 +42,10 @@ class ShellGameTest : public ::testing::Test {
     std::filesystem::remove_all(dataDir);
     ShellState::Reset();
     Log::SetSink([this](LogLevel, std::string_view l) { lines.emplace_back(l); });
-    app = std::make_unique<GameApp>(GameApp::Options{1, SWARMFALL_CONTENT_DIR, dataDir});
+    GameApp::Options o;
+    o.contentDir = SWARMFALL_CONTENT_DIR;
+    o.dataDir = dataDir;
+    app = std::make_unique<GameApp>(o);
   }
   void TearDown() override {
     app.reset();
