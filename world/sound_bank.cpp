@@ -147,6 +147,18 @@ void AddNote(std::vector<float>& track, float at, const ToneSpec& tone) {
   }
 }
 
+// An empty loop of `bars` bars of four beats at `bpm`.
+AudioClip Loop(const char* name, float bpm, int bars) {
+  AudioClip c;
+  c.name = name;
+  c.sampleRate = kMusicRate;
+  c.samples.assign(static_cast<std::size_t>(60.0f / bpm * 4.0f * static_cast<float>(bars) * kMusicRate), 0.0f);
+  return c;
+}
+
+// The triads of both loops' four chords, in semitones above their roots: minor, then three major.
+constexpr int kChords[4][3] = {{0, 3, 7}, {0, 4, 7}, {0, 4, 7}, {0, 4, 7}};
+
 float Hz(int semitonesFromA4) { return 440.0f * std::pow(2.0f, static_cast<float>(semitonesFromA4) / 12.0f); }
 
 // Play: 128 beats a minute in A minor, Am F C G twice; a pumping bass in
@@ -155,12 +167,8 @@ float Hz(int semitonesFromA4) { return 440.0f * std::pow(2.0f, static_cast<float
 AudioClip MakePlayLoop() {
   const float beat = 60.0f / 128.0f;
   const int bars = 8;
-  AudioClip c;
-  c.name = "music_play";
-  c.sampleRate = kMusicRate;
-  c.samples.assign(static_cast<std::size_t>(beat * 4.0f * bars * kMusicRate), 0.0f);
+  AudioClip c = Loop("music_play", 128.0f, bars);
   const int roots[4] = {-24, -28, -21, -26};  // A2, F2, C3, G2
-  const int chord[4][3] = {{0, 3, 7}, {0, 4, 7}, {0, 4, 7}, {0, 4, 7}};
   for (int bar = 0; bar < bars; ++bar) {
     const int chordIndex = bar % 4;
     const float barAt = static_cast<float>(bar) * beat * 4.0f;
@@ -177,7 +185,7 @@ AudioClip MakePlayLoop() {
         AddNote(c.samples, at, hat);
       }
       if (bar >= 4) {
-        const int step = chord[chordIndex][e % 3] + (e >= 6 ? 12 : 0);
+        const int step = kChords[chordIndex][e % 3] + (e >= 6 ? 12 : 0);
         ToneSpec arp = Note(Hz(roots[chordIndex] + 36 + step), beat * 0.4f, 0.06f, 0.15f);
         AddNote(c.samples, at, arp);
       }
@@ -191,22 +199,18 @@ AudioClip MakePlayLoop() {
 AudioClip MakeMenuLoop() {
   const float beat = 60.0f / 84.0f;
   const int bars = 4;
-  AudioClip c;
-  c.name = "music_menu";
-  c.sampleRate = kMusicRate;
-  c.samples.assign(static_cast<std::size_t>(beat * 4.0f * bars * kMusicRate), 0.0f);
+  AudioClip c = Loop("music_menu", 84.0f, bars);
   const int roots[4] = {-12, -16, -9, -17};  // A3, F3, C4, E3
-  const int chord[4][3] = {{0, 3, 7}, {0, 4, 7}, {0, 4, 7}, {0, 4, 7}};
   for (int bar = 0; bar < bars; ++bar) {
     const float barAt = static_cast<float>(bar) * beat * 4.0f;
     for (int k = 0; k < 3; ++k) {
-      ToneSpec pad = Note(Hz(roots[bar] + chord[bar][k]), beat * 4.4f, 0.05f, 0.0f);
+      ToneSpec pad = Note(Hz(roots[bar] + kChords[bar][k]), beat * 4.4f, 0.05f, 0.0f);
       pad.attack = 0.5f;
       pad.release = 1.2f;
       AddNote(c.samples, barAt, pad);
     }
     for (int q = 0; q < 4; ++q) {
-      ToneSpec bell = Note(Hz(roots[bar] + 12 + chord[bar][q % 3] + (q == 3 ? 12 : 0)), beat * 0.9f, 0.07f, 0.0f);
+      ToneSpec bell = Note(Hz(roots[bar] + 12 + kChords[bar][q % 3] + (q == 3 ? 12 : 0)), beat * 0.9f, 0.07f, 0.0f);
       bell.release = beat * 0.8f;
       AddNote(c.samples, barAt + static_cast<float>(q) * beat, bell);
     }
