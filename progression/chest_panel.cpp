@@ -118,7 +118,8 @@ void ChestPanel::DrawGifts(int count) {
     Info* gift = nullptr;
     if (roster) {
       OfferPool::Candidates(*roster, pool_);
-      gift = OfferPool::DrawOne(pool_);
+      if (i == 0) gift = OfferPool::TakeFavourite(*roster, pool_);
+      if (!gift) gift = OfferPool::DrawOne(pool_);
     }
     if (!gift) {
       const int heal = roster ? roster->healPerc : 0;

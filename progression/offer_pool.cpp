@@ -4,6 +4,8 @@
 
 #include "platform/random/random.h"
 #include "progression/info.h"
+#include "progression/module.h"
+#include "weapons/manager.h"
 #include "weapons/weapon_manager.h"
 
 namespace swarmfall {
@@ -35,6 +37,29 @@ Info* OfferPool::DrawOne(std::vector<Info*>& pool) {
   Info* r = pool[static_cast<std::size_t>(rand)];
   pool.erase(pool.begin() + rand);
   return r;
+}
+
+Info* OfferPool::TakeFavourite(const WeaponManager& roster, std::vector<Info*>& pool) {
+  auto take = [&pool](std::vector<Info*>::iterator it) {
+    Info* r = *it;
+    pool.erase(it);
+    return r;
+  };
+  for (auto it = pool.begin(); it != pool.end(); ++it)
+    if ((*it)->type == Info::Types::Weapon && (*it)->max && (*it)->canEvolve) return take(it);
+  auto best = pool.end();
+  int bestLevel = -1;
+  for (auto it = pool.begin(); it != pool.end(); ++it) {
+    const Info& r = **it;
+    if (r.type != Info::Types::Module || !r.makeEvolveable) continue;
+    const Module* module = nullptr;
+    for (int i = 0; i < WeaponManager::kModuleCount && !module; ++i)
+      if (const Module* m = roster.ModuleAt(i); m && m->info == &r) module = m;
+    const Manager* partner = module ? roster.ManagerOf(module->evolves) : nullptr;
+    if (!partner || !partner->info || !partner->info->open || partner->evolved || partner->info->canEvolve) continue;
+    if (partner->level > bestLevel) best = it, bestLevel = partner->level;
+  }
+  return best == pool.end() ? nullptr : take(best);
 }
 
 }  // namespace swarmfall

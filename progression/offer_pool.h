@@ -27,6 +27,11 @@
 //       gift->Upgrade();
 //     }
 //     WeaponManager::scr->RefreshStats();  // module bonuses reach the weapons
+//
+// A chest's first gift is what a player opening it hopes for rather than a
+// plain draw (TakeFavourite): an evolution that is ready, else the module that
+// lets the owned weapon nearest its top evolve once it gets there; only when
+// the pool holds neither is it drawn like the others.
 #include <vector>
 
 namespace swarmfall {
@@ -41,6 +46,8 @@ class OfferPool {
   static void Candidates(const WeaponManager& roster, std::vector<Info*>& pool);
   // Rule 5 for one record: removes it from `pool` and returns it; null when empty.
   static Info* DrawOne(std::vector<Info*>& pool);
+  // The chest's favourite in `pool` (see above): removes it and returns it; null when there is none.
+  static Info* TakeFavourite(const WeaponManager& roster, std::vector<Info*>& pool);
 };
 
 }  // namespace swarmfall

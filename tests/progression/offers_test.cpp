@@ -3,6 +3,7 @@
 // autopilot's choice.
 #include "progression_fixture.h"
 
+#include <algorithm>
 #include <set>
 
 #include "app/autopilot.h"
@@ -254,6 +255,25 @@ TEST_F(OffersTest, TheAutopilotPrefersEvolutionsThenOwnedWeaponsThenNewWeaponsTh
   Offer({W(Weapons::Rocket), W(Weapons::Kunai)}, {M(Modules::AttackSpeed)});
   panel().Show(true);
   EXPECT_EQ(card(Autopilot::ChooseOffer(panel())).uiInfo, W(Weapons::Kunai)) << "the evolution first";
+}
+
+// A chest's first gift: an evolution that is ready, else the partner module
+// of the owned weapon nearest its top; nothing when neither is in the pool.
+TEST_F(OffersTest, TheChestFavoursAReadyEvolutionThenThePartnerOfTheTopWeapon) {
+  StartRun();
+  Offer({W(Weapons::Kunai), W(Weapons::Rocket)}, {M(Modules::Armor), M(Modules::Damage), M(Modules::AttackSpeed)});
+  weapon(Weapons::Rocket).LevelUp();
+  LevelUp(weapon(Weapons::Rocket), 2);  // the rocket (partner: Damage) is ahead of the kunai (AttackSpeed)
+  std::vector<Info*> pool = Pool();
+  EXPECT_EQ(OfferPool::TakeFavourite(roster(), pool), M(Modules::Damage));
+  EXPECT_EQ(std::count(pool.begin(), pool.end(), M(Modules::Damage)), 0) << "taken from the pool";
+  LevelUp(weapon(Weapons::Kunai), 4);
+  module(Modules::AttackSpeed).LevelUp();
+  pool = Pool();
+  EXPECT_EQ(OfferPool::TakeFavourite(roster(), pool), W(Weapons::Kunai)) << "the ready evolution first";
+  Offer({W(Weapons::Rocket)}, {M(Modules::Armor)});
+  pool = Pool();
+  EXPECT_EQ(OfferPool::TakeFavourite(roster(), pool), nullptr) << "no partner in the pool: the gift is drawn";
 }
 
 // The balance runs' other card rules: modules first, the first card, any card.
