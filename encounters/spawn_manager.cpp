@@ -12,6 +12,8 @@
 #include "encounters/enemy_factory.h"
 #include "encounters/experience.h"
 #include "platform/log/log.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/physics_world.h"
 #include "platform/random/random.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/game_object.h"
@@ -305,7 +307,10 @@ void SpawnManager::ReserveForPools() {
   const ContentReader pools = Resources::Load("Encounters/Pools");
   const std::size_t lying = static_cast<std::size_t>(pools.IntIn("gemPool", 0, Experience::kMaxLyingPool));
   // Each boss holds one gem too.
-  Experience::FillPool(*world(), *gm, enemies + bossTypes.size() + lying);
+  const std::size_t gems = enemies + bossTypes.size() + lying;
+  Experience::FillPool(*world(), *gm, gems);
+  // Every enemy, boss and gem may hold a collider at once.
+  if (PhysicsWorld* physics = Physics::world()) physics->ReserveMore(enemies + bossTypes.size() + gems);
 }
 
 // ---------------------------------------------------------------- the frame

@@ -75,6 +75,11 @@ void PhysicsWorld::Reserve(std::size_t n) {
     if (g.inUse()) g.Reserve(n);
 }
 
+void PhysicsWorld::ReserveMore(std::size_t more) {
+  const std::size_t want = proxies_.size() - freeSlots_.size() + more;
+  if (want > proxies_.capacity()) Reserve(want);
+}
+
 void PhysicsWorld::Register(Collider* c) {
   if (freeSlots_.empty() && proxies_.size() == proxies_.capacity()) Reserve(2 * proxies_.capacity());
   std::uint32_t slot;

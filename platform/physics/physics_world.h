@@ -98,6 +98,10 @@ class PhysicsWorld : public WorldSystem {
 
   // Collider plumbing (OnEnable / OnDisable).
   void Register(Collider* c);
+  // Makes room for `more` colliders besides those registered now, in the
+  // collider table and the grids of the layers in use, so a scene that knows
+  // its pools registers them all without growing anything.
+  void ReserveMore(std::size_t more);
   void Unregister(Collider* c);
   void Wake(Collider* c);  ///< a collider at rest is about to move (SetResting(false))
 
