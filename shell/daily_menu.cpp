@@ -26,7 +26,7 @@ void DailyMenu::Refresh() {
   const std::string& date = DailyRun::active();
   const bool on = !date.empty();
   if (start) start->text = on ? "PLAY DAILY" : "START";
-  if (tagline) tagline->text = on ? "DAILY RUN  " + DayName(date) : "SURVIVE THE HORDE";
+  if (tagline) tagline->text = on ? DayName(date) : "SURVIVE THE HORDE";  // over it the level line says DAILY RUN
   if (daily) daily->text = on ? "BACK" : "DAILY";
   if (!bestPill) return;
   bestPill->SetActive(on);

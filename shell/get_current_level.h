@@ -1,7 +1,8 @@
 #pragma once
 // Writes a panel text with the level number: "LEVEL 3", "LEVEL 3 COMPLETED!"
-// (after the win raised the saved level) or "LEVEL 3 FAILED!". Written once,
-// when its panel is first shown.
+// (after the win raised the saved level) or "LEVEL 3 FAILED!"; a daily run is
+// named by itself ("DAILY RUN", "DAILY RUN COMPLETED!"), not by the layout it
+// plays. Written once, when its panel is first shown.
 #include <string>
 
 #include "platform/scene/component.h"
@@ -19,6 +20,8 @@ class GetCurrentLevel : public platform::Component {
 
   // The text for save level `level` (0-based) with the settings' words.
   static std::string Compose(TextType type, int level);
+  // The text while a daily run is on.
+  static std::string ComposeDaily(TextType type);
 
   // Written when the panel is first shown, so the frame that shows it already has it.
   void OnEnable() override;

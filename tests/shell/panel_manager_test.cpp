@@ -20,6 +20,7 @@
 #include "shell/panel_type_holder.h"
 #include "shell/sa.h"
 #include "shell/shell_builder.h"
+#include "shell/settings_data.h"
 #include "shell/shell_state.h"
 
 using namespace platform;
@@ -85,7 +86,9 @@ TEST_F(PanelManagerTest, RecordsOpenFromTheMenuAndTheMenuShowsADailyRunReadyToPl
   panels.manager->MenuPanel();
   EXPECT_EQ(label("btn_start"), "PLAY DAILY");
   EXPECT_EQ(label("btn_daily"), "BACK");
-  EXPECT_EQ(TextOf("Tagline"), "DAILY RUN  2 JAN 2027");
+  EXPECT_EQ(TextOf("Tagline"), "2 JAN 2027");
+  EXPECT_EQ(GetCurrentLevel::ComposeDaily(GetCurrentLevel::TextType::levelFailed),
+            "DAILY RUN " + SA::Settings().uiSettings.levelFailedText);
   ShellState::current().dailyDate.clear();
 }
 
