@@ -99,8 +99,8 @@ small="$work/small"
 mkdir -p "$small"
 if mount -t tmpfs -o size=64k tmpfs "$small" 2>/dev/null; then
   trap 'umount "$small" 2>/dev/null; rm -rf "$work"' EXIT
-  # Seed 3 wins the first four levels (seeds 1 and 2 lose one of them).
-  "$game" --headless --autopilot --seed 3 --levels 4 --data-dir "$small/d" --report "$work/small.json" 2>"$work/err"
+  # Seed 5 wins the first four levels (seeds 1 to 4 lose one of them).
+  "$game" --headless --autopilot --seed 5 --levels 4 --data-dir "$small/d" --report "$work/small.json" 2>"$work/err"
   python3 - "$work/small.json" <<'PY' || fail "a full data folder lost progress"
 import json, sys
 r = json.load(open(sys.argv[1]))
