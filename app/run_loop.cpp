@@ -22,6 +22,7 @@
 #include "shell/daily_run.h"
 #include "shell/records.h"
 #include "shell/sa.h"
+#include "shell/shell_state.h"
 
 #include <nlohmann/json.hpp>
 #include "platform/analytics/analytics.h"
@@ -166,8 +167,10 @@ ReplayFile RecordingHeader(const RunOptions& o, const GameApp::Options& ao) {
   return h;
 }
 
-// The replay as the run left it: to --record's file, and into replays/.
-void WriteRecording(const RunOptions& o, const ReplayRecorder& recorder) {
+// The replay as the run left it: to --record's file, and into replays/ (its
+// path there is returned; empty: not kept there).
+std::string WriteRecording(const RunOptions& o, const ReplayRecorder& recorder) {
+  std::string kept;
   std::string error;
   if (!o.record.empty() && !recorder.Write(o.record, error))
     std::fprintf(stderr, "swarmfall: cannot write the replay %s (%s)\n", o.record.c_str(), error.c_str());
@@ -177,9 +180,10 @@ void WriteRecording(const RunOptions& o, const ReplayRecorder& recorder) {
     std::tm utc{};
     gmtime_r(&now, &utc);
     std::strftime(stamp, sizeof stamp, "run-%Y%m%d-%H%M%S", &utc);
-    if (recorder.KeepRecent(Storage::persistentDataPath() + "/replays", stamp, error).empty())
-      std::fprintf(stderr, "swarmfall: cannot keep the run's replay (%s)\n", error.c_str());
+    kept = recorder.KeepRecent(Storage::persistentDataPath() + "/replays", stamp, error);
+    if (kept.empty()) std::fprintf(stderr, "swarmfall: cannot keep the run's replay (%s)\n", error.c_str());
   }
+  return kept;
 }
 
 // Where a replay played back parts from its recording: the first checkpoint
@@ -360,6 +364,7 @@ int RunGame(const RunOptions& options, FrameHooks& hooks) {
     const bool last = limits.IsLast(frame, pressFlowControls, probe.levelEnded(), wantMore);
     if (hooks.present && show) meter.Presented(hooks.present(frame, last, report), report);
     if (last) break;
+    if (hooks.replayWanted && ShellState::current().replayRequested) break;
     if (pressFlowControls) probe.PressFlowControl(app.world(), wantMore);
   }
   probe.Finish(report);
@@ -372,9 +377,12 @@ int RunGame(const RunOptions& options, FrameHooks& hooks) {
   report.peakRssMb = PeakRssMb();
   report.eventHash = hash.Hex();
   Log::SetSink({});
+  const bool replayWanted = hooks.replayWanted && ShellState::current().replayRequested;
+  ShellState::current().replayRequested = false;
   if (recorder.recording()) {
     recorder.Finish(hash.h, Time::time());
-    WriteRecording(o, recorder);
+    const std::string kept = WriteRecording(o, recorder);
+    if (replayWanted && !kept.empty()) hooks.replayWanted(kept);
   }
   // The records this run set keep its replay (none without a recording).
   if (!Records::Current().pendingReplays.empty())

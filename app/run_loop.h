@@ -3,6 +3,7 @@
 // autopilot, the runner's presses of the flow controls), the game's frame,
 // figures for the report, and the stop conditions.
 #include <functional>
+#include <string>
 
 #include "app/run_options.h"
 #include "app/run_report.h"
@@ -22,6 +23,9 @@ struct FrameHooks {
   // own keys (pause, speed, leave). False leaves; `show` says whether this
   // frame is drawn (at 4x speed one in four).
   std::function<bool(bool& show)> watch;
+  // The end card's REPLAY was pressed: the run ends there and its replay (kept
+  // in replays/) is handed over to be watched. Empty: the control does nothing.
+  std::function<void(const std::string& replay)> replayWanted;
   bool pressFlowControls = true;              ///< the runner starts and continues levels by itself
   bool printReport = true;                    ///< the report goes to standard output without --report
 };

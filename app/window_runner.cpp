@@ -97,7 +97,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* swarmfall_page_state() {
 }
 #endif
 
-bool RunWindow(const RunOptions& o, int& exitCode) {
+namespace {
+
+// One run in a window; `replayWanted` gets the replay the end card's REPLAY asked for.
+bool RunWindowOnce(const RunOptions& o, int& exitCode, std::string& replayWanted) {
   const bool shotOnly = !o.screenshot.empty();
   const bool watching = !o.replay.empty();
   Window window;
@@ -260,11 +263,34 @@ bool RunWindow(const RunOptions& o, int& exitCode) {
     }
     return s.renderMs;
   };
+  if (!shotOnly && !watching) hooks.replayWanted = [&replayWanted](const std::string& path) { replayWanted = path; };
   exitCode = RunGame(run, hooks);
   if (shotOnly && !shotWritten) exitCode = exitCode ? exitCode : 1;
   Audio::SetBackend(nullptr);
   Device::SetBackend(nullptr);
   return true;
+}
+
+}  // namespace
+
+// The player's game; REPLAY on an end card watches the run just played (in a
+// folder of its own, as any replay), and its end or Escape comes back to the game.
+bool RunWindow(const RunOptions& o, int& exitCode) {
+  for (;;) {
+    std::string replay;
+    if (!RunWindowOnce(o, exitCode, replay)) return false;
+    if (replay.empty()) return true;
+    RunOptions watch = o;
+    watch.replay = replay;
+    watch.dataDir = Storage::MakeTemporaryDirectory("swarmfall-");
+    if (watch.dataDir.empty()) return true;  // nowhere to lay its save out: back to nothing, not to the player's folder
+    watch.inputScript.clear();
+    watch.autopilot = false;
+    std::string none;
+    int watched = 0;
+    RunWindowOnce(watch, watched, none);
+    Storage::RemoveTree(watch.dataDir);
+  }
 }
 
 #endif

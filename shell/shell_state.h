@@ -66,6 +66,9 @@ class ShellState {
   SaveData dailyHeldSave;         ///< the player's own record while a daily run is on
   bool dailyStarted = false;      ///< the daily run has been started: the next scene load leaves it
 
+  // The end card's REPLAY: the run ends here and the window plays its replay.
+  bool replayRequested = false;
+
   ShellState();  ///< hands the shell's game flow to the GameContext
 
   static ShellState& current();

@@ -13,6 +13,7 @@
 #include "app/replay_file.h"
 #include "app/run_loop.h"
 #include "app/run_options.h"
+#include "shell/shell_state.h"
 #include "platform/storage/storage.h"
 
 using namespace swarmfall;
@@ -191,6 +192,36 @@ TEST_F(ReplayRunTest, ARecordedRunPlaysBackToItsHashAndAChangedStreamNamesWhereI
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_NE(said.find("differs from its recording: first between"), std::string::npos) << said;
   EXPECT_NE(said.find("(frame 1200)"), std::string::npos) << said << "the first checkpoint after the change";
+}
+
+}  // namespace
+
+namespace {
+
+// The end card's REPLAY, as the window takes it: the run stops at once, keeps
+// its replay in replays/ and hands over its path, and that replay plays back
+// to the same game.
+TEST_F(ReplayRunTest, AReplayAskedForEndsTheRunAndHandsOverItsKeptReplay) {
+  RunOptions run = Options("asked");
+  run.autopilot = true;
+  run.seed = 3;
+  run.level = 1;
+  run.keepRecentReplays = true;
+  FrameHooks hooks;
+  long frames = 0;
+  hooks.perFrame = [&frames](GameApp&) {
+    if (++frames == 900) ShellState::current().replayRequested = true;
+  };
+  std::string handed;
+  hooks.replayWanted = [&handed](const std::string& path) { handed = path; };
+  ASSERT_EQ(RunGame(run, hooks), 0);
+  EXPECT_EQ(frames, 900) << "the run ends on the frame the request came";
+  ASSERT_FALSE(handed.empty());
+  EXPECT_EQ(handed.rfind(run.dataDir + "/replays/", 0), 0u) << handed;
+  EXPECT_FALSE(ShellState::current().replayRequested);
+  RunOptions play = Options("watched");
+  play.replay = handed;
+  EXPECT_EQ(RunHeadless(play), 0);
 }
 
 }  // namespace
