@@ -7,6 +7,7 @@
 #include "platform/time/time.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_scaler.h"
+#include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_elements.h"
 #include "platform/ui/ui_rect.h"
 #include "session/game_manager.h"
@@ -33,11 +34,9 @@ constexpr Color kModule = Color::Hex(0x4A8FE8);
 constexpr float kMinText = 24.0f;  ///< the smallest text the card sets: 12 px on a 360-wide phone
 constexpr float kRowHeight = 150.0f, kRowGap = 20.0f, kCardTop = 230.0f, kCardBottom = 130.0f;
 
-GameObject* Element(World& world, Transform* parent, const char* name, Vector2 anchor, Vector2 pos, Vector2 size) {
-  GameObject* go = world.CreateObject(name, parent);
-  go->AddComponent<UIRect>()->Place(anchor, pos, size);
-  return go;
-}
+// The engine's own element and image builders; the chest's text is its own (fixed size, aligned).
+using ui_builder::Element;
+using ui_builder::Fill;
 
 Text* Label(GameObject* go, const char* text, float size, Color c, TextAlign align = TextAlign::MiddleCenter) {
   auto* t = go->AddComponent<Text>();
@@ -47,13 +46,6 @@ Text* Label(GameObject* go, const char* text, float size, Color c, TextAlign ali
   t->alignment = align;
   t->outline = true;
   return t;
-}
-
-Image* Fill(GameObject* go, Color c, float radius) {
-  auto* img = go->AddComponent<Image>();
-  img->color = c;
-  img->cornerRadius = radius;
-  return img;
 }
 
 float CardHeight(int rows) { return kCardTop + kCardBottom + rows * kRowHeight + (rows - 1) * kRowGap; }
