@@ -19,13 +19,14 @@
 #include "platform/scene/game_object.h"
 #include "platform/time/time.h"
 #include "session/joystick.h"
+#include "session/loadout.h"
 #include "session/level_spawn_manager.h"
 #include "session/player.h"
 #include "session/save_data.h"
 #include "session/ui_manager.h"
 #include "session/game_context.h"
 #include "encounters/damageable.h"
-#include "weapons/weapon_manager.h"
+#include "encounters/target_query.h"
 #include "world/sound_manager.h"
 
 using namespace platform;
@@ -47,7 +48,7 @@ void GameManager::Start() { StartRoutine(StartRoutineSteps()); }
 Routine GameManager::StartRoutineSteps() {
   if (LevelSpawnManager::scr) LevelSpawnManager::scr->SpawnLevel();
   co_await NextFrame{};
-  if (WeaponManager::scr) WeaponManager::scr->Init();
+  if (Loadout::scr) Loadout::scr->Init();
   co_await NextFrame{};
   Load();
   co_await NextFrame{};
@@ -57,7 +58,7 @@ Routine GameManager::StartRoutineSteps() {
 void GameManager::StartGame() {
   isGameStarted = true;
   // A restored run already owns its weapons, and has no main weapon.
-  if (WeaponManager* roster = WeaponManager::scr; roster && roster->ownedWeaponList.empty()) roster->Activate();
+  if (Loadout* roster = Loadout::scr; roster && roster->OwnsNothing()) roster->Activate();
 }
 
 // ---- 2. the frame -------------------------------------------------------------
@@ -121,7 +122,7 @@ void GameManager::Win() {
 void GameManager::WinInvoke() {
   SoundManager::PlaySound(SoundType::Win, 0.9f, 1.0f);
   ShowJoystick(false);
-  if (WeaponManager::scr) WeaponManager::scr->gameObject()->SetActive(false);
+  if (Loadout::scr) Loadout::scr->Arm(false);
   isGameStarted = false;
   GameContext::EndGame(true, 0.0f, false, true);
 }
@@ -157,13 +158,13 @@ void GameManager::Revive() {
 void GameManager::Revive_() {
   isGameStarted = true;
   // A blast clears the screen around the player.
-  if (WeaponManager* roster = WeaponManager::scr; roster && Player::scr) {
+  if (TargetQuery* roster = TargetQuery::scr; roster && Player::scr) {
     enemiesInRange = roster->CheckAreaRect(Player::scr->tr->position(), Vector3{8, 5, 16});
     for (Damageable* d : enemiesInRange) d->GetDamage(500, false, HitSources::Source::Revive);
   }
   if (UIManager::scr) UIManager::scr->BombFlash();
   SoundManager::PlaySound(SoundType::Explosion, 1.0f, 0.8f);
-  if (WeaponManager::scr) WeaponManager::scr->gameObject()->SetActive(true);
+  if (Loadout::scr) Loadout::scr->Arm(true);
   if (UIManager::scr) UIManager::scr->RevivePanel(false);
   ShowJoystick(true);
   PauseEnemies(false, false);
@@ -265,7 +266,7 @@ void GameManager::Save(bool b) {
     playerXP = Player::scr->xp;
     playerHealth = Player::scr->health;
     time = gameTime;
-    if (WeaponManager::scr) WeaponManager::scr->Save();
+    if (Loadout::scr) Loadout::scr->Save();
     char line[64];
     std::snprintf(line, sizeof line, "Weapons: %d Modules: %d", data.weaponDatas.size(), data.moduleDatas.size());
     Log::Info(line);
@@ -291,7 +292,7 @@ void GameManager::Load() {
     player->Init();
     player->GainXP(0.0f);
   }
-  if (WeaponManager* roster = WeaponManager::scr) roster->Restore(data.weaponDatas, data.moduleDatas);
+  if (Loadout* roster = Loadout::scr) roster->Restore(data.weaponDatas, data.moduleDatas);
   Log::Info("Data Loaded");
 }
 

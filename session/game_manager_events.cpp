@@ -8,7 +8,7 @@
 #include "session/player.h"
 #include "session/save_data.h"
 #include "session/game_context.h"
-#include "weapons/weapon_manager.h"
+#include "session/loadout.h"
 
 using namespace platform;
 
@@ -87,10 +87,10 @@ void GameManager::EventCustomExample() {
 
 // The item names of the roster's owned lists, in order of purchase.
 std::vector<std::string> GameManager::OwnedWeaponNames() const {
-  return WeaponManager::scr ? WeaponManager::ItemNames(WeaponManager::scr->ownedWeaponList) : std::vector<std::string>{};
+  return Loadout::scr ? Loadout::scr->OwnedWeaponNames() : std::vector<std::string>{};
 }
 std::vector<std::string> GameManager::OwnedModuleNames() const {
-  return WeaponManager::scr ? WeaponManager::ItemNames(WeaponManager::scr->ownedModuleList) : std::vector<std::string>{};
+  return Loadout::scr ? Loadout::scr->OwnedModuleNames() : std::vector<std::string>{};
 }
 
 }  // namespace swarmfall

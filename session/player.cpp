@@ -27,11 +27,11 @@
 #include "platform/ui/ui_elements.h"
 #include "session/game_manager.h"
 #include "session/joystick.h"
+#include "session/loadout.h"
 #include "session/percent.h"
 #include "session/ui_manager.h"
 #include "session/game_context.h"
 #include "session/vibration.h"
-#include "weapons/weapon_manager.h"
 #include "world/hit_flash.h"
 
 using namespace platform;
@@ -56,8 +56,8 @@ int BossDamage(bool wall) {
 
 // Module percentages in force: the armor reduction and the experience bonus
 // (0 while the module is not owned).
-int ArmorPercent() { return WeaponManager::scr ? WeaponManager::ModulePercent(WeaponManager::scr->armor) : 0; }
-int ExpGainPercent() { return WeaponManager::scr ? WeaponManager::ModulePercent(WeaponManager::scr->expGain) : 0; }
+int ArmorPercent() { return Loadout::scr ? Loadout::scr->ArmorPercent() : 0; }
+int ExpGainPercent() { return Loadout::scr ? Loadout::scr->ExpGainPercent() : 0; }
 }  // namespace
 
 // ---- 1. registration and Init ---------------------------------------------------

@@ -49,6 +49,7 @@ const std::string kNoSprite;
 WeaponManager::WeaponManager() {
   scr = this;
   TargetQuery::scr = this;
+  Loadout::scr = this;
   // The owned lists never grow past the roster, so buying allocates nothing.
   managers.reserve(kWeaponCount);
   ownedWeaponList.reserve(kWeaponCount);
@@ -66,6 +67,7 @@ WeaponManager::WeaponManager() {
 void WeaponManager::OnDestroy() {
   if (scr == this) scr = nullptr;
   if (TargetQuery::scr == this) TargetQuery::scr = nullptr;
+  if (Loadout::scr == this) Loadout::scr = nullptr;
 }
 
 std::array<Manager*, WeaponManager::kWeaponCount> WeaponManager::WeaponSlots() const {
@@ -145,6 +147,8 @@ void WeaponManager::Activate() {
   m->Buy();
   m->mainWeapon = true;
 }
+
+void WeaponManager::Arm(bool on) { gameObject()->SetActive(on); }
 
 void WeaponManager::RefreshStats() {
   for (Manager* m : WeaponSlots())

@@ -38,6 +38,7 @@
 #include "platform/scene/component.h"
 #include "encounters/target_array.h"
 #include "encounters/target_query.h"
+#include "session/loadout.h"
 
 namespace platform {
 class Collider;
@@ -52,7 +53,7 @@ class Module;
 class Info;
 class Damageable;
 
-class WeaponManager : public platform::Component, public TargetQuery {
+class WeaponManager : public platform::Component, public TargetQuery, public Loadout {
  public:
   // ---- 1. enumerations and icons --------------------------------------------
   enum class Weapons : int {
@@ -149,15 +150,21 @@ class WeaponManager : public platform::Component, public TargetQuery {
   WeaponManager();
 
   // ---- 3. roster operations ---------------------------------------------------
-  void Init();
-  void Activate();  ///< fresh run: buys `startWeapon` and makes it the main weapon
+  void Init() override;
+  void Activate() override;  ///< fresh run: buys `startWeapon` and makes it the main weapon
+  bool OwnsNothing() const override { return ownedWeaponList.empty(); }
+  void Arm(bool on) override;  ///< the roster's object on or off: every manager under it works or rests
   void RefreshStats();
-  void Save();
+  void Save() override;
   // Puts a saved run's weapons and modules back, replayed through the same
   // LevelUp as a choice so every effect of an item comes back; the weapons
   // first, so an evolved weapon whose partner module comes later stops at
   // its top level. Then the modules' bonuses are refreshed.
-  void Restore(const EquipmentList& weapons, const EquipmentList& modules);
+  void Restore(const EquipmentList& weapons, const EquipmentList& modules) override;
+  std::vector<std::string> OwnedWeaponNames() const override { return ItemNames(ownedWeaponList); }
+  std::vector<std::string> OwnedModuleNames() const override { return ItemNames(ownedModuleList); }
+  int ArmorPercent() const override { return ModulePercent(armor); }
+  int ExpGainPercent() const override { return ModulePercent(expGain); }
   // The item names of an owned list, in order of purchase.
   static std::vector<std::string> ItemNames(const std::vector<Info*>& owned);
   void MakeEvolveable(Weapons evolves);
