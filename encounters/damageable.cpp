@@ -34,31 +34,12 @@ void Damageable::Init(Crate* c) {
 
 namespace {
 
-struct HitSound {
-  bool plays;
-  SoundType sound;
-  float volume;
-};
-
-// How each source's hit sounds. Rockets, missiles and meteors are heard as
-// their blast, once, where it goes off; the bomb and the revive blast have
-// their own; so their hits are silent here.
-HitSound HitSoundOf(HitSources::Source s) {
-  using S = HitSources::Source;
-  switch (s) {
-    case S::Kunai: case S::Saw: case S::Boomerang: case S::Drill:
-    case S::Circle1: case S::Circle2: case S::Circle3: case S::Circle4: case S::Circle5:
-      return {true, SoundType::Blade, 0.35f};
-    case S::Cloaker: return {true, SoundType::Zap, 0.4f};
-    case S::Flamethrower: return {true, SoundType::Burn, 0.3f};
-    case S::Sumo: case S::Sumo2: return {true, SoundType::Hit, 0.4f};
-    default: return {false, SoundType::Hit, 0.0f};
-  }
-}
-
+// Each weapon's hit sounds as its row in the kinds table says; the bomb and
+// the revive blast have their own, so their hits are silent here.
 void PlayHitSound(HitSources::Source s, float pitch) {
-  const HitSound h = HitSoundOf(s);
-  if (h.plays) SoundManager::PlaySound(h.sound, h.volume, pitch);
+  if (static_cast<std::size_t>(s) >= HitSources::kWeaponCount) return;
+  const WeaponKinds::Row& kind = WeaponKinds::Of(static_cast<WeaponKinds::Id>(s));
+  if (kind.hitVolume > 0.0f) SoundManager::PlaySound(kind.hitSound, kind.hitVolume, pitch);
 }
 
 }  // namespace

@@ -1,23 +1,12 @@
 #include "encounters/hit_sources.h"
 
 #include <cstdint>
-#include <cstring>
 
 namespace swarmfall {
 
 namespace {
 
-constexpr const char* kNames[HitSources::kCount] = {
-    "Cloaker", "Rocket",  "Kunai",   "Saw",     "Missile", "Meteor",  "Boomerang", "Sumo",  "Drill",
-    "Flamethrower", "Sumo2", "Circle1", "Circle2", "Circle3", "Circle4", "Circle5", "Bomb", "Revive",
-};
-
-// The weapons whose contacts a target routes by the weapon's tag.
-constexpr HitSources::Source kRouted[] = {
-    HitSources::Source::Kunai,   HitSources::Source::Saw,    HitSources::Source::Boomerang,
-    HitSources::Source::Drill,   HitSources::Source::Sumo2,  HitSources::Source::Missile,
-    HitSources::Source::Rocket,  HitSources::Source::Sumo,   HitSources::Source::Flamethrower,
-};
+static_assert(HitSources::kWeaponCount == static_cast<std::size_t>(WeaponKinds::kCount));
 
 bool Valid(HitSources::Source s) { return static_cast<std::size_t>(s) < HitSources::kCount; }
 std::size_t IndexOf(HitSources::Source s) { return static_cast<std::size_t>(s); }
@@ -61,17 +50,18 @@ float HitSources::Cooldown(Source s) {
 int HitSources::DamageBonus() { return scr && scr->damageBonus_ ? *scr->damageBonus_ : 0; }
 
 bool HitSources::FromTag(const char* tag, std::size_t length, Source& out) {
-  for (Source s : kRouted) {
-    const char* name = kNames[IndexOf(s)];
-    if (std::strlen(name) == length && std::memcmp(name, tag, length) == 0) {
-      out = s;
-      return true;
-    }
-  }
-  return false;
+  WeaponKinds::Id kind;
+  if (!WeaponKinds::Named(std::string_view(tag, length), kind) || !WeaponKinds::Of(kind).routed) return false;
+  out = static_cast<Source>(kind);
+  return true;
 }
 
-const char* HitSources::Name(Source s) { return Valid(s) ? kNames[IndexOf(s)] : ""; }
+const char* HitSources::Name(Source s) {
+  if (IndexOf(s) < kWeaponCount) return WeaponKinds::Of(static_cast<WeaponKinds::Id>(s)).name;
+  if (s == Source::Bomb) return "Bomb";
+  if (s == Source::Revive) return "Revive";
+  return "";
+}
 
 void HitSources::MissileStruck(platform::GameObject& missile) {
   if (scr && scr->missileHit_) scr->missileHit_(missile, kMissileDeactivateDelay);

@@ -17,11 +17,12 @@
 //   HitSources::BindReactions(&MissileStruck, &RocketStruck);  // the two weapons' callbacks
 // and every hit names who dealt it:
 //   damageable->GetDamage(currentStats.damage, false, HitSources::Source::Kunai);
-// `Source` counts the weapons in the roster's `Weapons` order (Cloaker 0 ...
-// Circle5 15), so `static_cast<HitSources::Source>(weaponIndex)` names a
-// weapon's source; the pickups' bomb and the revive blast follow.
+// `Source` counts the weapons in the roster's `Weapons` order (the rows of
+// encounters/weapon_kinds.h), so `static_cast<HitSources::Source>(weaponIndex)`
+// names a weapon's source; the pickups' bomb and the revive blast follow.
 #include <cstddef>
 
+#include "encounters/weapon_kinds.h"
 #include "platform/math/vector3.h"
 #include "platform/scene/component.h"
 
@@ -33,13 +34,14 @@ namespace swarmfall {
 
 class HitSources : public platform::Component {
  public:
+#define SWARMFALL_SOURCE(id, ...) id,
   enum class Source {
-    Cloaker, Rocket, Kunai, Saw, Missile, Meteor, Boomerang, Sumo, Drill, Flamethrower, Sumo2,
-    Circle1, Circle2, Circle3, Circle4, Circle5,
+    SWARMFALL_WEAPON_KINDS(SWARMFALL_SOURCE)
     Bomb,    ///< the bomb pickup's blast
     Revive,  ///< the blast around a revived player
     Count
   };
+#undef SWARMFALL_SOURCE
   static constexpr std::size_t kCount = static_cast<std::size_t>(Source::Count);
   static constexpr std::size_t kWeaponCount = static_cast<std::size_t>(Source::Bomb);  ///< sources that are weapons
   static constexpr float kMissileDeactivateDelay = 2.0f;  ///< s a missile flies on after striking a target
@@ -60,8 +62,8 @@ class HitSources : public platform::Component {
   static float Cooldown(Source s);
   static int DamageBonus();  ///< % of the damage module in force (0 while not owned)
   // The source a collider tag names: one of the weapons whose contacts the
-  // targets route ("Kunai", "Saw", "Boomerang", "Drill", "Sumo2", "Missile",
-  // "Rocket", "Sumo", "Flamethrower"); false for any other tag (compared exactly).
+  // targets route (the kinds table's `routed` rows: "Kunai", "Saw", "Rocket",
+  // ...); false for any other tag (compared exactly).
   static bool FromTag(const char* tag, std::size_t length, Source& out);
   static const char* Name(Source s);  ///< "Kunai", "Circle3", "Bomb", ...
   // A missile that struck is sent back after kMissileDeactivateDelay; a rocket explodes at `where`.

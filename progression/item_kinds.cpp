@@ -4,12 +4,8 @@ namespace swarmfall {
 
 namespace {
 
-constexpr const char* kWeapons[] = {"Cloaker", "Rocket", "Kunai",        "Saw",   "Missile", "Meteor",
-                                    "Boomerang", "Sumo", "Drill",        "Flamethrower", "Sumo2", "Circle1",
-                                    "Circle2", "Circle3", "Circle4",     "Circle5"};
 constexpr const char* kModules[] = {"Armor",     "Heal",        "Speed",  "Magnet", "ExpGain",
                                     "MaxHealth", "AttackSpeed", "Damage", "Range",  "Duration"};
-static_assert(std::size(kWeapons) == WeaponManager::kWeaponCount);
 static_assert(std::size(kModules) == WeaponManager::kModuleCount);
 
 template <class E, std::size_t N>
@@ -24,14 +20,11 @@ bool Named(std::string_view name, const char* const (&names)[N], E& out) {
 
 }  // namespace
 
-bool ItemKinds::WeaponNamed(std::string_view name, WeaponManager::Weapons& out) { return Named(name, kWeapons, out); }
+bool ItemKinds::WeaponNamed(std::string_view name, WeaponManager::Weapons& out) { return WeaponKinds::Named(name, out); }
 
 bool ItemKinds::ModuleNamed(std::string_view name, WeaponManager::Modules& out) { return Named(name, kModules, out); }
 
-const char* ItemKinds::Name(WeaponManager::Weapons w) {
-  const int i = static_cast<int>(w);
-  return i >= 0 && i < WeaponManager::kWeaponCount ? kWeapons[i] : "";
-}
+const char* ItemKinds::Name(WeaponManager::Weapons w) { return WeaponKinds::Name(w); }
 
 const char* ItemKinds::Name(WeaponManager::Modules m) {
   const int i = static_cast<int>(m);
@@ -39,8 +32,7 @@ const char* ItemKinds::Name(WeaponManager::Modules m) {
 }
 
 const char* ItemKinds::ReportName(WeaponManager::Weapons w) {
-  if (w == WeaponManager::Weapons::Flamethrower) return "FlameThrower";
-  return Name(w);
+  return WeaponKinds::InRange(w) ? WeaponKinds::Of(w).reportName : "";
 }
 
 const char* ItemKinds::ReportName(WeaponManager::Modules m) { return Name(m); }

@@ -3,7 +3,8 @@
 // enumerations spell them: "Flamethrower", "ExpGain"), the fixed names the
 // upgrade analytics report ("FlameThrower" for the flamethrower, the
 // enumeration's spelling for every other item), and the module the roster
-// links for each `Modules` value.
+// links for each `Modules` value. The weapons' names are their rows in the
+// weapon kinds table (encounters/weapon_kinds.h).
 #include <string_view>
 
 #include "weapons/weapon_manager.h"

@@ -10,10 +10,13 @@
 #include "session/game_manager.h"
 #include "weapons/boomerang.h"
 #include "weapons/weapon_content.h"
+#include "weapons/weapons_builder.h"
 
 using namespace platform;
 
 namespace swarmfall {
+
+SWARMFALL_WEAPON_BUILDER(BoomerangManager)
 
 void BoomerangManager::Init(WeaponManager::Weapons weapon) {
   ManagerOf::Init(weapon);

@@ -10,10 +10,13 @@
 #include "session/game_manager.h"
 #include "weapons/circle_weapon.h"
 #include "weapons/weapon_content.h"
+#include "weapons/weapons_builder.h"
 
 using namespace platform;
 
 namespace swarmfall {
+
+SWARMFALL_WEAPON_BUILDER(CircleWeaponManager)
 
 namespace {
 

@@ -6,10 +6,13 @@
 #include "session/game_manager.h"
 #include "weapons/cloaker.h"
 #include "weapons/weapon_content.h"
+#include "weapons/weapons_builder.h"
 
 using namespace platform;
 
 namespace swarmfall {
+
+SWARMFALL_WEAPON_BUILDER(CloakerManager)
 
 void CloakerManager::Init(WeaponManager::Weapons weapon) {
   ManagerOf::Init(weapon);

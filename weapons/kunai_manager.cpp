@@ -9,10 +9,13 @@
 #include "session/player.h"
 #include "weapons/kunai.h"
 #include "weapons/weapon_content.h"
+#include "weapons/weapons_builder.h"
 
 using namespace platform;
 
 namespace swarmfall {
+
+SWARMFALL_WEAPON_BUILDER(KunaiManager)
 
 void KunaiManager::Init(WeaponManager::Weapons weapon) {
   ManagerOf::Init(weapon);

@@ -9,10 +9,13 @@
 #include "session/game_manager.h"
 #include "weapons/meteor.h"
 #include "weapons/weapon_content.h"
+#include "weapons/weapons_builder.h"
 
 using namespace platform;
 
 namespace swarmfall {
+
+SWARMFALL_WEAPON_BUILDER(MeteorManager)
 
 void MeteorManager::Init(WeaponManager::Weapons weapon) {
   ManagerOf::Init(weapon);

@@ -8,10 +8,13 @@
 #include "session/game_manager.h"
 #include "weapons/missile.h"
 #include "weapons/weapon_content.h"
+#include "weapons/weapons_builder.h"
 
 using namespace platform;
 
 namespace swarmfall {
+
+SWARMFALL_WEAPON_BUILDER(MissileManager)
 
 void MissileManager::Init(WeaponManager::Weapons weapon) {
   ManagerOf::Init(weapon);

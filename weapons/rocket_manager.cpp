@@ -7,10 +7,13 @@
 #include "session/game_manager.h"
 #include "weapons/rocket.h"
 #include "weapons/weapon_content.h"
+#include "weapons/weapons_builder.h"
 
 using namespace platform;
 
 namespace swarmfall {
+
+SWARMFALL_WEAPON_BUILDER(RocketManager)
 
 void RocketManager::Init(WeaponManager::Weapons weapon) {
   ManagerOf::Init(weapon);

@@ -11,10 +11,13 @@
 #include "session/game_manager.h"
 #include "weapons/saw.h"
 #include "weapons/weapon_content.h"
+#include "weapons/weapons_builder.h"
 
 using namespace platform;
 
 namespace swarmfall {
+
+SWARMFALL_WEAPON_BUILDER(SawManager)
 
 void SawManager::Init(WeaponManager::Weapons weapon) {
   ManagerOf::Init(weapon);

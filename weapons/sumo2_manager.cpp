@@ -10,10 +10,13 @@
 #include "session/player.h"
 #include "weapons/sumo2.h"
 #include "weapons/weapon_content.h"
+#include "weapons/weapons_builder.h"
 
 using namespace platform;
 
 namespace swarmfall {
+
+SWARMFALL_WEAPON_BUILDER(Sumo2Manager)
 
 void Sumo2Manager::Init(WeaponManager::Weapons weapon) {
   ManagerOf::Init(weapon);

@@ -4,10 +4,13 @@
 #include "platform/scene/transform.h"
 #include "weapons/sumo.h"
 #include "weapons/weapon_content.h"
+#include "weapons/weapons_builder.h"
 
 using namespace platform;
 
 namespace swarmfall {
+
+SWARMFALL_WEAPON_BUILDER(SumoManager)
 
 void SumoManager::Init(WeaponManager::Weapons weapon) {
   SingleObjectManagerOf::Init(weapon);

@@ -53,21 +53,6 @@ void Table(const ContentReader& in, std::vector<Stats>& rows, Fill fill) {
   }
 }
 
-struct WeaponName {
-  const char* name;
-  WeaponManager::Weapons weapon;
-};
-constexpr WeaponName kWeaponNames[] = {
-    {"Cloaker", WeaponManager::Weapons::Cloaker}, {"Rocket", WeaponManager::Weapons::Rocket},
-    {"Kunai", WeaponManager::Weapons::Kunai},     {"Saw", WeaponManager::Weapons::Saw},
-    {"Missile", WeaponManager::Weapons::Missile}, {"Meteor", WeaponManager::Weapons::Meteor},
-    {"Boomerang", WeaponManager::Weapons::Boomerang}, {"Sumo", WeaponManager::Weapons::Sumo},
-    {"Drill", WeaponManager::Weapons::Drill},     {"Flamethrower", WeaponManager::Weapons::Flamethrower},
-    {"Sumo2", WeaponManager::Weapons::Sumo2},     {"Circle1", WeaponManager::Weapons::Circle1},
-    {"Circle2", WeaponManager::Weapons::Circle2}, {"Circle3", WeaponManager::Weapons::Circle3},
-    {"Circle4", WeaponManager::Weapons::Circle4}, {"Circle5", WeaponManager::Weapons::Circle5},
-};
-
 int Whole(const ContentReader& in, const char* key, int lo) {
   const int v = in.Int(key);
   if (v < lo) in.Fail(key, "a whole number >= " + std::to_string(lo));
@@ -77,14 +62,8 @@ int Whole(const ContentReader& in, const char* key, int lo) {
 }  // namespace
 
 void WeaponContent::LoadRoster(const ContentReader& in, WeaponManager& roster) {
-  const std::string start = in.String("startWeapon");
-  bool known = false;
-  for (const WeaponName& w : kWeaponNames)
-    if (start == w.name) {
-      roster.startWeapon = w.weapon;
-      known = true;
-    }
-  if (!known) in.Fail("startWeapon", "the name of a weapon (Cloaker, Rocket, Kunai, ... Circle5)");
+  if (!WeaponKinds::Named(in.String("startWeapon"), roster.startWeapon))
+    in.Fail("startWeapon", "the name of a weapon (Cloaker, Rocket, Kunai, ... Circle5)");
   // Slots on the HUD and cards in a draw: a handful, never thousands.
   roster.maxWeaponCount = in.IntIn("maxWeaponCount", 1, kMaxSlots);
   roster.maxModuleCount = in.IntIn("maxModuleCount", 0, kMaxSlots);
@@ -94,17 +73,9 @@ void WeaponContent::LoadRoster(const ContentReader& in, WeaponManager& roster) {
   if (roster.weaponLayer < 0 || roster.weaponLayer > 31) in.Fail("weaponLayer", "a layer 0..31");
 
   const ContentReader w = in.Object("weaponSprites");
-  auto& ws = roster.weaponSprites;
-  std::string* const weaponFields[] = {&ws.cloaker, &ws.evoCloaker, &ws.rocket, &ws.evoRocket, &ws.kunai,
-                                       &ws.evoKunai, &ws.saw, &ws.evoSaw, &ws.missile, &ws.evoMissile,
-                                       &ws.meteor, &ws.evoMeteor, &ws.boomerang, &ws.evoBoomerang, &ws.sumo,
-                                       &ws.evoSumo, &ws.drill, &ws.evoDrill, &ws.flamethrower,
-                                       &ws.evoFlamethrower, &ws.sumo2, &ws.evoSumo2};
-  static const char* const kWeaponKeys[] = {
-      "cloaker", "evoCloaker", "rocket", "evoRocket", "kunai", "evoKunai", "saw", "evoSaw",
-      "missile", "evoMissile", "meteor", "evoMeteor", "boomerang", "evoBoomerang", "sumo", "evoSumo",
-      "drill", "evoDrill", "flamethrower", "evoFlamethrower", "sumo2", "evoSumo2"};
-  for (std::size_t i = 0; i < std::size(kWeaponKeys); ++i) *weaponFields[i] = w.String(kWeaponKeys[i]);
+  // Every row's pair of keys; the circles read their weapon's pair again.
+  for (const WeaponKinds::Row& kind : WeaponKinds::kRows)
+    for (const char* key : {kind.icon, kind.evoIcon}) roster.weaponSprites.byKey[key] = w.String(key);
 
   const ContentReader m = in.Object("moduleSprites");
   auto& ms = roster.moduleSprites;

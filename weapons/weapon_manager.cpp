@@ -70,13 +70,6 @@ void WeaponManager::OnDestroy() {
   if (Loadout::scr == this) Loadout::scr = nullptr;
 }
 
-std::array<Manager*, WeaponManager::kWeaponCount> WeaponManager::WeaponSlots() const {
-  return {cloakerManager, rocketManager,   kunaiManager,         sawManager,           missileManager,
-          meteorManager,  boomerangManager, sumoManager,         drillManager,         flamethrowerManager,
-          sumo2Manager,   circleWeaponManager1, circleWeaponManager2, circleWeaponManager3, circleWeaponManager4,
-          circleWeaponManager5};
-}
-
 std::array<Module*, WeaponManager::kModuleCount> WeaponManager::ModuleSlots() const {
   return {armor, heal, speed, magnet, expGain, maxHealth, attackSpeed, range, damage, duration};
 }
@@ -179,9 +172,9 @@ std::vector<std::string> WeaponManager::ItemNames(const std::vector<Info*>& owne
   return names;
 }
 
-// The saw has no partner module.
+// The saw has no partner module (its row is not `evolvable`).
 void WeaponManager::MakeEvolveable(Weapons evolves) {
-  if (evolves == Weapons::Saw) return;
+  if (!WeaponKinds::InRange(evolves) || !WeaponKinds::Of(evolves).evolvable) return;
   Manager* m = ManagerOf(evolves);
   if (m && m->info) m->info->canEvolve = true;
 }
@@ -189,26 +182,10 @@ void WeaponManager::MakeEvolveable(Weapons evolves) {
 // ---- 3. icons and orbits ----------------------------------------------------------------
 
 const std::string& WeaponManager::GetSprite(Weapons weapon, bool evo) const {
-  const WeaponSprites& s = weaponSprites;
-  switch (weapon) {
-    case Weapons::Cloaker:
-    case Weapons::Circle1: return evo ? s.evoCloaker : s.cloaker;
-    case Weapons::Rocket: return evo ? s.evoRocket : s.rocket;
-    case Weapons::Kunai: return evo ? s.evoKunai : s.kunai;
-    case Weapons::Saw:
-    case Weapons::Circle2: return evo ? s.evoSaw : s.saw;
-    case Weapons::Missile: return evo ? s.evoMissile : s.missile;
-    case Weapons::Meteor: return evo ? s.evoMeteor : s.meteor;
-    case Weapons::Boomerang: return evo ? s.evoBoomerang : s.boomerang;
-    case Weapons::Sumo: return evo ? s.evoSumo : s.sumo;
-    case Weapons::Drill:
-    case Weapons::Circle3: return evo ? s.evoDrill : s.drill;
-    case Weapons::Flamethrower:
-    case Weapons::Circle5: return evo ? s.evoFlamethrower : s.flamethrower;
-    case Weapons::Sumo2:
-    case Weapons::Circle4: return evo ? s.evoSumo2 : s.sumo2;
-  }
-  return kNoSprite;
+  if (!WeaponKinds::InRange(weapon)) return kNoSprite;
+  const WeaponKinds::Row& kind = WeaponKinds::Of(weapon);
+  const auto it = weaponSprites.byKey.find(evo ? kind.evoIcon : kind.icon);
+  return it != weaponSprites.byKey.end() ? it->second : kNoSprite;
 }
 
 const std::string& WeaponManager::GetSprite(Modules module) const {

@@ -10,16 +10,18 @@
 //   4. target queries for the weapons
 //
 // Order. `Init` initialises the weapon managers in the order of the
-// `Weapons` values (Cloaker 0 .. Sumo2 10, Circle1 .. Circle5 11 .. 15), each
+// `Weapons` values, the rows of the weapon kinds table
+// (encounters/weapon_kinds.h: Cloaker 0 .. Sumo2 10, Circle1 .. Circle5 11 .. 15), each
 // taking the roster's running `index` as its save index; then it restarts the
 // count and initialises the modules in the order Armor 0, Heal 1, Speed 2,
 // Magnet 3, ExpGain 4, MaxHealth 5, AttackSpeed 6, Range 7, Damage 8,
 // Duration 9 (note Range/Damage: the save index differs from `Modules`).
 // These indices are what the save file stores, so the order never changes.
 //
-// Where the managers plug in. Each link below is filled by the scene
-// builder (weapons/weapons_builder.cpp), one line per manager:
-//     roster.kunaiManager = BuildManager<KunaiManager>(world, roster, "Kunai");
+// Where the managers plug in. The scene builder (weapons/weapons_builder.cpp)
+// fills `weaponLinks` from the kinds table, one manager per row; the named
+// links (`kunaiManager`, `circleWeaponManager3`, ...) are views of its
+// entries. The modules' builder fills their links:
 //     roster.armor = <the module's builder>(world, roster);   // progression
 // An empty link is skipped by every walk of the roster (Init, RefreshStats,
 // the keys), so the indices stay right whichever managers exist.
@@ -29,6 +31,8 @@
 // touches the heap once warm: the sorting queries reuse working lists and the
 // area queries hand out pooled arrays (TargetArray).
 #include <array>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -37,6 +41,7 @@
 #include "platform/math/vector3.h"
 #include "platform/scene/component.h"
 #include "encounters/target_array.h"
+#include "encounters/weapon_kinds.h"
 #include "encounters/target_query.h"
 #include "session/loadout.h"
 
@@ -56,22 +61,22 @@ class Damageable;
 class WeaponManager : public platform::Component, public TargetQuery, public Loadout {
  public:
   // ---- 1. enumerations and icons --------------------------------------------
-  enum class Weapons : int {
-    Cloaker = 0, Rocket = 1, Kunai = 2, Saw = 3, Missile = 4, Meteor = 5, Boomerang = 6, Sumo = 7,
-    Drill = 8, Flamethrower = 9, Sumo2 = 10, Circle1 = 11, Circle2 = 12, Circle3 = 13, Circle4 = 14, Circle5 = 15
-  };
+  // Cloaker 0, Rocket 1, Kunai 2, Saw 3, Missile 4, Meteor 5, Boomerang 6,
+  // Sumo 7, Drill 8, Flamethrower 9, Sumo2 10, Circle1 .. Circle5 11 .. 15:
+  // one value per row of the weapon kinds table.
+  using Weapons = WeaponKinds::Id;
   enum class Modules : int {
     Armor = 0, Heal = 1, Speed = 2, Magnet = 3, ExpGain = 4, MaxHealth = 5, AttackSpeed = 6, Damage = 7,
     Range = 8, Duration = 9
   };
-  static constexpr int kWeaponCount = 16;
+  static constexpr int kWeaponCount = WeaponKinds::kCount;
   static constexpr int kModuleCount = 10;
 
-  // Sprite names of the icons, normal and evolved, one pair per weapon.
+  // Sprite names of the icons by their content keys ("kunai", "evoKunai",
+  // ...): the normal and the evolved icon of every weapon, under the keys
+  // its row in the kinds table names (the circles show their weapon's pair).
   struct WeaponSprites {
-    std::string cloaker, evoCloaker, rocket, evoRocket, kunai, evoKunai, saw, evoSaw, missile, evoMissile, meteor,
-        evoMeteor, boomerang, evoBoomerang, sumo, evoSumo, drill, evoDrill, flamethrower, evoFlamethrower, sumo2,
-        evoSumo2;
+    std::map<std::string, std::string, std::less<>> byKey;
   };
   struct ModuleSprites {
     std::string armor, magnet, heal, speed, expGain, maxHealth, attackSpeed, range, damage, duration;
@@ -91,22 +96,10 @@ class WeaponManager : public platform::Component, public TargetQuery, public Loa
   float circleGap = 1.5f;                ///< world units between successive orbit rings
   int weaponLayer = 12;                  ///< physics layer of every weapon instance (touches only targets)
 
-  Manager* cloakerManager = nullptr;
-  Manager* rocketManager = nullptr;
-  Manager* kunaiManager = nullptr;
-  Manager* sawManager = nullptr;
-  Manager* missileManager = nullptr;
-  Manager* meteorManager = nullptr;
-  Manager* boomerangManager = nullptr;
-  Manager* sumoManager = nullptr;
-  Manager* drillManager = nullptr;
-  Manager* flamethrowerManager = nullptr;
-  Manager* sumo2Manager = nullptr;
-  Manager* circleWeaponManager1 = nullptr;
-  Manager* circleWeaponManager2 = nullptr;
-  Manager* circleWeaponManager3 = nullptr;
-  Manager* circleWeaponManager4 = nullptr;
-  Manager* circleWeaponManager5 = nullptr;
+  std::array<Manager*, kWeaponCount> weaponLinks{};  ///< one manager per weapon kind, in `Weapons` order
+#define SWARMFALL_WEAPON_LINK(id, save, manager, link, ...) Manager*& link = weaponLinks[save];
+  SWARMFALL_WEAPON_KINDS(SWARMFALL_WEAPON_LINK)  // cloakerManager .. circleWeaponManager5
+#undef SWARMFALL_WEAPON_LINK
   std::vector<Manager*> managers;  ///< bought weapon managers, in order of purchase (Buy appends)
 
   Module* armor = nullptr;
@@ -196,7 +189,7 @@ class WeaponManager : public platform::Component, public TargetQuery, public Loa
   void OnDestroy() override;
 
  private:
-  std::array<Manager*, kWeaponCount> WeaponSlots() const;
+  const std::array<Manager*, kWeaponCount>& WeaponSlots() const { return weaponLinks; }
   std::array<Module*, kModuleCount> ModuleSlots() const;  ///< in save-index order
   void ReserveFlightRoom();
   void SortByDistance(platform::Vector3 pos);

@@ -3,9 +3,12 @@
 // with the player), one manager per weapon with its hidden template and its
 // pool. Content: "Weapons/Roster" and one "Weapons/<Name>" per weapon.
 //
-// A weapon joins the game with one line in BuildWeapons (weapons_builder.cpp):
-//     roster.kunaiManager = BuildManager<KunaiManager>(world, roster, "Kunai");
-// and the modules the same way into the roster's module links (armor, heal,
+// A weapon joins the game with its row in the weapon kinds table
+// (encounters/weapon_kinds.h): BuildWeapons builds one manager per row into
+// the roster's link of that row, through the builder the manager's own
+// source defines with one line:
+//     SWARMFALL_WEAPON_BUILDER(KunaiManager)
+// The modules go the same way into the roster's module links (armor, heal,
 // ...), whose builder lives with the modules.
 #include <string>
 
@@ -36,5 +39,12 @@ T* BuildManager(platform::World& world, WeaponManager& roster, const char* name)
   m->pref = m->BuildTemplate(world);
   return m;
 }
+
+// Defines `Build<T>`, the builder of manager class T that BuildWeapons calls
+// for every row of the kinds table naming T.
+#define SWARMFALL_WEAPON_BUILDER(T)                                                      \
+  Manager* Build##T(platform::World& world, WeaponManager& roster, const char* name) { \
+    return BuildManager<T>(world, roster, name);                                       \
+  }
 
 }  // namespace swarmfall

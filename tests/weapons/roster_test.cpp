@@ -235,9 +235,9 @@ namespace {
 TEST(RosterIcons, CirclesShareTheIconsOfTheirWeaponsAndOrbitsGoOutwardInPurchaseOrder) {
   World w;
   WeaponManager* r = w.CreateObject("Roster")->AddComponent<WeaponManager>();
-  r->weaponSprites.sumo2 = "sumo2";
-  r->weaponSprites.evoSumo2 = "evoSumo2";
-  r->weaponSprites.cloaker = "cloaker";
+  r->weaponSprites.byKey["sumo2"] = "sumo2";
+  r->weaponSprites.byKey["evoSumo2"] = "evoSumo2";
+  r->weaponSprites.byKey["cloaker"] = "cloaker";
   r->moduleSprites.range = "range";
   using W = WeaponManager::Weapons;
   EXPECT_EQ(r->GetSprite(W::Circle4, true), "evoSumo2");
