@@ -9,6 +9,7 @@
 // hovers (each frame's time is taken back); 0.5 .. 1 back; home at 1.
 #include "platform/math/vector3.h"
 #include "weapons/weapon.h"
+#include "weapons/boomerang_manager.h"
 
 namespace swarmfall {
 

@@ -23,8 +23,17 @@ void BoomerangManager::Init(WeaponManager::Weapons weapon) {
   HitSources::Bind(HitSources::Source::Boomerang, &currentStats.damage, &currentStats.cooldown);
 }
 
+void BoomerangManager::ReadRows(const ContentReader& in, std::vector<BoomerangStats>& rows) {
+  WeaponContent::Table(in, rows, [](const ContentReader& r, BoomerangStats& s) {
+    s.damage = WeaponContent::Damage(r, "damage");
+    s.cooldown = WeaponContent::Seconds(r, "cooldown");
+    s.boomerangCount = WeaponContent::Count(r, "boomerangCount");
+  });
+}
+
 void BoomerangManager::Load(const ContentReader& in) {
-  LoadTable(in, [](const BoomerangStats& s) { return s.boomerangCount; });
+  ReadRows(in, levelStats);
+  SizePool(in, [](const BoomerangStats& s) { return s.boomerangCount; });
   waitTimeBeforeReturn = in.Float("waitTimeBeforeReturn");
   if (waitTimeBeforeReturn < 0.0f) in.Fail("waitTimeBeforeReturn", "a number of seconds >= 0");
 }

@@ -4,10 +4,21 @@
 // target within 15 units (or from world yaw 0 when there is none). The timer
 // is reset whether or not anything is thrown; with fewer idle boomerangs than
 // the count, this throw is skipped.
+#include <string>
+#include <vector>
+
 #include "platform/math/vector3.h"
 #include "weapons/manager.h"
 
 namespace swarmfall {
+
+// One row of the table ("Weapons/Boomerang"); `n` is its label.
+struct BoomerangStats {
+  std::string n;
+  int damage = 0;          ///< per pass
+  float cooldown = 1.0f;   ///< s between throws, > 0
+  int boomerangCount = 1;  ///< boomerangs per throw, >= 1
+};
 
 class BoomerangManager : public ManagerOf<BoomerangStats> {
  public:
@@ -22,6 +33,8 @@ class BoomerangManager : public ManagerOf<BoomerangStats> {
   void Throw();
   void RefreshStats() override;
   void Load(const platform::ContentReader& in) override;
+  // The six rows of the table, each checked.
+  static void ReadRows(const platform::ContentReader& in, std::vector<BoomerangStats>& rows);
   Weapon* BuildTemplate(platform::World& world) override;
   void Init(WeaponManager::Weapons weapon) override;
   void Update() override;

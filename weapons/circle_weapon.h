@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/scene/component.h"
-#include "weapons/level_stats.h"
 #include "weapons/weapon_manager.h"
+#include "weapons/circle_weapon_manager.h"
 
 namespace platform {
 class Collider;

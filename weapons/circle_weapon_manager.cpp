@@ -48,8 +48,16 @@ void CircleWeaponManager::CreateCircles() {
   }
 }
 
+void CircleWeaponManager::ReadRows(const ContentReader& in, std::vector<CircleStats>& rows) {
+  WeaponContent::Table(in, rows, [](const ContentReader& r, CircleStats& s) {
+    s.damage = WeaponContent::Damage(r, "damage");
+    s.rotationSpeed = r.Float("rotationSpeed");
+    s.count = WeaponContent::Count(r, "count");
+  });
+}
+
 void CircleWeaponManager::Load(const ContentReader& in) {
-  WeaponContent::ReadRows(in, levelStats);
+  ReadRows(in, levelStats);
   evolvesWithoutModule = in.Bool("evolvesWithoutModule", false);
   for (std::size_t i = 1; i < levelStats.size(); ++i)
     if (levelStats[i].count < levelStats[i - 1].count)

@@ -8,11 +8,20 @@
 // Buy). The copies are its own (`prefsCircle`, sized by the evolved row's
 // count), not the family pool. Range enlarges the copies; attack speed does
 // nothing to the circles.
+#include <string>
 #include <vector>
 
 #include "weapons/manager.h"
 
 namespace swarmfall {
+
+// One row of the table ("Weapons/Circle1" .. "Weapons/Circle5"); `n` is its label.
+struct CircleStats {
+  std::string n;
+  int damage = 0;               ///< per hit
+  float rotationSpeed = 90.0f;  ///< degrees per second of the ring
+  int count = 1;                ///< circles on the ring
+};
 
 class CircleWeapon;
 
@@ -31,6 +40,8 @@ class CircleWeaponManager : public ManagerOf<CircleStats> {
   void Evolve() override;
   void RefreshStats() override;
   void Load(const platform::ContentReader& in) override;
+  // The six rows of the table, each checked.
+  static void ReadRows(const platform::ContentReader& in, std::vector<CircleStats>& rows);
   Weapon* BuildTemplate(platform::World& world) override;
   void Update() override;
 

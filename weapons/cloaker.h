@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "weapons/weapon.h"
+#include "weapons/cloaker_manager.h"
 
 namespace swarmfall {
 

@@ -19,8 +19,18 @@ void CloakerManager::Init(WeaponManager::Weapons weapon) {
   HitSources::Bind(HitSources::Source::Cloaker, &currentStats.damage, &currentStats.cooldown);
 }
 
+void CloakerManager::ReadRows(const ContentReader& in, std::vector<CloakerStats>& rows) {
+  WeaponContent::Table(in, rows, [](const ContentReader& r, CloakerStats& s) {
+    s.damage = WeaponContent::Damage(r, "damage");
+    s.cooldown = WeaponContent::Seconds(r, "cooldown");
+    s.jumpRange = WeaponContent::Distance(r, "jumpRange", true);
+    s.hitCount = WeaponContent::Count(r, "hitCount");
+  });
+}
+
 void CloakerManager::Load(const ContentReader& in) {
-  LoadTable(in, [](const CloakerStats&) { return 1; });
+  ReadRows(in, levelStats);
+  SizePool(in, [](const CloakerStats&) { return 1; });
 }
 
 Weapon* CloakerManager::BuildTemplate(World& world) { return Cloaker::Build(world, tr); }

@@ -9,6 +9,7 @@
 // corner bounces on both axes in the same check.
 #include "platform/math/vector3.h"
 #include "weapons/weapon.h"
+#include "weapons/drill_manager.h"
 
 namespace platform {
 class Camera;

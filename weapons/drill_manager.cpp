@@ -22,9 +22,18 @@ void DrillManager::Init(WeaponManager::Weapons weapon) {
   HitSources::Bind(HitSources::Source::Drill, &currentStats.damage, &currentStats.attackSpeed);
 }
 
+void DrillManager::ReadRows(const ContentReader& in, std::vector<DrillStats>& rows) {
+  WeaponContent::Table(in, rows, [](const ContentReader& r, DrillStats& s) {
+    s.damage = WeaponContent::Damage(r, "damage");
+    s.attackSpeed = WeaponContent::Seconds(r, "attackSpeed");
+    s.lifeTime = WeaponContent::Seconds(r, "lifeTime");
+  });
+}
+
 // The pool holds what one cooldown's launches keep in play at the top level.
 void DrillManager::Load(const ContentReader& in) {
-  LoadTable(in, [](const DrillStats& s) { return std::ceil(static_cast<double>(s.lifeTime) / s.attackSpeed) + 1.0; });
+  ReadRows(in, levelStats);
+  SizePool(in, [](const DrillStats& s) { return std::ceil(static_cast<double>(s.lifeTime) / s.attackSpeed) + 1.0; });
 }
 
 Weapon* DrillManager::BuildTemplate(World& world) { return Drill::Build(world, tr); }

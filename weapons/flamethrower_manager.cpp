@@ -17,9 +17,17 @@ void FlamethrowerManager::Init(WeaponManager::Weapons weapon) {
   HitSources::Bind(HitSources::Source::Flamethrower, &currentStats.damage, &currentStats.cooldown);
 }
 
+void FlamethrowerManager::ReadRows(const ContentReader& in, std::vector<FlamethrowerStats>& rows) {
+  WeaponContent::Table(in, rows, [](const ContentReader& r, FlamethrowerStats& s) {
+    s.damage = WeaponContent::Damage(r, "damage");
+    s.cooldown = WeaponContent::Seconds(r, "cooldown");
+    s.radius = WeaponContent::Distance(r, "radius", false);
+  });
+}
+
 // One flame, no pool; at least one wander point.
 void FlamethrowerManager::Load(const ContentReader& in) {
-  WeaponContent::ReadRows(in, levelStats);
+  ReadRows(in, levelStats);
   poolCount = 0;
   const ContentReader points = in.Array("wanderPoints");
   if (points.size() == 0) in.Fail("wanderPoints", "at least one offset [x, y, z] from the player");

@@ -6,12 +6,21 @@
 // counts its own ticks through its Damageable, which notices the flame by
 // its tag "Flamethrower". Neither attack speed nor range changes the flame.
 // Evolving changes the row and the slot icon, nothing else.
+#include <string>
 #include <vector>
 
 #include "platform/math/vector3.h"
 #include "weapons/single_object_manager.h"
 
 namespace swarmfall {
+
+// One row of the table ("Weapons/Flamethrower"); `n` is its label.
+struct FlamethrowerStats {
+  std::string n;
+  int damage = 0;         ///< per tick
+  float cooldown = 1.0f;  ///< s between ticks, > 0
+  float radius = 1.0f;    ///< world units of the flame
+};
 
 class FlamethrowerManager : public SingleObjectManagerOf<FlamethrowerStats> {
  public:
@@ -20,6 +29,8 @@ class FlamethrowerManager : public SingleObjectManagerOf<FlamethrowerStats> {
   void Init(WeaponManager::Weapons weapon) override;
   void RefreshStats() override;
   void Load(const platform::ContentReader& in) override;
+  // The six rows of the table, each checked.
+  static void ReadRows(const platform::ContentReader& in, std::vector<FlamethrowerStats>& rows);
   Weapon* BuildTemplate(platform::World& world) override;
 };
 

@@ -4,6 +4,7 @@
 // "Kunai" is routed by the targets' Damageable, so one contact is one hit).
 // It flies on while the player is dead and stands still while paused.
 #include "weapons/weapon.h"
+#include "weapons/kunai_manager.h"
 
 namespace swarmfall {
 

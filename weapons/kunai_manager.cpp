@@ -22,8 +22,18 @@ void KunaiManager::Init(WeaponManager::Weapons weapon) {
   HitSources::Bind(HitSources::Source::Kunai, &currentStats.damage, &currentStats.cooldown);
 }
 
+void KunaiManager::ReadRows(const ContentReader& in, std::vector<KunaiStats>& rows) {
+  WeaponContent::Table(in, rows, [](const ContentReader& r, KunaiStats& s) {
+    s.damage = WeaponContent::Damage(r, "damage");
+    s.cooldown = WeaponContent::Seconds(r, "cooldown");
+    s.lifeTime = WeaponContent::Seconds(r, "lifeTime");
+    s.kunaiCount = WeaponContent::Count(r, "kunaiCount");
+  });
+}
+
 void KunaiManager::Load(const ContentReader& in) {
-  LoadTable(in, [](const KunaiStats& s) { return 2 * (s.kunaiCount / 2) + 1; });
+  ReadRows(in, levelStats);
+  SizePool(in, [](const KunaiStats& s) { return 2 * (s.kunaiCount / 2) + 1; });
 }
 
 Weapon* KunaiManager::BuildTemplate(World& world) { return Kunai::Build(world, tr); }

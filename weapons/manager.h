@@ -16,13 +16,17 @@
 // lengthens the drill's life. Damage bonuses are the targets' business.
 //
 // A concrete manager derives from ManagerOf<Stats>, which holds the rows.
+// Its own header declares its Stats, one record per row (levels 1..5, then
+// 5 for the evolved weapon): `n` is the row's label ("Level 1" .. "Level
+// 5", "Evolved Stats"), which the game never reads; its ReadRows reads them
+// (WeaponContent's checks). Instances keep a pointer to `currentStats`, so
+// a bonus or a level-up reaches the weapons already in flight.
 #include <algorithm>
 #include <vector>
 
 #include "platform/math/vector3.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/component.h"
-#include "weapons/level_stats.h"
 #include "weapons/weapon_content.h"
 #include "weapons/weapon_manager.h"
 
@@ -116,10 +120,9 @@ class ManagerOf : public Manager {
     currentStats.*cooldown = WithAttackSpeed(row->*cooldown);
     ScaleInstances(increasedScale);
   }
-  // The six rows, then a pool at least as large as `salvo(row)` for every row.
+  // After the rows are read: a pool at least as large as `salvo(row)` for every row.
   template <class Salvo>
-  void LoadTable(const platform::ContentReader& in, Salvo salvo) {
-    WeaponContent::ReadRows(in, levelStats);
+  void SizePool(const platform::ContentReader& in, Salvo salvo) {
     // In double: a salvo worked out from a long life and a short cooldown may
     // not fit an int, and must still be refused rather than wrap.
     double largest = 1.0;

@@ -12,6 +12,7 @@
 #include "platform/routine/routine.h"
 #include "encounters/target_array.h"
 #include "weapons/weapon.h"
+#include "weapons/meteor_manager.h"
 
 namespace platform {
 class Visual;

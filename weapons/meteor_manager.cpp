@@ -22,9 +22,22 @@ void MeteorManager::Init(WeaponManager::Weapons weapon) {
   HitSources::Bind(HitSources::Source::Meteor, &currentStats.damage, &currentStats.cooldown);
 }
 
+void MeteorManager::ReadRows(const ContentReader& in, std::vector<MeteorStats>& rows) {
+  WeaponContent::Table(in, rows, [](const ContentReader& r, MeteorStats& s) {
+    s.damage = WeaponContent::Damage(r, "damage");
+    s.areaDamage = WeaponContent::Damage(r, "areaDamage");
+    s.cooldown = WeaponContent::Seconds(r, "cooldown");
+    s.areaCooldown = WeaponContent::Seconds(r, "areaCooldown");
+    s.hitRange = WeaponContent::Distance(r, "hitRange", false);
+    s.areaHitRange = WeaponContent::Distance(r, "areaHitRange", false);
+    s.lifeTime = WeaponContent::Seconds(r, "lifeTime");
+  });
+}
+
 // Enough meteors for every patch that can burn at once, plus the one falling.
 void MeteorManager::Load(const ContentReader& in) {
-  LoadTable(in, [](const MeteorStats& s) {
+  ReadRows(in, levelStats);
+  SizePool(in, [](const MeteorStats& s) {
     return std::ceil((static_cast<double>(s.lifeTime) + Meteor::kFallTime) / s.cooldown) + 1.0;
   });
 }

@@ -9,6 +9,7 @@
 // later. Its volume stays live while it drops.
 #include "platform/math/vector3.h"
 #include "weapons/weapon.h"
+#include "weapons/missile_manager.h"
 
 namespace swarmfall {
 

@@ -21,8 +21,17 @@ void MissileManager::Init(WeaponManager::Weapons weapon) {
   HitSources::Bind(HitSources::Source::Missile, &currentStats.damage, &currentStats.cooldown);
 }
 
+void MissileManager::ReadRows(const ContentReader& in, std::vector<MissileStats>& rows) {
+  WeaponContent::Table(in, rows, [](const ContentReader& r, MissileStats& s) {
+    s.damage = WeaponContent::Damage(r, "damage");
+    s.cooldown = WeaponContent::Seconds(r, "cooldown");
+    s.missileCount = WeaponContent::Count(r, "missileCount");
+  });
+}
+
 void MissileManager::Load(const ContentReader& in) {
-  LoadTable(in, [](const MissileStats& s) { return s.missileCount; });
+  ReadRows(in, levelStats);
+  SizePool(in, [](const MissileStats& s) { return s.missileCount; });
 }
 
 Weapon* MissileManager::BuildTemplate(World& world) { return Missile::Build(world, tr); }

@@ -4,12 +4,21 @@
 // over the distance-sorted targets. The index moves before it is used, so
 // with several targets the first missile goes to the second nearest and the
 // nearest gets one when the list wraps; with one target all go to it.
+#include <string>
 #include <vector>
 
 #include "platform/routine/routine.h"
 #include "weapons/manager.h"
 
 namespace swarmfall {
+
+// One row of the table ("Weapons/Missile"); `n` is its label.
+struct MissileStats {
+  std::string n;
+  int damage = 0;         ///< per hit
+  float cooldown = 1.0f;  ///< s between salvos, > 0
+  int missileCount = 1;   ///< missiles per salvo, >= 1
+};
 
 class MissileManager : public ManagerOf<MissileStats> {
  public:
@@ -23,6 +32,8 @@ class MissileManager : public ManagerOf<MissileStats> {
   void Init(WeaponManager::Weapons weapon) override;
   void RefreshStats() override;
   void Load(const platform::ContentReader& in) override;
+  // The six rows of the table, each checked.
+  static void ReadRows(const platform::ContentReader& in, std::vector<MissileStats>& rows);
   Weapon* BuildTemplate(platform::World& world) override;
   void Update() override;
 

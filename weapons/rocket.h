@@ -9,6 +9,7 @@
 #include "platform/math/color.h"
 #include "encounters/target_array.h"
 #include "weapons/weapon.h"
+#include "weapons/rocket_manager.h"
 
 namespace platform {
 class Collider;

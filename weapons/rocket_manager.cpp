@@ -20,8 +20,17 @@ void RocketManager::Init(WeaponManager::Weapons weapon) {
   HitSources::Bind(HitSources::Source::Rocket, &currentStats.damage, &currentStats.cooldown);
 }
 
+void RocketManager::ReadRows(const ContentReader& in, std::vector<RocketStats>& rows) {
+  WeaponContent::Table(in, rows, [](const ContentReader& r, RocketStats& s) {
+    s.damage = WeaponContent::Damage(r, "damage");
+    s.cooldown = WeaponContent::Seconds(r, "cooldown");
+    s.rocketCount = WeaponContent::Count(r, "rocketCount");
+  });
+}
+
 void RocketManager::Load(const ContentReader& in) {
-  LoadTable(in, [](const RocketStats& s) { return s.rocketCount; });
+  ReadRows(in, levelStats);
+  SizePool(in, [](const RocketStats& s) { return s.rocketCount; });
 }
 
 Weapon* RocketManager::BuildTemplate(World& world) { return Rocket::Build(world, tr); }

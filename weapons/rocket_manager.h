@@ -7,6 +7,7 @@
 //
 // The salvo holds the roster's shared target list between its steps; the
 // missile manager refills the same list, so each step checks its index.
+#include <string>
 #include <vector>
 
 #include "platform/math/vector3.h"
@@ -14,6 +15,14 @@
 #include "weapons/manager.h"
 
 namespace swarmfall {
+
+// One row of the table ("Weapons/Rocket"); `n` is its label.
+struct RocketStats {
+  std::string n;
+  int damage = 0;         ///< of a hit and of the explosion
+  float cooldown = 1.0f;  ///< s between salvos, > 0
+  int rocketCount = 1;    ///< rockets per salvo, >= 1
+};
 
 class RocketManager : public ManagerOf<RocketStats> {
  public:
@@ -28,6 +37,8 @@ class RocketManager : public ManagerOf<RocketStats> {
   void Init(WeaponManager::Weapons weapon) override;
   void RefreshStats() override;
   void Load(const platform::ContentReader& in) override;
+  // The six rows of the table, each checked.
+  static void ReadRows(const platform::ContentReader& in, std::vector<RocketStats>& rows);
   Weapon* BuildTemplate(platform::World& world) override;
   void Update() override;
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "weapons/weapon.h"
+#include "weapons/saw_manager.h"
 
 namespace swarmfall {
 

@@ -25,8 +25,18 @@ void SawManager::Init(WeaponManager::Weapons weapon) {
   HitSources::Bind(HitSources::Source::Saw, &currentStats.damage, nullptr);
 }
 
+void SawManager::ReadRows(const ContentReader& in, std::vector<SawStats>& rows) {
+  WeaponContent::Table(in, rows, [](const ContentReader& r, SawStats& s) {
+    s.damage = WeaponContent::Damage(r, "damage");
+    s.range = WeaponContent::Distance(r, "range", false);
+    s.rotationSpeed = r.Float("rotationSpeed");
+    s.sawCount = WeaponContent::Count(r, "sawCount");
+  });
+}
+
 void SawManager::Load(const ContentReader& in) {
-  LoadTable(in, [](const SawStats& s) { return s.sawCount; });
+  ReadRows(in, levelStats);
+  SizePool(in, [](const SawStats& s) { return s.sawCount; });
   evolvesWithoutModule = in.Bool("evolvesWithoutModule", false);
 }
 

@@ -6,9 +6,21 @@
 // re-places them from the set's current angle. While the game is not running
 // the set stops turning and the blades stop spinning. Range enlarges the
 // blades, not the orbit; attack speed does nothing to the saw.
+#include <string>
+#include <vector>
+
 #include "weapons/manager.h"
 
 namespace swarmfall {
+
+// One row of the table ("Weapons/Saw"); `n` is its label.
+struct SawStats {
+  std::string n;
+  int damage = 0;              ///< per hit
+  float range = 1.0f;          ///< world units from the player to each saw
+  float rotationSpeed = 90.0f; ///< degrees per second of the ring
+  int sawCount = 1;            ///< saws on the ring
+};
 
 class SawManager : public ManagerOf<SawStats> {
  public:
@@ -18,6 +30,8 @@ class SawManager : public ManagerOf<SawStats> {
   void Init(WeaponManager::Weapons weapon) override;
   void RefreshStats() override;
   void Load(const platform::ContentReader& in) override;
+  // The six rows of the table, each checked.
+  static void ReadRows(const platform::ContentReader& in, std::vector<SawStats>& rows);
   Weapon* BuildTemplate(platform::World& world) override;
   void Update() override;
 

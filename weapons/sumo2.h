@@ -8,6 +8,7 @@
 // death it keeps going.
 #include "platform/math/vector3.h"
 #include "weapons/weapon.h"
+#include "weapons/sumo2_manager.h"
 
 namespace swarmfall {
 

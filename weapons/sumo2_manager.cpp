@@ -23,10 +23,20 @@ void Sumo2Manager::Init(WeaponManager::Weapons weapon) {
   HitSources::Bind(HitSources::Source::Sumo2, &currentStats.damage, &currentStats.cooldown);
 }
 
+void Sumo2Manager::ReadRows(const ContentReader& in, std::vector<Sumo2Stats>& rows) {
+  WeaponContent::Table(in, rows, [](const ContentReader& r, Sumo2Stats& s) {
+    s.damage = WeaponContent::Damage(r, "damage");
+    s.cooldown = WeaponContent::Seconds(r, "cooldown");
+    s.lifeTime = WeaponContent::Seconds(r, "lifeTime");
+    s.sumo2Count = WeaponContent::Count(r, "sumo2Count");
+  });
+}
+
 // Enough bodies for every volley still out (hop, slide and the second of
 // shrinking) when the next one comes.
 void Sumo2Manager::Load(const ContentReader& in) {
-  LoadTable(in, [](const Sumo2Stats& s) {
+  ReadRows(in, levelStats);
+  SizePool(in, [](const Sumo2Stats& s) {
     const float out = Sumo2::kHopTime + s.lifeTime + Sumo2::kShrinkDelay;
     return s.sumo2Count * (std::ceil(static_cast<double>(out) / s.cooldown) + 1.0);
   });

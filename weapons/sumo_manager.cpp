@@ -17,9 +17,17 @@ void SumoManager::Init(WeaponManager::Weapons weapon) {
   HitSources::Bind(HitSources::Source::Sumo, &currentStats.damage, &currentStats.cooldown);
 }
 
+void SumoManager::ReadRows(const ContentReader& in, std::vector<SumoStats>& rows) {
+  WeaponContent::Table(in, rows, [](const ContentReader& r, SumoStats& s) {
+    s.damage = WeaponContent::Damage(r, "damage");
+    s.cooldown = WeaponContent::Seconds(r, "cooldown");
+    s.radius = WeaponContent::Distance(r, "radius", false);
+  });
+}
+
 // One field, no pool.
 void SumoManager::Load(const ContentReader& in) {
-  WeaponContent::ReadRows(in, levelStats);
+  ReadRows(in, levelStats);
   poolCount = 0;
 }
 

@@ -18,7 +18,6 @@
 #include "platform/math/vector3.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
-#include "weapons/level_stats.h"
 
 namespace platform {
 class GameObject;
@@ -30,6 +29,15 @@ namespace swarmfall {
 
 class Damageable;
 class Manager;
+// The rows of the weapons that hand out instances (each declared with its manager).
+struct CloakerStats;
+struct RocketStats;
+struct KunaiStats;
+struct MissileStats;
+struct MeteorStats;
+struct BoomerangStats;
+struct DrillStats;
+struct Sumo2Stats;
 
 class Weapon : public platform::Component {
  public:

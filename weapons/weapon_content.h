@@ -1,15 +1,16 @@
 #pragma once
 // Reads the weapons' tuning from content and checks it, so a bad table stops
 // at start-up with one line naming the file, the field and what was expected.
+// Each manager reads its own rows (its ReadRows) with the checks below.
 //   "Weapons/Roster":  startWeapon, maxWeaponCount, maxModuleCount, healPerc,
 //                      circleGap, weaponLayer, the icon names
 //   "Weapons/<Name>":  poolCount and `levelStats`, six rows (levels 1..5, then
 //                      the evolved weapon), plus the weapon's own values
 // Every row is labelled on loading: "Level 1" .. "Level 5", "Evolved Stats".
+#include <string>
 #include <vector>
 
 #include "platform/resources/resources.h"
-#include "weapons/level_stats.h"
 
 namespace swarmfall {
 
@@ -26,20 +27,32 @@ struct WeaponContent {
   static constexpr float kMaxSeconds = 600.0f;
   static constexpr float kMaxDistance = 100.0f;   ///< world units; the screen is about 20 wide
 
-  static void ReadRows(const platform::ContentReader& in, std::vector<CloakerStats>& rows);
-  static void ReadRows(const platform::ContentReader& in, std::vector<RocketStats>& rows);
-  static void ReadRows(const platform::ContentReader& in, std::vector<KunaiStats>& rows);
-  static void ReadRows(const platform::ContentReader& in, std::vector<SawStats>& rows);
-  static void ReadRows(const platform::ContentReader& in, std::vector<MissileStats>& rows);
-  static void ReadRows(const platform::ContentReader& in, std::vector<MeteorStats>& rows);
-  static void ReadRows(const platform::ContentReader& in, std::vector<BoomerangStats>& rows);
-  static void ReadRows(const platform::ContentReader& in, std::vector<SumoStats>& rows);
-  static void ReadRows(const platform::ContentReader& in, std::vector<DrillStats>& rows);
-  static void ReadRows(const platform::ContentReader& in, std::vector<FlamethrowerStats>& rows);
-  static void ReadRows(const platform::ContentReader& in, std::vector<Sumo2Stats>& rows);
-  static void ReadRows(const platform::ContentReader& in, std::vector<CircleStats>& rows);
-
   static constexpr int kRows = 6;
+
+  // The six rows of "levelStats", each labelled ("Level 1" .. "Level 5",
+  // "Evolved Stats") and filled by `fill(row reader, stats)`.
+  template <class Stats, class Fill>
+  static void Table(const platform::ContentReader& in, std::vector<Stats>& rows, Fill fill);
+  // The checks of a row's fields.
+  static int Damage(const platform::ContentReader& r, const char* key);  ///< a whole number >= 0
+  static int Count(const platform::ContentReader& r, const char* key);   ///< 1 .. kMaxCount
+  // Times and distances: a salvo's pool, a query's cells and a frame's loops are sized from them.
+  static float Seconds(const platform::ContentReader& r, const char* key);  ///< kMinSeconds .. kMaxSeconds
+  static float Distance(const platform::ContentReader& r, const char* key, bool zeroAllowed);  ///< up to kMaxDistance
 };
+
+template <class Stats, class Fill>
+void WeaponContent::Table(const platform::ContentReader& in, std::vector<Stats>& rows, Fill fill) {
+  const platform::ContentReader table = in.Array("levelStats");
+  if (table.size() != kRows) in.Fail("levelStats", "six rows: levels 1 to 5, then the evolved weapon");
+  rows.clear();
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const platform::ContentReader r = table.At(i);
+    Stats s;
+    s.n = i + 1 < table.size() ? "Level " + std::to_string(i + 1) : "Evolved Stats";
+    fill(r, s);
+    rows.push_back(s);
+  }
+}
 
 }  // namespace swarmfall

@@ -6,6 +6,18 @@
 #include <string>
 
 #include "platform/resources/resources.h"
+#include "weapons/boomerang_manager.h"
+#include "weapons/circle_weapon_manager.h"
+#include "weapons/cloaker_manager.h"
+#include "weapons/drill_manager.h"
+#include "weapons/flamethrower_manager.h"
+#include "weapons/kunai_manager.h"
+#include "weapons/meteor_manager.h"
+#include "weapons/missile_manager.h"
+#include "weapons/rocket_manager.h"
+#include "weapons/saw_manager.h"
+#include "weapons/sumo2_manager.h"
+#include "weapons/sumo_manager.h"
 #include "weapons/weapon_content.h"
 
 namespace {
@@ -15,11 +27,11 @@ using namespace swarmfall;
 
 // `pooled`: the weapon hands out copies of a template (the force field, the
 // flame and the circles keep no family pool, so their tables have no poolCount).
-template <class Stats>
+template <class M>
 void Reads(const char* name, bool pooled = true) {
-  std::vector<Stats> rows;
+  std::vector<typename M::LevelStats> rows;
   const ContentReader in = Resources::Load(std::string("Weapons/") + name);
-  WeaponContent::ReadRows(in, rows);
+  M::ReadRows(in, rows);
   ASSERT_EQ(rows.size(), 6u) << name;
   EXPECT_EQ(rows[0].n, "Level 1");
   EXPECT_EQ(rows[5].n, "Evolved Stats");
@@ -34,18 +46,18 @@ void Reads(const char* name, bool pooled = true) {
 
 TEST(WeaponContentTest, EverySixteenTablesRead) {
   Resources::SetRoot(SWARMFALL_CONTENT_DIR);
-  Reads<CloakerStats>("Cloaker");
-  Reads<RocketStats>("Rocket");
-  Reads<KunaiStats>("Kunai");
-  Reads<SawStats>("Saw");
-  Reads<MissileStats>("Missile");
-  Reads<MeteorStats>("Meteor");
-  Reads<BoomerangStats>("Boomerang");
-  Reads<SumoStats>("Sumo", false);
-  Reads<DrillStats>("Drill");
-  Reads<FlamethrowerStats>("Flamethrower", false);
-  Reads<Sumo2Stats>("Sumo2");
-  for (const char* circle : {"Circle1", "Circle2", "Circle3", "Circle4", "Circle5"}) Reads<CircleStats>(circle, false);
+  Reads<CloakerManager>("Cloaker");
+  Reads<RocketManager>("Rocket");
+  Reads<KunaiManager>("Kunai");
+  Reads<SawManager>("Saw");
+  Reads<MissileManager>("Missile");
+  Reads<MeteorManager>("Meteor");
+  Reads<BoomerangManager>("Boomerang");
+  Reads<SumoManager>("Sumo", false);
+  Reads<DrillManager>("Drill");
+  Reads<FlamethrowerManager>("Flamethrower", false);
+  Reads<Sumo2Manager>("Sumo2");
+  for (const char* circle : {"Circle1", "Circle2", "Circle3", "Circle4", "Circle5"}) Reads<CircleWeaponManager>(circle, false);
 }
 
 TEST(WeaponContentTest, ABadTableIsNamed) {
@@ -68,7 +80,7 @@ TEST(WeaponContentTest, ABadTableIsNamed) {
     auto doc = std::make_shared<Json>(Json::parse(c.json));
     std::vector<RocketStats> rows;
     try {
-      WeaponContent::ReadRows(ContentReader(doc, doc.get(), "rocket.json", ""), rows);
+      RocketManager::ReadRows(ContentReader(doc, doc.get(), "rocket.json", ""), rows);
     } catch (const std::runtime_error&) {
     }
     Resources::SetFailHandler({});
