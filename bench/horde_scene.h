@@ -12,6 +12,7 @@
 #include "encounters/enemy.h"
 #include "encounters/experience.h"
 #include "encounters/hit_sources.h"
+#include "encounters/hit_stats.h"
 #include "encounters/spawn_manager.h"
 #include "platform/navigation/nav_surface.h"
 #include "platform/navigation/navigation_system.h"
@@ -59,15 +60,31 @@ inline ContentReader Reader(const std::string& text) {
   return ContentReader(doc, node, "bench.json", "");
 }
 
+// A stand-in roster for the routing reads: a kunai and a force field of one
+// damage and period, and a damage module.
+struct StandInRoster : HitStats {
+  int weaponDamage = 25;
+  float weaponCooldown = 0.5f;
+  int damageBonus = 10;
+  static bool Armed(HitSources::Source s) { return s == HitSources::Source::Kunai || s == HitSources::Source::Sumo; }
+  int WeaponDamage(HitSources::Source s) const override { return Armed(s) ? weaponDamage : 0; }
+  float WeaponPeriod(HitSources::Source s) const override { return Armed(s) ? weaponCooldown : 0.0f; }
+  int DamageBonusPercent() const override { return damageBonus; }
+  void MissileStruck(GameObject&, float) override {}
+  void RocketStruck(GameObject&, Vector3) override {}
+};
+
 struct HordeScene {
   World world;
+  StandInRoster roster;
   GameManager* gm = nullptr;
   Player* player = nullptr;
   SpawnManager* director = nullptr;
-  int weaponDamage = 25;  // a stand-in kunai, for the routing reads
-  float weaponCooldown = 0.5f;
-  int damageBonus = 10;
   int alive = kAlive;  ///< the horde's size, kept up by the director
+
+  ~HordeScene() {
+    if (HitStats::scr == &roster) HitStats::scr = nullptr;
+  }
 
   explicit HordeScene(bool engineSystems, int aliveEnemies = kAlive) : alive(aliveEnemies) {
     EngineSetup setup;
@@ -83,9 +100,7 @@ struct HordeScene {
       Physics::IgnoreLayerCollision(10, 8);
     }
     world.CreateObject("HitSources")->AddComponent<HitSources>();
-    HitSources::Bind(HitSources::Source::Kunai, &weaponDamage, &weaponCooldown);
-    HitSources::Bind(HitSources::Source::Sumo, &weaponDamage, &weaponCooldown);
-    HitSources::BindDamageBonus(&damageBonus);
+    HitStats::scr = &roster;
 
     gm = world.CreateObject("GameManager")->AddComponent<GameManager>();
     gm->SetEnabled(false);  // the bench drives the clock; no start-up sequence

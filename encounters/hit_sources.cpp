@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "encounters/hit_stats.h"
+
 namespace swarmfall {
 
 namespace {
@@ -19,35 +21,15 @@ void HitSources::OnDestroy() {
   if (scr == this) scr = nullptr;
 }
 
-void HitSources::Bind(Source s, const int* damage, const float* cooldown) {
-  if (!scr || !Valid(s)) return;
-  scr->entries_[IndexOf(s)].damage = damage;
-  scr->entries_[IndexOf(s)].cooldown = cooldown;
-}
-
-void HitSources::BindDamageBonus(const int* percent) {
-  if (scr) scr->damageBonus_ = percent;
-}
-
-void HitSources::BindReactions(MissileHit missile, RocketHit rocket) {
-  if (!scr) return;
-  scr->missileHit_ = missile;
-  scr->rocketHit_ = rocket;
-}
-
 int HitSources::Damage(Source s) {
-  if (!scr || !Valid(s)) return 0;
-  const int* d = scr->entries_[IndexOf(s)].damage;
-  return d ? *d : 0;
+  return scr && HitStats::scr && Valid(s) ? HitStats::scr->WeaponDamage(s) : 0;
 }
 
 float HitSources::Cooldown(Source s) {
-  if (!scr || !Valid(s)) return 0.0f;
-  const float* c = scr->entries_[IndexOf(s)].cooldown;
-  return c ? *c : 0.0f;
+  return scr && HitStats::scr && Valid(s) ? HitStats::scr->WeaponPeriod(s) : 0.0f;
 }
 
-int HitSources::DamageBonus() { return scr && scr->damageBonus_ ? *scr->damageBonus_ : 0; }
+int HitSources::DamageBonus() { return scr && HitStats::scr ? HitStats::scr->DamageBonusPercent() : 0; }
 
 bool HitSources::FromTag(const char* tag, std::size_t length, Source& out) {
   WeaponKinds::Id kind;
@@ -64,18 +46,18 @@ const char* HitSources::Name(Source s) {
 }
 
 void HitSources::MissileStruck(platform::GameObject& missile) {
-  if (scr && scr->missileHit_) scr->missileHit_(missile, kMissileDeactivateDelay);
+  if (scr && HitStats::scr) HitStats::scr->MissileStruck(missile, kMissileDeactivateDelay);
 }
 
 void HitSources::RocketStruck(platform::GameObject& rocket, platform::Vector3 where) {
-  if (scr && scr->rocketHit_) scr->rocketHit_(rocket, where);
+  if (scr && HitStats::scr) HitStats::scr->RocketStruck(rocket, where);
 }
 
 void HitSources::Record(Source s, int taken) {
-  if (scr && Valid(s)) scr->entries_[IndexOf(s)].dealt += taken;
+  if (scr && Valid(s)) scr->dealt_[IndexOf(s)] += taken;
 }
 
-long HitSources::Dealt(Source s) { return scr && Valid(s) ? scr->entries_[IndexOf(s)].dealt : 0; }
+long HitSources::Dealt(Source s) { return scr && Valid(s) ? scr->dealt_[IndexOf(s)] : 0; }
 
 int HitSources::WithBonus(int dmg, int percent) {
   // The product wraps like the 32-bit integer it is; the division is a float's.

@@ -1,22 +1,17 @@
 #pragma once
-// The game scene's damage-routing table: what a hit reads from the weapon
-// roster at the moment of contact (each weapon's damage and tick period in
-// force, the damage-bonus module's percentage), what a missile or rocket does
+// The game scene's damage routing: which weapon a contact's tag names, what
+// a hit of that weapon is worth at the moment it lands (its damage and tick
+// period in force, the damage module's percentage, all asked of the weapon
+// roster through HitStats by the hit's source), what a missile or rocket does
 // once it has struck, and how much damage each source has dealt this scene.
 //
 // One HitSources component lives in the game scene (BuildEncounters makes it)
 // and is reached through the static calls below, like every scene-wide
-// component. Its table dies with the scene, so the plain pointers bound into
-// it can never outlive what they point at; after a reload the new scene starts
-// with an empty table. With no table in the scene the calls are no-ops and the
-// reads give 0 damage / 0 s / 0 %.
+// component; its tallies die with the scene. With no table or no roster in
+// the scene the calls are no-ops and the reads give 0 damage / 0 s / 0 %.
 //
-// How a weapon plugs in (one line each, when its manager initialises):
-//   HitSources::Bind(HitSources::Source::Kunai, &currentStats.damage, &currentStats.cooldown);
-//   HitSources::BindDamageBonus(&damageModule.currentStat);
-//   HitSources::BindReactions(&MissileStruck, &RocketStruck);  // the two weapons' callbacks
-// and every hit names who dealt it:
-//   damageable->GetDamage(currentStats.damage, false, HitSources::Source::Kunai);
+// Every hit names who dealt it:
+//   damageable->GetDamage(HitSources::Damage(HitSources::Source::Kunai), false, HitSources::Source::Kunai);
 // `Source` counts the weapons in the roster's `Weapons` order (the rows of
 // encounters/weapon_kinds.h), so `static_cast<HitSources::Source>(weaponIndex)`
 // names a weapon's source; the pickups' bomb and the revive blast follow.
@@ -46,20 +41,14 @@ class HitSources : public platform::Component {
   static constexpr std::size_t kWeaponCount = static_cast<std::size_t>(Source::Bomb);  ///< sources that are weapons
   static constexpr float kMissileDeactivateDelay = 2.0f;  ///< s a missile flies on after striking a target
 
-  using MissileHit = void (*)(platform::GameObject& missile, float delay);            ///< deactivate after `delay` s
-  using RocketHit = void (*)(platform::GameObject& rocket, platform::Vector3 where);  ///< explode there
-
   static inline HitSources* scr = nullptr;  ///< the game scene's table; set when created, cleared when its scene unloads
 
   HitSources();
   void OnDestroy() override;
 
-  static void Bind(Source s, const int* damage, const float* cooldown);
-  static void BindDamageBonus(const int* percent);
-  static void BindReactions(MissileHit missile, RocketHit rocket);
-
+  // What a hit of `s` is worth now, read from the roster (HitStats).
   static int Damage(Source s);
-  static float Cooldown(Source s);
+  static float Cooldown(Source s);  ///< an area weapon's tick period
   static int DamageBonus();  ///< % of the damage module in force (0 while not owned)
   // The source a collider tag names: one of the weapons whose contacts the
   // targets route (the kinds table's `routed` rows: "Kunai", "Saw", "Rocket",
@@ -79,15 +68,7 @@ class HitSources : public platform::Component {
   static int WithBonus(int dmg, int percent);
 
  private:
-  struct Entry {
-    const int* damage = nullptr;
-    const float* cooldown = nullptr;
-    long dealt = 0;
-  };
-  Entry entries_[kCount]{};
-  const int* damageBonus_ = nullptr;
-  MissileHit missileHit_ = nullptr;
-  RocketHit rocketHit_ = nullptr;
+  long dealt_[kCount]{};
 };
 
 }  // namespace swarmfall

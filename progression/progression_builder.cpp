@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/math/mathf.h"
-#include "encounters/hit_sources.h"
 #include "platform/animation/clip_player.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/game_object.h"
@@ -138,8 +137,6 @@ void BuildModules(World& world, WeaponManager& roster) {
     ItemKinds::LinkOf(roster, kind) = m;
     roster.moduleInfos.push_back(m->info);
   }
-  // Every hit on an enemy or a boss reads the damage module's percentage.
-  if (roster.damage) HitSources::BindDamageBonus(&roster.damage->currentStat);
 }
 
 // ---- 3. slots --------------------------------------------------------------------------

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "encounters/damageable.h"
-#include "encounters/hit_sources.h"
 #include "platform/math/quaternion.h"
 #include "platform/scene/transform.h"
 #include "platform/time/time.h"
@@ -17,11 +16,6 @@ using namespace platform;
 namespace swarmfall {
 
 SWARMFALL_WEAPON_BUILDER(BoomerangManager)
-
-void BoomerangManager::Init(WeaponManager::Weapons weapon) {
-  ManagerOf::Init(weapon);
-  HitSources::Bind(HitSources::Source::Boomerang, &currentStats.damage, &currentStats.cooldown);
-}
 
 void BoomerangManager::ReadRows(const ContentReader& in, std::vector<BoomerangStats>& rows) {
   WeaponContent::Table(in, rows, [](const ContentReader& r, BoomerangStats& s) {

@@ -36,7 +36,6 @@ class BoomerangManager : public ManagerOf<BoomerangStats> {
   // The six rows of the table, each checked.
   static void ReadRows(const platform::ContentReader& in, std::vector<BoomerangStats>& rows);
   Weapon* BuildTemplate(platform::World& world) override;
-  void Init(WeaponManager::Weapons weapon) override;
   void Update() override;
 };
 

@@ -1,6 +1,5 @@
 #include "weapons/circle_weapon_manager.h"
 
-#include "encounters/hit_sources.h"
 #include "platform/math/quaternion.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
@@ -18,19 +17,12 @@ namespace swarmfall {
 
 SWARMFALL_WEAPON_BUILDER(CircleWeaponManager)
 
-namespace {
-
-HitSources::Source SourceOf(WeaponManager::Weapons w) { return static_cast<HitSources::Source>(static_cast<int>(w)); }
-
-}  // namespace
-
 void CircleWeaponManager::Init(WeaponManager::Weapons weapon) {
   type = weapon;
   circle = &unbought_;
   CreateCircles();
   ManagerOf::Init(weapon);
   if (evolvesWithoutModule && info) info->canEvolve = true;
-  HitSources::Bind(SourceOf(type), &currentStats.damage, nullptr);
 }
 
 // The evolved row has the largest count, so it sizes the copies once for the

@@ -1,6 +1,5 @@
 #include "weapons/cloaker_manager.h"
 
-#include "encounters/hit_sources.h"
 #include "platform/scene/transform.h"
 #include "platform/time/time.h"
 #include "session/game_manager.h"
@@ -13,11 +12,6 @@ using namespace platform;
 namespace swarmfall {
 
 SWARMFALL_WEAPON_BUILDER(CloakerManager)
-
-void CloakerManager::Init(WeaponManager::Weapons weapon) {
-  ManagerOf::Init(weapon);
-  HitSources::Bind(HitSources::Source::Cloaker, &currentStats.damage, &currentStats.cooldown);
-}
 
 void CloakerManager::ReadRows(const ContentReader& in, std::vector<CloakerStats>& rows) {
   WeaponContent::Table(in, rows, [](const ContentReader& r, CloakerStats& s) {

@@ -29,7 +29,6 @@ class CloakerManager : public ManagerOf<CloakerStats> {
 
   static constexpr float kSearchRadius = 10.0f;  ///< world units around the player
 
-  void Init(WeaponManager::Weapons weapon) override;
   void RefreshStats() override;
   void Load(const platform::ContentReader& in) override;
   // The six rows of the table, each checked.

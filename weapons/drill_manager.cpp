@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "encounters/hit_sources.h"
 #include "platform/random/random.h"
 #include "platform/time/time.h"
 #include "session/game_manager.h"
@@ -16,11 +15,6 @@ using namespace platform;
 namespace swarmfall {
 
 SWARMFALL_WEAPON_BUILDER(DrillManager)
-
-void DrillManager::Init(WeaponManager::Weapons weapon) {
-  ManagerOf::Init(weapon);
-  HitSources::Bind(HitSources::Source::Drill, &currentStats.damage, &currentStats.attackSpeed);
-}
 
 void DrillManager::ReadRows(const ContentReader& in, std::vector<DrillStats>& rows) {
   WeaponContent::Table(in, rows, [](const ContentReader& r, DrillStats& s) {

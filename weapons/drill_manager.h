@@ -25,7 +25,6 @@ class DrillManager : public ManagerOf<DrillStats> {
   platform::Vector3 throwDir{};  ///< direction of the drill being launched
 
   void Throw();
-  void Init(WeaponManager::Weapons weapon) override;
   void RefreshStats() override;
   void Load(const platform::ContentReader& in) override;
   // The six rows of the table, each checked.

@@ -1,6 +1,5 @@
 #include "weapons/flamethrower_manager.h"
 
-#include "encounters/hit_sources.h"
 #include "platform/scene/transform.h"
 #include "weapons/flamethrower.h"
 #include "weapons/weapon_content.h"
@@ -11,11 +10,6 @@ using namespace platform;
 namespace swarmfall {
 
 SWARMFALL_WEAPON_BUILDER(FlamethrowerManager)
-
-void FlamethrowerManager::Init(WeaponManager::Weapons weapon) {
-  SingleObjectManagerOf::Init(weapon);
-  HitSources::Bind(HitSources::Source::Flamethrower, &currentStats.damage, &currentStats.cooldown);
-}
 
 void FlamethrowerManager::ReadRows(const ContentReader& in, std::vector<FlamethrowerStats>& rows) {
   WeaponContent::Table(in, rows, [](const ContentReader& r, FlamethrowerStats& s) {

@@ -26,8 +26,8 @@ class FlamethrowerManager : public SingleObjectManagerOf<FlamethrowerStats> {
  public:
   std::vector<platform::Vector3> wanderPoints;  ///< offsets from the player the flame visits in turn (content)
 
-  void Init(WeaponManager::Weapons weapon) override;
   void RefreshStats() override;
+  float TickPeriod() const override { return currentStats.cooldown; }
   void Load(const platform::ContentReader& in) override;
   // The six rows of the table, each checked.
   static void ReadRows(const platform::ContentReader& in, std::vector<FlamethrowerStats>& rows);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "encounters/hit_sources.h"
 #include "platform/scene/transform.h"
 #include "platform/time/time.h"
 #include "session/game_manager.h"
@@ -16,11 +15,6 @@ using namespace platform;
 namespace swarmfall {
 
 SWARMFALL_WEAPON_BUILDER(KunaiManager)
-
-void KunaiManager::Init(WeaponManager::Weapons weapon) {
-  ManagerOf::Init(weapon);
-  HitSources::Bind(HitSources::Source::Kunai, &currentStats.damage, &currentStats.cooldown);
-}
 
 void KunaiManager::ReadRows(const ContentReader& in, std::vector<KunaiStats>& rows) {
   WeaponContent::Table(in, rows, [](const ContentReader& r, KunaiStats& s) {

@@ -31,7 +31,6 @@ class KunaiManager : public ManagerOf<KunaiStats> {
   static constexpr float kSpread = 10.0f;     ///< degrees between neighbours of a fan
   static constexpr float kThrowGap = 0.1f;    ///< s between throws of a salvo
 
-  void Init(WeaponManager::Weapons weapon) override;
   void RefreshStats() override;
   void Load(const platform::ContentReader& in) override;
   // The six rows of the table, each checked.

@@ -70,6 +70,10 @@ class Manager : public platform::Component {
   // Builds the hidden template instance `pref` under this manager (before Init).
   virtual Weapon* BuildTemplate(platform::World& world) = 0;
   virtual int Damage() const = 0;  ///< currentStats.damage
+  // The period at which the targets inside an area weapon take its damage
+  // (the force field's and the flame's cooldown in force); 0 for the weapons
+  // that strike by contact.
+  virtual float TickPeriod() const { return 0.0f; }
 
  protected:
   virtual void SetClass() = 0;  ///< row `level` -> currentStats

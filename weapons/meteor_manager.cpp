@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "encounters/hit_sources.h"
 #include "platform/scene/transform.h"
 #include "platform/time/time.h"
 #include "session/game_manager.h"
@@ -16,11 +15,6 @@ using namespace platform;
 namespace swarmfall {
 
 SWARMFALL_WEAPON_BUILDER(MeteorManager)
-
-void MeteorManager::Init(WeaponManager::Weapons weapon) {
-  ManagerOf::Init(weapon);
-  HitSources::Bind(HitSources::Source::Meteor, &currentStats.damage, &currentStats.cooldown);
-}
 
 void MeteorManager::ReadRows(const ContentReader& in, std::vector<MeteorStats>& rows) {
   WeaponContent::Table(in, rows, [](const ContentReader& r, MeteorStats& s) {

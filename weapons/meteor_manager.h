@@ -36,7 +36,6 @@ class MeteorManager : public ManagerOf<MeteorStats> {
 
   static constexpr platform::Vector3 kTargetBox{8, 1, 16};  ///< half sizes around the player
 
-  void Init(WeaponManager::Weapons weapon) override;
   void RefreshStats() override;
   void Load(const platform::ContentReader& in) override;
   // The six rows of the table, each checked.

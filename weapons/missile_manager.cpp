@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "encounters/hit_sources.h"
 #include "platform/scene/transform.h"
 #include "platform/time/time.h"
 #include "session/game_manager.h"
@@ -15,11 +14,6 @@ using namespace platform;
 namespace swarmfall {
 
 SWARMFALL_WEAPON_BUILDER(MissileManager)
-
-void MissileManager::Init(WeaponManager::Weapons weapon) {
-  ManagerOf::Init(weapon);
-  HitSources::Bind(HitSources::Source::Missile, &currentStats.damage, &currentStats.cooldown);
-}
 
 void MissileManager::ReadRows(const ContentReader& in, std::vector<MissileStats>& rows) {
   WeaponContent::Table(in, rows, [](const ContentReader& r, MissileStats& s) {

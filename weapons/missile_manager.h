@@ -29,7 +29,6 @@ class MissileManager : public ManagerOf<MissileStats> {
   static constexpr float kSearchRadius = 8.0f;  ///< world units
   static constexpr float kThrowGap = 0.05f;     ///< s between missiles of a salvo
 
-  void Init(WeaponManager::Weapons weapon) override;
   void RefreshStats() override;
   void Load(const platform::ContentReader& in) override;
   // The six rows of the table, each checked.

@@ -1,7 +1,6 @@
 #include "weapons/rocket_manager.h"
 
 #include "encounters/damageable.h"
-#include "encounters/hit_sources.h"
 #include "platform/scene/transform.h"
 #include "platform/time/time.h"
 #include "session/game_manager.h"
@@ -14,11 +13,6 @@ using namespace platform;
 namespace swarmfall {
 
 SWARMFALL_WEAPON_BUILDER(RocketManager)
-
-void RocketManager::Init(WeaponManager::Weapons weapon) {
-  ManagerOf::Init(weapon);
-  HitSources::Bind(HitSources::Source::Rocket, &currentStats.damage, &currentStats.cooldown);
-}
 
 void RocketManager::ReadRows(const ContentReader& in, std::vector<RocketStats>& rows) {
   WeaponContent::Table(in, rows, [](const ContentReader& r, RocketStats& s) {

@@ -34,7 +34,6 @@ class RocketManager : public ManagerOf<RocketStats> {
   static constexpr float kSearchRadius = 20.0f;  ///< world units
   static constexpr float kThrowGap = 0.05f;      ///< s between rockets of a salvo
 
-  void Init(WeaponManager::Weapons weapon) override;
   void RefreshStats() override;
   void Load(const platform::ContentReader& in) override;
   // The six rows of the table, each checked.

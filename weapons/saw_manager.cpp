@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "encounters/hit_sources.h"
 #include "platform/math/quaternion.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
@@ -22,7 +21,6 @@ SWARMFALL_WEAPON_BUILDER(SawManager)
 void SawManager::Init(WeaponManager::Weapons weapon) {
   ManagerOf::Init(weapon);
   if (evolvesWithoutModule && info) info->canEvolve = true;
-  HitSources::Bind(HitSources::Source::Saw, &currentStats.damage, nullptr);
 }
 
 void SawManager::ReadRows(const ContentReader& in, std::vector<SawStats>& rows) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "encounters/hit_sources.h"
 #include "platform/scene/transform.h"
 #include "platform/time/time.h"
 #include "session/game_manager.h"
@@ -17,11 +16,6 @@ using namespace platform;
 namespace swarmfall {
 
 SWARMFALL_WEAPON_BUILDER(Sumo2Manager)
-
-void Sumo2Manager::Init(WeaponManager::Weapons weapon) {
-  ManagerOf::Init(weapon);
-  HitSources::Bind(HitSources::Source::Sumo2, &currentStats.damage, &currentStats.cooldown);
-}
 
 void Sumo2Manager::ReadRows(const ContentReader& in, std::vector<Sumo2Stats>& rows) {
   WeaponContent::Table(in, rows, [](const ContentReader& r, Sumo2Stats& s) {

@@ -27,7 +27,6 @@ class Sumo2Manager : public ManagerOf<Sumo2Stats> {
   float t = 0.0f;                 ///< s since the last volley
   platform::Vector3 throwRot{};   ///< Euler angles of the body being thrown; only y varies
 
-  void Init(WeaponManager::Weapons weapon) override;
   void RefreshStats() override;
   void Load(const platform::ContentReader& in) override;
   // The six rows of the table, each checked.

@@ -1,6 +1,5 @@
 #include "weapons/sumo_manager.h"
 
-#include "encounters/hit_sources.h"
 #include "platform/scene/transform.h"
 #include "weapons/sumo.h"
 #include "weapons/weapon_content.h"
@@ -11,11 +10,6 @@ using namespace platform;
 namespace swarmfall {
 
 SWARMFALL_WEAPON_BUILDER(SumoManager)
-
-void SumoManager::Init(WeaponManager::Weapons weapon) {
-  SingleObjectManagerOf::Init(weapon);
-  HitSources::Bind(HitSources::Source::Sumo, &currentStats.damage, &currentStats.cooldown);
-}
 
 void SumoManager::ReadRows(const ContentReader& in, std::vector<SumoStats>& rows) {
   WeaponContent::Table(in, rows, [](const ContentReader& r, SumoStats& s) {

@@ -22,8 +22,8 @@ struct SumoStats {
 
 class SumoManager : public SingleObjectManagerOf<SumoStats> {
  public:
-  void Init(WeaponManager::Weapons weapon) override;
   void RefreshStats() override;
+  float TickPeriod() const override { return currentStats.cooldown; }
   void Load(const platform::ContentReader& in) override;
   // The six rows of the table, each checked.
   static void ReadRows(const platform::ContentReader& in, std::vector<SumoStats>& rows);

@@ -22,6 +22,8 @@
 #include "session/player.h"
 #include "session/save_data.h"
 #include "weapons/manager.h"
+#include "weapons/missile.h"
+#include "weapons/rocket.h"
 #include "weapons/weapon.h"
 
 using namespace platform;
@@ -50,6 +52,7 @@ WeaponManager::WeaponManager() {
   scr = this;
   TargetQuery::scr = this;
   Loadout::scr = this;
+  HitStats::scr = this;
   // The owned lists never grow past the roster, so buying allocates nothing.
   managers.reserve(kWeaponCount);
   ownedWeaponList.reserve(kWeaponCount);
@@ -68,6 +71,7 @@ void WeaponManager::OnDestroy() {
   if (scr == this) scr = nullptr;
   if (TargetQuery::scr == this) TargetQuery::scr = nullptr;
   if (Loadout::scr == this) Loadout::scr = nullptr;
+  if (HitStats::scr == this) HitStats::scr = nullptr;
 }
 
 std::array<Module*, WeaponManager::kModuleCount> WeaponManager::ModuleSlots() const {
@@ -86,6 +90,25 @@ Module* WeaponManager::ModuleAt(int saveIndex) const {
 }
 
 int WeaponManager::ModulePercent(const Module* module) { return module ? module->currentStat : 0; }
+
+// The sources count the weapons in the Weapons order, then the blasts.
+const Manager* WeaponManager::ManagerOfSource(HitSources::Source s) const {
+  if (static_cast<std::size_t>(s) >= HitSources::kWeaponCount) return nullptr;
+  return ManagerOf(static_cast<Weapons>(static_cast<int>(s)));
+}
+
+int WeaponManager::WeaponDamage(HitSources::Source s) const {
+  const Manager* m = ManagerOfSource(s);
+  return m ? m->Damage() : 0;
+}
+
+float WeaponManager::WeaponPeriod(HitSources::Source s) const {
+  const Manager* m = ManagerOfSource(s);
+  return m ? m->TickPeriod() : 0.0f;
+}
+
+void WeaponManager::MissileStruck(GameObject& missile, float delay) { Missile::Struck(missile, delay); }
+void WeaponManager::RocketStruck(GameObject& rocket, Vector3 where) { Rocket::Struck(rocket, where); }
 
 // ---- 2. roster operations -----------------------------------------------------------
 

@@ -42,6 +42,7 @@
 #include "platform/scene/component.h"
 #include "encounters/target_array.h"
 #include "encounters/weapon_kinds.h"
+#include "encounters/hit_stats.h"
 #include "encounters/target_query.h"
 #include "session/loadout.h"
 
@@ -58,7 +59,7 @@ class Module;
 class Info;
 class Damageable;
 
-class WeaponManager : public platform::Component, public TargetQuery, public Loadout {
+class WeaponManager : public platform::Component, public TargetQuery, public HitStats, public Loadout {
  public:
   // ---- 1. enumerations and icons --------------------------------------------
   // Cloaker 0, Rocket 1, Kunai 2, Saw 3, Missile 4, Meteor 5, Boomerang 6,
@@ -173,6 +174,14 @@ class WeaponManager : public platform::Component, public TargetQuery, public Loa
   // The `currentStat` of a module in force (0 while it is not owned or not built).
   static int ModulePercent(const Module* module);
 
+  // What a hit of a weapon is worth now (HitStats): read from the manager of
+  // the source's weapon and from the damage module, never copied ahead.
+  int WeaponDamage(HitSources::Source s) const override;
+  float WeaponPeriod(HitSources::Source s) const override;
+  int DamageBonusPercent() const override { return ModulePercent(damage); }
+  void MissileStruck(platform::GameObject& missile, float delay) override;
+  void RocketStruck(platform::GameObject& rocket, platform::Vector3 where) override;
+
   // ---- 4. target queries ----------------------------------------------------------
   // Rank `order` by distance (0 = nearest; the nearest when order >= count); null: none.
   Damageable* ClosestTarget(platform::Vector3 pos, float checkDistance, int order);
@@ -191,6 +200,7 @@ class WeaponManager : public platform::Component, public TargetQuery, public Loa
  private:
   const std::array<Manager*, kWeaponCount>& WeaponSlots() const { return weaponLinks; }
   std::array<Module*, kModuleCount> ModuleSlots() const;  ///< in save-index order
+  const Manager* ManagerOfSource(HitSources::Source s) const;  ///< null for the bomb, the revive blast
   void ReserveFlightRoom();
   void SortByDistance(platform::Vector3 pos);
   TargetArray CollectTargets();

@@ -1,10 +1,7 @@
 #include "weapons/weapons_builder.h"
 
-#include "encounters/hit_sources.h"
 #include "platform/physics/physics.h"
 #include "session/game_manager.h"
-#include "weapons/missile.h"
-#include "weapons/rocket.h"
 #include "weapons/weapon_content.h"
 
 using namespace platform;
@@ -41,8 +38,6 @@ WeaponManager* BuildWeapons(World& world) {
   roster->weaponLinks[save] = Build##manager(world, *roster, #id);
   SWARMFALL_WEAPON_KINDS(SWARMFALL_BUILD_MANAGER)
 #undef SWARMFALL_BUILD_MANAGER
-  // What a struck missile and rocket do, as the targets' routing asks.
-  HitSources::BindReactions(&Missile::Struck, &Rocket::Struck);
 
   go->SetActive(true);
   return roster;

@@ -4,6 +4,7 @@
 
 #include "fixture/session_fixture.h"
 #include "horde_fixture.h"
+#include "encounters/hit_stats.h"
 #include "weapons/manager.h"
 #include "weapons/weapon_manager.h"
 #include "platform/audio/audio.h"
@@ -52,25 +53,42 @@ struct Reactions {
   }
 };
 
+// The nine routed weapons, in the order of the test's statistics.
+constexpr HitSources::Source kRoutedOrder[] = {
+    HitSources::Source::Kunai,  HitSources::Source::Saw,    HitSources::Source::Boomerang,
+    HitSources::Source::Drill,  HitSources::Source::Sumo2,  HitSources::Source::Missile,
+    HitSources::Source::Rocket, HitSources::Source::Sumo,   HitSources::Source::Flamethrower};
+
+// The roster's answers to a hit, read from the test's statistics when the hit lands.
+struct TestRoster : swarmfall::HitStats {
+  Stats stats[9];
+  int bonus = 0;
+  const Stats* Of(HitSources::Source s) const {
+    for (int i = 0; i < 9; ++i)
+      if (kRoutedOrder[i] == s) return &stats[i];
+    return nullptr;
+  }
+  int WeaponDamage(HitSources::Source s) const override { return Of(s) ? Of(s)->damage : 0; }
+  float WeaponPeriod(HitSources::Source s) const override { return Of(s) ? Of(s)->cooldown : 0.0f; }
+  int DamageBonusPercent() const override { return bonus; }
+  void MissileStruck(GameObject& m, float delay) override { Reactions::Missile(m, delay); }
+  void RocketStruck(GameObject& r, Vector3 where) override { Reactions::Rocket(r, where); }
+};
+
 class RoutingTest : public HordeTest {
  protected:
   void SetUp() override {
     HordeTest::SetUp();
-    const HitSources::Source all[] = {HitSources::Source::Kunai,   HitSources::Source::Saw,
-                                      HitSources::Source::Boomerang, HitSources::Source::Drill,
-                                      HitSources::Source::Sumo2,   HitSources::Source::Missile,
-                                      HitSources::Source::Rocket,  HitSources::Source::Sumo,
-                                      HitSources::Source::Flamethrower};
-    for (int i = 0; i < 9; ++i) {
-      stats[i] = {i + 1, 0.49f};  // periods off the 1/60 s frame grid
-      HitSources::Bind(all[i], &stats[i].damage, &stats[i].cooldown);
-    }
-    HitSources::BindDamageBonus(&bonus);
-    HitSources::BindReactions(&Reactions::Missile, &Reactions::Rocket);
+    for (int i = 0; i < 9; ++i) stats[i] = {i + 1, 0.49f};  // periods off the 1/60 s frame grid
+    swarmfall::HitStats::scr = &roster;
     Reactions::missile = Reactions::rocket = nullptr;
     Reactions::missileDelay = -1.0f;
     enemy = SpawnEnemy({0, 0, 10}, EnemyJson(1000));
     target = enemy->damageableComponent();
+  }
+  void TearDown() override {
+    swarmfall::HitStats::scr = nullptr;
+    HordeTest::TearDown();
   }
 
   // A collider with `tag` touching the target, as the physics step reports it.
@@ -82,8 +100,9 @@ class RoutingTest : public HordeTest {
 
   int Lost() const { return 1000 - enemy->currentHealth(); }
 
-  Stats stats[9];
-  int bonus = 0;
+  TestRoster roster;
+  Stats (&stats)[9] = roster.stats;
+  int& bonus = roster.bonus;
   Enemy* enemy = nullptr;
   Damageable* target = nullptr;
 };
@@ -229,33 +248,29 @@ namespace {
 // outlive them. A reload builds a fresh, empty table.
 class RoutingReloadTest : public SessionFixture {};
 
-struct BoundStats : platform::Component {
-  int damage = 77;
-  float cooldown = 0.5f;
-};
-
-TEST_F(RoutingReloadTest, TheTableStartsEmptyWithEveryGameScene) {
+// A hit asks the scene's own roster, so nothing of a freed scene can be read.
+TEST_F(RoutingReloadTest, HitsReadTheRosterOfTheSceneInPlay) {
   using swarmfall::HitSources;
+  using swarmfall::WeaponManager;
   Build();
-  HitSources* first = HitSources::scr;
-  ASSERT_NE(first, nullptr) << "the game scene carries its routing table";
-  auto* stats = world->CreateObject("Roster")->AddComponent<BoundStats>();
-  HitSources::Bind(HitSources::Source::Kunai, &stats->damage, &stats->cooldown);
-  HitSources::BindDamageBonus(&stats->damage);
+  ASSERT_NE(HitSources::scr, nullptr) << "the game scene carries its routing table";
+  ASSERT_NE(WeaponManager::scr, nullptr);
+  swarmfall::Manager* saw = WeaponManager::scr->sawManager;
+  EXPECT_EQ(HitSources::Damage(HitSources::Source::Saw), saw->Damage());
+  EXPECT_EQ(HitSources::Damage(HitSources::Source::Bomb), 0) << "the blasts carry their own damage";
   HitSources::Record(HitSources::Source::Kunai, 5);
-  ASSERT_EQ(HitSources::Damage(HitSources::Source::Kunai), 77);
 
-  world->UnloadScene();  // the roster's statistics are freed here
+  world->UnloadScene();
   EXPECT_EQ(HitSources::scr, nullptr);
   EXPECT_EQ(HitSources::Damage(HitSources::Source::Kunai), 0);
+  EXPECT_EQ(HitSources::Cooldown(HitSources::Source::Sumo), 0.0f);
   Build();
   ASSERT_NE(HitSources::scr, nullptr);
-  // The new scene's roster binds its own kunai; nothing of the freed one is left.
-  EXPECT_NE(HitSources::Damage(HitSources::Source::Kunai), 77);
-  EXPECT_NE(HitSources::Cooldown(HitSources::Source::Kunai), 0.5f);
-  ASSERT_NE(swarmfall::WeaponManager::scr, nullptr);
-  EXPECT_EQ(HitSources::Damage(HitSources::Source::Saw), swarmfall::WeaponManager::scr->sawManager->Damage())
+  ASSERT_NE(WeaponManager::scr, nullptr);
+  EXPECT_NE(WeaponManager::scr->sawManager, saw);
+  EXPECT_EQ(HitSources::Damage(HitSources::Source::Saw), WeaponManager::scr->sawManager->Damage())
       << "the saw reads the new scene's saw";
+  EXPECT_EQ(HitSources::Cooldown(HitSources::Source::Sumo), WeaponManager::scr->sumoManager->TickPeriod());
   EXPECT_EQ(HitSources::DamageBonus(), 0);
   EXPECT_EQ(HitSources::Dealt(HitSources::Source::Kunai), 0) << "tallies are per level";
 }
