@@ -1,5 +1,6 @@
 #include "app/replay_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -32,6 +33,45 @@ std::uint32_t BitsOf(float f) {
   return u;
 }
 
+float FromBits(std::uint32_t u) {
+  float f;
+  std::memcpy(&f, &u, 4);
+  return f;
+}
+
+std::uint32_t Zig(std::int32_t k) {
+  return (static_cast<std::uint32_t>(k) << 1) ^ static_cast<std::uint32_t>(k >> 31);
+}
+
+std::int32_t Unzig(std::uint32_t z) { return static_cast<std::int32_t>((z >> 1) ^ (~(z & 1u) + 1u)); }
+
+constexpr float kStickSteps = 4096.0f;  ///< the stick's grid: steps from the centre to the rim
+
+// What a stick coordinate was in the last two frames, and for y this frame's
+// x when the stick may lie on its rim.
+struct StickPast {
+  float last = 0.0f, before = 0.0f;
+  const float* unitOf = nullptr;
+};
+
+// A stick is written as the nearest of a few guesses and its distance from
+// it in float bits (the bits of floats of one sign run in their order):
+//   0  a point of the stick's grid (a thumb on a window, the keys)
+//   1  the last frame's value
+//   2  carried on from the last two frames (a steer that turns steadily)
+//   3  y on the rim, from this frame's x (the autopilot steers at full tilt)
+// Exact arithmetic only (a float squared is exact in double, the square root
+// is rounded as IEEE says), so every build makes the same guess.
+std::uint32_t StickGuess(std::uint32_t guess, const StickPast& past) {
+  const std::uint32_t last = BitsOf(past.last), before = BitsOf(past.before);
+  if (guess == 1) return last;
+  if (guess == 2) return 2u * last - before;
+  const double x = static_cast<double>(*past.unitOf);
+  const double rest = 1.0 - x * x;
+  const float rim = static_cast<float>(rest > 0.0 ? std::sqrt(rest) : 0.0);
+  return BitsOf(std::signbit(past.last) ? -rim : rim);
+}
+
 class Writer {
  public:
   std::vector<std::uint8_t> bytes;
@@ -59,13 +99,27 @@ class Writer {
     if (std::fabs(scaled) < 1048576.0f) {
       const auto k = static_cast<std::int32_t>(scaled);
       if (static_cast<float>(k) / scale == v && BitsOf(static_cast<float>(k) / scale) == BitsOf(v)) {
-        const auto zig = (static_cast<std::uint32_t>(k) << 1) ^ static_cast<std::uint32_t>(k >> 31);
-        Var(static_cast<std::uint64_t>(zig) << 1);
+        Var(static_cast<std::uint64_t>(Zig(k)) << 1);
         return;
       }
     }
     U8(1);
     F32(v);
+  }
+  // A stick coordinate (see StickGuess): the guess closest to it, and how far off it is.
+  void Stick(float v, const StickPast& past) {
+    std::uint64_t best = ~0ULL;
+    const float scaled = v * kStickSteps;
+    if (std::fabs(scaled) <= kStickSteps) {
+      const auto k = static_cast<std::int32_t>(scaled);
+      if (BitsOf(static_cast<float>(k) / kStickSteps) == BitsOf(v)) best = static_cast<std::uint64_t>(Zig(k)) << 2;
+    }
+    for (std::uint32_t guess = 1; guess < 4; ++guess) {
+      if (guess == 3 && !past.unitOf) continue;
+      const auto off = static_cast<std::int32_t>(BitsOf(v) - StickGuess(guess, past));
+      best = std::min(best, (static_cast<std::uint64_t>(Zig(off)) << 2) | guess);
+    }
+    Var(best);
   }
 };
 
@@ -74,6 +128,7 @@ class Reader {
   Reader(const std::uint8_t* p, std::size_t n) : p_(p), n_(n) {}
   bool ok() const { return ok_; }
   bool done() const { return at_ == n_; }
+  std::uint8_t Peek() const { return at_ < n_ ? p_[at_] : 0; }
   std::size_t remaining() const { return n_ - at_; }
   std::uint8_t U8() {
     if (at_ >= n_) return Fail();
@@ -93,12 +148,7 @@ class Reader {
     }
     return Fail();
   }
-  float F32() {
-    const auto u = static_cast<std::uint32_t>(Fixed(4));
-    float f;
-    std::memcpy(&f, &u, 4);
-    return f;
-  }
+  float F32() { return FromBits(static_cast<std::uint32_t>(Fixed(4))); }
   bool Text(std::string& s, std::size_t max) {
     const std::uint64_t n = Var();
     if (!ok_ || n > max || n > n_ - at_) return Fail() != 0;
@@ -113,9 +163,15 @@ class Reader {
     }
     const std::uint64_t v = Var() >> 1;
     if (v > 0xffffffffULL) return static_cast<float>(Fail());
-    const auto zig = static_cast<std::uint32_t>(v);
-    const auto k = static_cast<std::int32_t>((zig >> 1) ^ (~(zig & 1u) + 1u));
-    return static_cast<float>(k) / scale;
+    return static_cast<float>(Unzig(static_cast<std::uint32_t>(v))) / scale;
+  }
+  float Stick(const StickPast& past) {
+    const std::uint64_t v = Var();
+    const auto guess = static_cast<std::uint32_t>(v & 3u);
+    if ((v >> 2) > 0xffffffffULL || (guess == 3 && !past.unitOf)) return static_cast<float>(Fail());
+    const std::int32_t k = Unzig(static_cast<std::uint32_t>(v >> 2));
+    if (guess == 0) return static_cast<float>(k) / kStickSteps;
+    return FromBits(StickGuess(guess, past) + static_cast<std::uint32_t>(k));
   }
   std::uint8_t Fail() {
     ok_ = false;
@@ -129,17 +185,27 @@ class Reader {
   bool ok_ = true;
 };
 
-void WriteFrame(Writer& w, const ReplayFrame& f, const ReplayFrame& last) {
+// What a frame changed from the last (exact bits): 0 when it repeats it.
+std::uint8_t ChangeBits(const ReplayFrame& f, const ReplayFrame& last) {
   const platform::Input::Snapshot &in = f.input, &was = last.input;
+  const auto moved = [](platform::Vector2 a, platform::Vector2 b) {
+    return BitsOf(a.x) != BitsOf(b.x) || BitsOf(a.y) != BitsOf(b.y);
+  };
   std::uint8_t bits = 0;
   if (BitsOf(f.dt) != BitsOf(last.dt)) bits |= kDt;
   if (f.screenWidth != last.screenWidth || f.screenHeight != last.screenHeight) bits |= kScreen;
-  if (!(in.joystick == was.joystick)) bits |= kStick;
-  if (!(in.pointerPosition == was.pointerPosition) || in.pointerDown || in.pointerUp || in.pointerHeld != was.pointerHeld)
+  if (moved(in.joystick, was.joystick)) bits |= kStick;
+  if (moved(in.pointerPosition, was.pointerPosition) || in.pointerDown || in.pointerUp || in.pointerHeld != was.pointerHeld)
     bits |= kPointer;
   if (in.keysDown || in.keysHeld != was.keysHeld) bits |= kKeys;
   if (!in.text.empty()) bits |= kText;
   if (f.background >= 0) bits |= kBackground;
+  return bits;
+}
+
+// A frame that changed something: its bits, then only those fields.
+void WriteFrame(Writer& w, const ReplayFrame& f, const ReplayFrame& last, const ReplayFrame& before, std::uint8_t bits) {
+  const platform::Input::Snapshot &in = f.input, &was = last.input;
   w.U8(bits);
   if (bits & kDt) w.Real(f.dt, 10000.0f);
   if (bits & kScreen) {
@@ -147,8 +213,8 @@ void WriteFrame(Writer& w, const ReplayFrame& f, const ReplayFrame& last) {
     w.Var(f.screenHeight);
   }
   if (bits & kStick) {
-    w.Real(in.joystick.x, 4096.0f);
-    w.Real(in.joystick.y, 4096.0f);
+    w.Stick(in.joystick.x, {was.joystick.x, before.input.joystick.x});
+    w.Stick(in.joystick.y, {was.joystick.y, before.input.joystick.y, &in.joystick.x});
   }
   if (bits & kPointer) {
     w.U8(static_cast<std::uint8_t>((in.pointerDown ? 1 : 0) | (in.pointerUp ? 2 : 0) | (in.pointerHeld ? 4 : 0)));
@@ -163,14 +229,20 @@ void WriteFrame(Writer& w, const ReplayFrame& f, const ReplayFrame& last) {
   if (bits & kBackground) w.U8(static_cast<std::uint8_t>(f.background));
 }
 
-bool ReadFrame(Reader& r, ReplayFrame& f, const ReplayFrame& last) {
+// The last frame again: what lasts (the stick, held keys, the screen), none
+// of what happens once (a press, a key going down, text, the background).
+void Repeat(ReplayFrame& f, const ReplayFrame& last) {
   f = last;
   f.input.pointerDown = f.input.pointerUp = false;
   f.input.keysDown = 0;
   f.input.text.clear();
   f.background = -1;
+}
+
+bool ReadFrame(Reader& r, ReplayFrame& f, const ReplayFrame& last, const ReplayFrame& before) {
+  Repeat(f, last);
   const std::uint8_t bits = r.U8();
-  if (bits & 0x80u) return false;
+  if (bits == 0 || (bits & 0x80u)) return false;
   if (bits & kDt) f.dt = r.Real(10000.0f);
   if (bits & kScreen) {
     const std::uint64_t w = r.Var(), h = r.Var();
@@ -179,8 +251,8 @@ bool ReadFrame(Reader& r, ReplayFrame& f, const ReplayFrame& last) {
     f.screenHeight = static_cast<std::uint16_t>(h);
   }
   if (bits & kStick) {
-    f.input.joystick.x = r.Real(4096.0f);
-    f.input.joystick.y = r.Real(4096.0f);
+    f.input.joystick.x = r.Stick({last.input.joystick.x, before.input.joystick.x});
+    f.input.joystick.y = r.Stick({last.input.joystick.y, before.input.joystick.y, &f.input.joystick.x});
   }
   if (bits & kPointer) {
     const std::uint8_t p = r.U8();
@@ -237,7 +309,8 @@ std::string ReplayFile::Describe(Error e, std::uint32_t version) {
   return "not a replay file";
 }
 
-std::vector<std::uint8_t> ReplayFile::Encode() const {
+std::vector<std::uint8_t> ReplayFile::Encode(const Cut* cut) const {
+  const std::size_t count = cut ? std::min(cut->frames, frames.size()) : frames.size();
   Writer w;
   w.bytes.insert(w.bytes.end(), kMagic, kMagic + 8);
   w.Fixed(kFormatVersion, 4);
@@ -248,6 +321,8 @@ std::vector<std::uint8_t> ReplayFile::Encode() const {
   w.Fixed(static_cast<std::uint32_t>(startLevel), 4);
   w.Fixed(static_cast<std::uint32_t>(levels), 4);
   w.Text(daily);
+  w.Text(today);
+  w.Var(cut ? cut->watchFrom : watchFrom);
   w.U8(static_cast<std::uint8_t>((adverts ? 1 : 0) | (advertsCloseByThemselves ? 2 : 0)));
   w.F32(ads.initSeconds);
   w.F32(ads.loadSeconds);
@@ -260,22 +335,36 @@ std::vector<std::uint8_t> ReplayFile::Encode() const {
   w.Var(startSave.size());
   w.bytes.insert(w.bytes.end(), startSave.begin(), startSave.end());
 
-  w.Var(frames.size());
-  ReplayFrame last;
-  for (const ReplayFrame& f : frames) {
-    WriteFrame(w, f, last);
-    last = f;
+  // Frames that repeat the last are written as one 0 and how many more follow.
+  w.Var(count);
+  const ReplayFrame none;
+  for (std::size_t i = 0; i < count;) {
+    const ReplayFrame& last = i > 0 ? frames[i - 1] : none;
+    const std::uint8_t bits = ChangeBits(frames[i], last);
+    if (bits) {
+      WriteFrame(w, frames[i], last, i > 1 ? frames[i - 2] : none, bits);
+      ++i;
+      continue;
+    }
+    std::size_t run = 1;
+    while (i + run < count && ChangeBits(frames[i + run], last) == 0) ++run;
+    w.U8(0);
+    w.Var(run - 1);
+    i += run;
   }
-  w.Var(checkpoints.size());
+  std::size_t marks = 0;
+  while (marks < checkpoints.size() && checkpoints[marks].frame <= count) ++marks;
+  w.Var(marks);
   std::uint32_t at = 0;
-  for (const ReplayCheckpoint& c : checkpoints) {
+  for (std::size_t m = 0; m < marks; ++m) {
+    const ReplayCheckpoint& c = checkpoints[m];
     w.Var(c.frame - at);
     at = c.frame;
     w.F32(c.gameTime);
     w.Fixed(c.hash, 8);
   }
-  w.Fixed(finalHash, 8);
-  w.F32(finalGameTime);
+  w.Fixed(cut ? cut->hash : finalHash, 8);
+  w.F32(cut ? cut->gameTime : finalGameTime);
 
   const std::uint64_t length = w.bytes.size() + 8;
   for (int i = 0; i < 8; ++i) w.bytes[12 + i] = static_cast<std::uint8_t>((length >> (8 * i)) & 0xffu);
@@ -305,7 +394,8 @@ ReplayFile::Error ReplayFile::Decode(const std::uint8_t* data, std::size_t size,
   out.seed = r.Fixed(8);
   out.startLevel = static_cast<std::int32_t>(static_cast<std::uint32_t>(r.Fixed(4)));
   out.levels = static_cast<std::int32_t>(static_cast<std::uint32_t>(r.Fixed(4)));
-  if (!r.Text(out.daily, 10)) return Error::Malformed;
+  if (!r.Text(out.daily, 10) || !r.Text(out.today, 10)) return Error::Malformed;
+  const std::uint64_t watchFrom = r.Var();
   const std::uint8_t adFlags = r.U8();
   out.adverts = adFlags & 1u;
   out.advertsCloseByThemselves = adFlags & 2u;
@@ -326,14 +416,25 @@ ReplayFile::Error ReplayFile::Decode(const std::uint8_t* data, std::size_t size,
   out.startSave.assign(save.begin(), save.end());
 
   const std::uint64_t count = r.Var();
-  if (!r.ok() || count > kMaxFrames || count > r.remaining()) return Error::Malformed;  // a byte a frame at least
+  if (!r.ok() || count > kMaxFrames || watchFrom > count) return Error::Malformed;
+  out.watchFrom = static_cast<std::uint32_t>(watchFrom);
   out.frames.clear();
-  ReplayFrame last;
-  for (std::uint64_t i = 0; i < count; ++i) {
+  const ReplayFrame none;
+  while (out.frames.size() < count) {
+    const std::size_t n = out.frames.size();
+    const ReplayFrame& last = n > 0 ? out.frames[n - 1] : none;
+    const ReplayFrame& before = n > 1 ? out.frames[n - 2] : none;
     ReplayFrame f;
-    if (!ReadFrame(r, f, last)) return Error::Malformed;
-    out.frames.push_back(f);
-    last = out.frames.back();
+    if (r.remaining() > 0 && r.Peek() == 0) {
+      r.U8();
+      const std::uint64_t more = r.Var();
+      if (!r.ok() || more >= count - out.frames.size()) return Error::Malformed;
+      Repeat(f, last);
+      out.frames.insert(out.frames.end(), static_cast<std::size_t>(more) + 1, f);
+    } else {
+      if (!ReadFrame(r, f, last, before)) return Error::Malformed;
+      out.frames.push_back(f);
+    }
   }
   const std::uint64_t marks = r.Var();
   if (!r.ok() || marks > count + 1) return Error::Malformed;

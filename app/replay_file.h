@@ -8,12 +8,21 @@
 // The file, little-endian:
 //   "SWFREPLY"  u32 format version  u64 file length
 //   header: game version, content hash, seed, start level, levels, daily
-//           date, adverts, the start save's bytes
+//           date, the recording's UTC day, the frame watching starts at,
+//           adverts, the start save's bytes
 //   varint frame count, then each frame: a byte of what changed since the
-//           last frame, then only those fields
+//           last frame, then only those fields; a run of frames that change
+//           nothing is a 0 and how many more follow
 //   checkpoints (frame, game time, hash), the final hash and game time
 //   u64 checksum (FNV-1a of every byte before it)
-// Unchanged fields take no room: a 15-minute level is a few hundred KB.
+// Unchanged fields take no room, and a stick that turns a little takes the
+// nearest of a few guesses: an autopilot's 15-minute level takes under 400 KB.
+//
+// A level's replay (REPLAY on the end cards, a record's replay) is the run
+// from its start to that level's end, watched from the level's first frame:
+// the level's game grows from everything before it in the run (the random
+// stream, the clocks, the adverts' pacing), so the frames before it are
+// played, undrawn, to get there.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -38,7 +47,7 @@ struct ReplayCheckpoint {
 };
 
 struct ReplayFile {
-  static constexpr std::uint32_t kFormatVersion = 1;
+  static constexpr std::uint32_t kFormatVersion = 2;
   static constexpr std::uint32_t kCheckpointFrames = 300;  ///< a checkpoint every 300 frames (5 s at 60 Hz)
   static constexpr std::size_t kMaxFileBytes = 32u << 20;
   static constexpr std::uint32_t kMaxFrames = 1u << 21;  ///< over nine hours at 60 Hz
@@ -50,6 +59,8 @@ struct ReplayFile {
   std::int32_t startLevel = -1;   ///< -1: as saved
   std::int32_t levels = 1;
   std::string daily;              ///< YYYY-MM-DD of a daily run, else empty
+  std::string today;              ///< YYYY-MM-DD (UTC) when the recording began: the menu's daily run then
+  std::uint32_t watchFrom = 0;    ///< frames played undrawn before watching (a level's replay: its first frame)
   bool adverts = false;           ///< the operator's account was there
   bool advertsCloseByThemselves = true;
   platform::LocalAdNetwork::Config ads;  ///< without the close rule (above)
@@ -64,7 +75,14 @@ struct ReplayFile {
   // One line for an error, as the command line says it.
   static std::string Describe(Error e, std::uint32_t version);
 
-  std::vector<std::uint8_t> Encode() const;
+  // The first `frames` frames, ending with `hash` at `gameTime`, watched from `watchFrom`.
+  struct Cut {
+    std::size_t frames = 0;
+    std::uint32_t watchFrom = 0;
+    std::uint64_t hash = 0;
+    float gameTime = 0.0f;
+  };
+  std::vector<std::uint8_t> Encode(const Cut* cut = nullptr) const;
   // Reads a file's bytes; on an error `out` is left part-filled (`version`:
   // the file's format version, when it has one).
   static Error Decode(const std::uint8_t* data, std::size_t size, ReplayFile& out, std::uint32_t* version = nullptr);

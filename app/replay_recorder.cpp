@@ -20,6 +20,16 @@ void ReplayRecorder::AfterFrame(std::uint64_t hash, float gameTime) {
   if (frames > 0 && frames % ReplayFile::kCheckpointFrames == 0) file_.checkpoints.push_back({frames, gameTime, hash});
 }
 
+std::vector<std::uint8_t> ReplayRecorder::EncodeUpToNow(std::uint32_t watchFrom, std::uint64_t hash,
+                                                        float gameTime) const {
+  ReplayFile::Cut cut;
+  cut.frames = file_.frames.size();
+  cut.watchFrom = watchFrom;
+  cut.hash = hash;
+  cut.gameTime = gameTime;
+  return file_.Encode(&cut);
+}
+
 bool ReplayRecorder::Write(const std::string& path, std::string& error) const {
   if (file_.frames.size() > ReplayFile::kMaxFrames) {
     error = "the run is too long for a replay";
@@ -38,7 +48,8 @@ std::string ReplayRecorder::KeepRecent(const std::string& dir, const std::string
   if (!Write(path, error)) return "";
   std::vector<std::string> kept;
   for (const std::string& name : Storage::ListFiles(dir))
-    if (name.size() > 7 && name.compare(name.size() - 7, 7, ".replay") == 0) kept.push_back(name);
+    if (name.size() > 7 && name.compare(0, 4, "run-") == 0 && name.compare(name.size() - 7, 7, ".replay") == 0)
+      kept.push_back(name);
   // The names start with the time they were made: the first are the oldest.
   for (std::size_t i = 0; i + kRecentRuns < kept.size(); ++i) Storage::Remove(dir + "/" + kept[i]);
   return path;

@@ -5,6 +5,7 @@
 // data folder, where the last kRecentRuns runs are kept, the oldest dropped.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/replay_file.h"
 
@@ -26,10 +27,15 @@ class ReplayRecorder {
     file_.finalGameTime = gameTime;
   }
   const ReplayFile& file() const { return file_; }
+  std::size_t frames() const { return file_.frames.size(); }
+  // The run from its start to now, watched from frame `watchFrom`, ending at
+  // `hash` and `gameTime`: the replay of the level that started at that frame.
+  std::vector<std::uint8_t> EncodeUpToNow(std::uint32_t watchFrom, std::uint64_t hash, float gameTime) const;
   // Writes the replay to `path`; false with one line in `error`.
   bool Write(const std::string& path, std::string& error) const;
-  // Writes it into `dir` as a new file named by `stamp` and drops the oldest
-  // beyond kRecentRuns. The file's path, or empty with `error` set.
+  // Writes it into `dir` as a new file named by `stamp` ("run-" and the time,
+  // so the first in name order are the oldest) and drops the oldest run-
+  // files beyond kRecentRuns. The file's path, or empty with `error` set.
   std::string KeepRecent(const std::string& dir, const std::string& stamp, std::string& error) const;
 
  private:

@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <cstdio>
@@ -33,6 +34,10 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/time/time.h"
 #include "platform/ui/screen.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 using namespace platform;
 
@@ -159,6 +164,7 @@ ReplayFile RecordingHeader(const RunOptions& o, const GameApp::Options& ao) {
   h.startLevel = o.level;
   h.levels = o.levels;
   h.daily = o.daily;
+  h.today = DailyRun::Today();
   h.adverts = !OperatorConfig::current().sdkKey.empty();
   h.advertsCloseByThemselves = ao.advertsCloseByThemselves;
   h.ads = OperatorConfig::current().localAdNetwork;
@@ -167,23 +173,47 @@ ReplayFile RecordingHeader(const RunOptions& o, const GameApp::Options& ao) {
   return h;
 }
 
-// The replay as the run left it: to --record's file, and into replays/ (its
-// path there is returned; empty: not kept there).
-std::string WriteRecording(const RunOptions& o, const ReplayRecorder& recorder) {
-  std::string kept;
+// The replay as the run left it: to --record's file, and into replays/.
+void WriteRecording(const RunOptions& o, const ReplayRecorder& recorder) {
   std::string error;
   if (!o.record.empty() && !recorder.Write(o.record, error))
     std::fprintf(stderr, "swarmfall: cannot write the replay %s (%s)\n", o.record.c_str(), error.c_str());
-  if (o.keepRecentReplays) {
-    char stamp[32];
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    std::strftime(stamp, sizeof stamp, "run-%Y%m%d-%H%M%S", &utc);
-    kept = recorder.KeepRecent(Storage::persistentDataPath() + "/replays", stamp, error);
-    if (kept.empty()) std::fprintf(stderr, "swarmfall: cannot keep the run's replay (%s)\n", error.c_str());
+  if (!o.keepRecentReplays) return;
+  char stamp[32];
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  std::strftime(stamp, sizeof stamp, "run-%Y%m%d-%H%M%S", &utc);
+  if (recorder.KeepRecent(Storage::persistentDataPath() + "/replays", stamp, error).empty())
+    std::fprintf(stderr, "swarmfall: cannot keep the run's replay (%s)\n", error.c_str());
+}
+
+// Where the window keeps the replay of the last level played: REPLAY on the
+// end cards watches it (the page offers it as a download too).
+std::string LastLevelReplayPath() { return Storage::persistentDataPath() + "/replays/last-level.replay"; }
+
+// A level has just ended: its replay (the run up to now, watched from the
+// level's first frame) goes to the records it set and, for the window, to
+// the last level's file. Between frames: no frame of play pays for it.
+// True when the last level's file was written.
+bool KeepLevelReplay(const RunOptions& o, const ReplayRecorder& recorder, long levelStart, std::uint64_t hash) {
+  const bool records = !Records::Current().pendingReplays.empty();
+  if (!records && !o.keepRecentReplays) return false;
+  const std::vector<std::uint8_t> bytes =
+      recorder.EncodeUpToNow(static_cast<std::uint32_t>(std::max(levelStart, 0L)), hash, Time::time());
+  if (records) Records::KeepReplays(bytes);
+  if (!o.keepRecentReplays) return false;
+  std::string error = "cannot make the folder";
+  if (!Storage::EnsureDirectory(Storage::persistentDataPath() + "/replays") ||
+      !Storage::WriteAtomic(LastLevelReplayPath(), bytes, &error)) {
+    std::fprintf(stderr, "swarmfall: cannot keep the level's replay (%s)\n", error.c_str());
+    return false;
   }
-  return kept;
+#ifdef __EMSCRIPTEN__
+  // Into the browser's storage now, as the save is.
+  EM_ASM(if (Module.storeSave) Module.storeSave(false););
+#endif
+  return true;
 }
 
 // Where a replay played back parts from its recording: the first checkpoint
@@ -248,6 +278,10 @@ int EmitReport(const RunOptions& o, const FrameHooks& hooks, const RunReport& re
 }  // namespace
 
 int RunGame(const RunOptions& options, FrameHooks& hooks) {
+  // Every run starts as a fresh process would: the window plays a replay and
+  // the player's game again in one process, and neither may inherit the
+  // other's shell state (a daily run in play, the log's line numbers).
+  ShellState::Reset();
   RunOptions o = options;
   EventHash hash;
   bool verbose = o.verbose;
@@ -268,6 +302,11 @@ int RunGame(const RunOptions& options, FrameHooks& hooks) {
     Log::SetSink({});
     return code;
   }
+  // A replay plays the day it was recorded on (the menu's daily run); any other run today's.
+  DailyRun::PinToday(replaying ? replay.today : "");
+  struct Unpin {
+    ~Unpin() { DailyRun::PinToday(""); }
+  } unpin;
   // A daily run's seed comes from its date, the same for everyone.
   if (!o.daily.empty() && !replaying) o.seed = DailyRun::Seed(o.daily);
   InputScript script;
@@ -312,6 +351,8 @@ int RunGame(const RunOptions& options, FrameHooks& hooks) {
   std::vector<ReplayCheckpoint> seen;
   if (replaying) seen.reserve(replay.checkpoints.size() + 1);
   ReplayFrame recorded;
+  long levelStart = -1;  ///< the frame the level in play (or the last one) started on
+  bool levelReplayKept = false;  ///< this run wrote the last level's replay
   const auto wallStart = std::chrono::steady_clock::now();
   if (hooks.afterUi) app.SetAfterUi(hooks.afterUi);
   for (long frame = 0;; ++frame) {
@@ -319,7 +360,10 @@ int RunGame(const RunOptions& options, FrameHooks& hooks) {
     float dt = o.frameTime;
     if (replaying) {
       if (static_cast<std::size_t>(frame) >= replay.frames.size()) break;
-      if (hooks.watch && !hooks.watch(show)) break;
+      // A level's replay plays the run before the level undrawn, as fast as it can.
+      const bool catchingUp = frame < static_cast<long>(replay.watchFrom);
+      if (hooks.watch && !hooks.watch(show, catchingUp)) break;
+      if (catchingUp) show = false;
       if (hooks.frameTime && show) hooks.frameTime();  // the window's pace; the step is the recorded one
       const ReplayFrame& f = replay.frames[static_cast<std::size_t>(frame)];
       Input::NewFrame();
@@ -352,14 +396,19 @@ int RunGame(const RunOptions& options, FrameHooks& hooks) {
     meter.StepDone(report);
     report.frames = frame + 1;
 
+    const bool wasInLevel = probe.inLevel();
     probe.AfterFrame(app.world(), report);
+    if (probe.inLevel() && !wasInLevel) levelStart = frame;
     if (probe.inLevel()) {
       for (std::uint64_t w : probe.StateWords()) hash.AddWord(w);
     }
     if (recorder.recording()) recorder.AfterFrame(hash.h, Time::time());
     if (replaying && (frame + 1) % ReplayFile::kCheckpointFrames == 0)
       seen.push_back({static_cast<std::uint32_t>(frame + 1), Time::time(), hash.h});
-    if (probe.levelEnded()) ++levelsDone;
+    if (probe.levelEnded()) {
+      ++levelsDone;
+      if (recorder.recording()) levelReplayKept = KeepLevelReplay(o, recorder, levelStart, hash.h);
+    }
     const bool wantMore = levelsDone < o.levels;
     const bool last = limits.IsLast(frame, pressFlowControls, probe.levelEnded(), wantMore);
     if (hooks.present && show) meter.Presented(hooks.present(frame, last, report), report);
@@ -381,12 +430,13 @@ int RunGame(const RunOptions& options, FrameHooks& hooks) {
   ShellState::current().replayRequested = false;
   if (recorder.recording()) {
     recorder.Finish(hash.h, Time::time());
-    const std::string kept = WriteRecording(o, recorder);
-    if (replayWanted && !kept.empty()) hooks.replayWanted(kept);
+    WriteRecording(o, recorder);
+    // REPLAY watches the level just finished, from its first frame.
+    if (replayWanted && levelReplayKept) hooks.replayWanted(LastLevelReplayPath());
   }
-  // The records this run set keep its replay (none without a recording).
-  if (!Records::Current().pendingReplays.empty())
-    Records::KeepReplays(recorder.recording() ? recorder.file().Encode() : std::vector<std::uint8_t>{});
+  // A record set by a run with no recording keeps no replay (its level's
+  // end kept the recorded ones).
+  if (!Records::Current().pendingReplays.empty()) Records::KeepReplays({});
   code = EmitReport(o, hooks, report);
   if (replaying && !hooks.watch) {
     const int verdict = CompareWithRecording(replay, seen, hash.h, report.frames);

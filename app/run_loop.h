@@ -21,10 +21,12 @@ struct FrameHooks {
   std::function<void(GameApp&)> perFrame;     ///< background/foreground changes and the like
   // A replay watched in a window, before each recorded frame: the window's
   // own keys (pause, speed, leave). False leaves; `show` says whether this
-  // frame is drawn (at 4x speed one in four).
-  std::function<bool(bool& show)> watch;
-  // The end card's REPLAY was pressed: the run ends there and its replay (kept
-  // in replays/) is handed over to be watched. Empty: the control does nothing.
+  // frame is drawn (at 4x speed one in four). While `catchingUp` the frames
+  // before the part watched are played undrawn.
+  std::function<bool(bool& show, bool catchingUp)> watch;
+  // The end card's REPLAY was pressed: the run ends there and the replay of
+  // the level just finished (kept in replays/) is handed over to be watched.
+  // Empty: the control does nothing.
   std::function<void(const std::string& replay)> replayWanted;
   bool pressFlowControls = true;              ///< the runner starts and continues levels by itself
   bool printReport = true;                    ///< the report goes to standard output without --report

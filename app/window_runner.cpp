@@ -200,7 +200,10 @@ bool RunWindowOnce(const RunOptions& o, int& exitCode, std::string& replayWanted
       auto now = std::chrono::steady_clock::now();
       float dt = std::chrono::duration<float>(now - last).count();
       last = now;
-      return dt > 0.1f ? 0.1f : dt;
+      // In whole tenths of a millisecond: nothing the game can tell apart, and
+      // the replay keeps such a step in two bytes.
+      dt = std::min(dt, 0.1f);
+      return static_cast<float>(static_cast<int>(dt * 10000.0f + 0.5f)) / 10000.0f;
     };
   }
   hooks.quit = [&] { return window.shouldQuit(); };
@@ -229,12 +232,30 @@ bool RunWindowOnce(const RunOptions& o, int& exitCode, std::string& replayWanted
       if (Input::GetKeyDown(Key::Digit4) || Input::GetKeyDown(Key::Keypad4)) speed = 4;
       return true;
     };
-    hooks.watch = [&, keys](bool& show) {
+    auto lastPoll = std::chrono::steady_clock::now();
+    hooks.watch = [&, keys](bool& show, bool catchingUp) {
+      if (catchingUp) {
+        // The run before the level is played undrawn, as fast as it goes; the
+        // window still answers (Escape leaves) and shows the night colour.
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastPoll < std::chrono::milliseconds(50)) return true;
+        lastPoll = now;
+        if (!keys()) return false;
+        window.PresentClear(palette::kNight);
+#ifdef __EMSCRIPTEN__
+        WaitForBrowserFrame();
+#endif
+        return true;
+      }
       if (!keys()) return false;
       while (paused) {
         draw();
         window.Swap();
+#ifdef __EMSCRIPTEN__
+        WaitForBrowserFrame();
+#else
         std::this_thread::sleep_for(std::chrono::milliseconds(16));
+#endif
         if (!keys()) return false;
       }
       show = ++stepped % speed == 0;

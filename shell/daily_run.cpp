@@ -47,7 +47,10 @@ bool DailyRun::IsDate(std::string_view s) {
   return d <= kDays[m - 1] + (m == 2 && leap ? 1 : 0);
 }
 
+void DailyRun::PinToday(const std::string& date) { ShellState::current().pinnedToday = IsDate(date) ? date : ""; }
+
 std::string DailyRun::Today() {
+  if (const std::string& pinned = ShellState::current().pinnedToday; !pinned.empty()) return pinned;
   const std::time_t now = std::time(nullptr);
   std::tm utc{};
   gmtime_r(&now, &utc);

@@ -20,7 +20,10 @@ class DailyRun {
  public:
   // A calendar date written YYYY-MM-DD, from 2000-01-01 to 9999-12-31.
   static bool IsDate(std::string_view text);
-  static std::string Today();  ///< the date now, in UTC
+  static std::string Today();  ///< the date now, in UTC (or the day pinned below)
+  // A replay plays the day it was recorded on: the menu's DAILY then gives
+  // that day's run, whenever it is watched. Empty: the clock's day again.
+  static void PinToday(const std::string& date);
   static std::uint64_t Seed(std::string_view date);
   // The layout the day plays: one of 1..levelCount that is not a tutorial.
   static int Layout(std::string_view date, int levelCount, const std::vector<int>& tutorials);

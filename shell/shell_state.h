@@ -65,6 +65,7 @@ class ShellState {
   std::string dailyDate;          ///< the day in play or ready on the menu; empty: none
   SaveData dailyHeldSave;         ///< the player's own record while a daily run is on
   bool dailyStarted = false;      ///< the daily run has been started: the next scene load leaves it
+  std::string pinnedToday;        ///< a replay's recording day, the menu's "today"; empty: the clock's
 
   // The end card's REPLAY: the run ends here and the window plays its replay.
   bool replayRequested = false;

@@ -287,7 +287,10 @@ void Window::FeedJoystick() {
   } else {
     v = {padX_, padY_};
   }
-  Input::SetJoystick(v);
+  // On a grid of 1/4096 of the stick's reach, toward the centre (never past
+  // the rim): finer than a thumb, and a recording keeps it in a few bytes.
+  const auto grid = [](float c) { return std::trunc(c * 4096.0f) / 4096.0f; };
+  Input::SetJoystick({grid(v.x), grid(v.y)});
 }
 
 void Window::SyncTextInput() {

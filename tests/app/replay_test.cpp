@@ -13,6 +13,8 @@
 #include "app/replay_file.h"
 #include "app/run_loop.h"
 #include "app/run_options.h"
+#include "shell/daily_run.h"
+#include "shell/sa.h"
 #include "shell/shell_state.h"
 #include "platform/storage/storage.h"
 
@@ -29,6 +31,8 @@ ReplayFile Sample() {
   f.startLevel = 4;
   f.levels = 2;
   f.daily = "2027-01-02";
+  f.today = "2027-01-03";
+  f.watchFrom = 123;
   f.adverts = true;
   f.advertsCloseByThemselves = false;
   f.ads.fillRate = 0.75f;
@@ -39,6 +43,12 @@ ReplayFile Sample() {
     fr.dt = i % 3 == 0 ? 1.0f / 60 : 0.0167f + static_cast<float>(i) * 1e-6f;  // exact and inexact steps
     fr.screenWidth = i < 350 ? 720 : 1080;
     fr.input.joystick = {std::sin(static_cast<float>(i)) * 0.7f, i % 5 == 0 ? 0.25f : -0.0f};
+    if (i >= 100 && i < 200) fr.input.joystick = {0.0f, 0.0f};  // -0 to 0, then a run of still frames
+    if (i >= 200 && i < 300) {  // an autopilot's steer at full tilt, across both axes
+      const float a = static_cast<float>(i) * 0.07f;
+      fr.input.joystick = platform::Vector2{std::cos(a), std::sin(a)}.normalized();
+    }
+    if (i >= 300 && i < 340) fr.input.joystick = {static_cast<float>(i - 320) / 4096.0f, 1.0f};  // a thumb on a window
     fr.input.pointerHeld = i % 7 < 3;
     fr.input.pointerDown = i % 7 == 0;
     fr.input.pointerUp = i % 7 == 3;
@@ -82,6 +92,8 @@ TEST(ReplayFileTest, EveryFieldComesBackBitForBit) {
   EXPECT_EQ(r.startLevel, 4);
   EXPECT_EQ(r.levels, 2);
   EXPECT_EQ(r.daily, f.daily);
+  EXPECT_EQ(r.today, f.today);
+  EXPECT_EQ(r.watchFrom, 123u);
   EXPECT_TRUE(r.adverts);
   EXPECT_FALSE(r.advertsCloseByThemselves);
   EXPECT_EQ(r.ads.fillRate, 0.75f);
@@ -102,6 +114,22 @@ TEST(ReplayFileTest, EveryFieldComesBackBitForBit) {
   EXPECT_EQ(r.checkpoints[1].frame, 600u);
   EXPECT_EQ(r.checkpoints[1].hash, 22u);
   EXPECT_EQ(r.finalHash, 33u);
+
+  // A level's replay: the first frames of the run, watched from a later one.
+  ReplayFile::Cut cut;
+  cut.frames = 450;
+  cut.watchFrom = 400;
+  cut.hash = 44;
+  cut.gameTime = 7.5f;
+  const std::vector<std::uint8_t> part = f.Encode(&cut);
+  ReplayFile p;
+  ASSERT_EQ(ReplayFile::Decode(part.data(), part.size(), p), ReplayFile::Error::None);
+  ASSERT_EQ(p.frames.size(), 450u);
+  EXPECT_TRUE(p.frames[449].input == f.frames[449].input);
+  EXPECT_EQ(p.watchFrom, 400u);
+  EXPECT_EQ(p.checkpoints.size(), 1u) << "only the checkpoints it reaches";
+  EXPECT_EQ(p.finalHash, 44u);
+  EXPECT_EQ(p.finalGameTime, 7.5f);
 }
 
 TEST(ReplayFileTest, RefusesWhatIsNotAWholeReplayOfThisFormat) {
@@ -198,30 +226,100 @@ TEST_F(ReplayRunTest, ARecordedRunPlaysBackToItsHashAndAChangedStreamNamesWhereI
 
 namespace {
 
-// The end card's REPLAY, as the window takes it: the run stops at once, keeps
-// its replay in replays/ and hands over its path, and that replay plays back
-// to the same game.
-TEST_F(ReplayRunTest, AReplayAskedForEndsTheRunAndHandsOverItsKeptReplay) {
+// The end card's REPLAY, as the window takes it: the run stops at once and
+// hands over the replay of the level just finished: the run from its start,
+// watched from that level's first frame (here the second level of the run).
+// It plays back to the same game; watching draws nothing before that frame.
+// The whole run is still kept in replays/ as it was played.
+TEST_F(ReplayRunTest, ReplayAskedForWatchesTheLevelJustFinishedFromItsFirstFrame) {
   RunOptions run = Options("asked");
   run.autopilot = true;
-  run.seed = 3;
-  run.level = 1;
+  run.player = PilotPlayer::Still;  // falls in about 20 s on this level
+  run.seed = 1;
+  run.level = 5;
+  run.levels = 3;
   run.keepRecentReplays = true;
   FrameHooks hooks;
-  long frames = 0;
-  hooks.perFrame = [&frames](GameApp&) {
-    if (++frames == 900) ShellState::current().replayRequested = true;
+  std::vector<long> starts;
+  bool wasGame = false;
+  long asked = -1;
+  hooks.present = [&](long frame, bool, RunReport& report) {
+    if (SA::IsGame() && !wasGame) starts.push_back(frame);
+    wasGame = SA::IsGame();
+    if (report.levels.size() == 2 && asked < 0) {
+      asked = frame;
+      ShellState::current().replayRequested = true;
+    }
+    return -1.0f;
   };
   std::string handed;
   hooks.replayWanted = [&handed](const std::string& path) { handed = path; };
   ASSERT_EQ(RunGame(run, hooks), 0);
-  EXPECT_EQ(frames, 900) << "the run ends on the frame the request came";
-  ASSERT_FALSE(handed.empty());
-  EXPECT_EQ(handed.rfind(run.dataDir + "/replays/", 0), 0u) << handed;
+  ASSERT_EQ(starts.size(), 2u);
+  ASSERT_EQ(handed, run.dataDir + "/replays/last-level.replay");
   EXPECT_FALSE(ShellState::current().replayRequested);
-  RunOptions play = Options("watched");
-  play.replay = handed;
-  EXPECT_EQ(RunHeadless(play), 0);
+  std::vector<std::uint8_t> bytes;
+  ASSERT_TRUE(Storage::ReadAll(handed, bytes));
+  ReplayFile level;
+  ASSERT_EQ(ReplayFile::Decode(bytes.data(), bytes.size(), level), ReplayFile::Error::None);
+  EXPECT_EQ(level.watchFrom, static_cast<std::uint32_t>(starts[1]));
+  EXPECT_EQ(level.frames.size(), static_cast<std::size_t>(asked + 1)) << "it ends on the frame the level did";
+  std::size_t runs = 0;
+  for (const std::string& name : Storage::ListFiles(run.dataDir + "/replays"))
+    if (name.rfind("run-", 0) == 0) ++runs;
+  EXPECT_EQ(runs, 1u) << "the whole run is kept too";
+
+  RunOptions verify = Options("verified");
+  verify.replay = handed;
+  EXPECT_EQ(RunHeadless(verify), 0);
+
+  RunOptions watch = Options("watched");
+  watch.replay = handed;
+  FrameHooks eyes;
+  long firstDrawn = -1;
+  bool levelOnThen = false;
+  eyes.watch = [](bool&, bool) { return true; };
+  eyes.present = [&](long frame, bool, RunReport& report) {
+    if (firstDrawn < 0) {
+      firstDrawn = frame;
+      levelOnThen = SA::IsGame() && report.levels.size() == 1;
+    }
+    return -1.0f;
+  };
+  eyes.printReport = false;
+  RunGame(watch, eyes);
+  EXPECT_EQ(firstDrawn, starts[1]);
+  EXPECT_TRUE(levelOnThen) << "the first frame drawn is the second level's first";
+}
+
+// The menu's DAILY plays the day's run; a replay of it plays the day it was
+// recorded on, never the day it is watched: the day is in its header. Moved
+// to another day, the same taps play another game.
+TEST_F(ReplayRunTest, ADailyRunTappedOnTheMenuPlaysTheDayOfItsRecording) {
+  RunOptions rec = Options("daily");
+  rec.inputScript = std::string(SWARMFALL_CONTENT_DIR) + "/../tools/input/daily.txt";
+  rec.maxSeconds = 20;
+  rec.record = (dir_ / "daily.replay").string();
+  ASSERT_EQ(RunHeadless(rec), 0);
+  std::vector<std::uint8_t> bytes;
+  ASSERT_TRUE(Storage::ReadAll(rec.record, bytes));
+  ReplayFile f;
+  ASSERT_EQ(ReplayFile::Decode(bytes.data(), bytes.size(), f), ReplayFile::Error::None);
+  EXPECT_EQ(f.today, DailyRun::Today());
+
+  RunOptions same = Options("same");
+  same.replay = rec.record;
+  EXPECT_EQ(RunHeadless(same), 0);
+
+  f.today = f.today == "2027-01-03" ? "2027-01-04" : "2027-01-03";
+  const std::string moved = (dir_ / "moved.replay").string();
+  ASSERT_TRUE(Storage::WriteAtomic(moved, f.Encode()));
+  RunOptions other = Options("other");
+  other.replay = moved;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(RunHeadless(other), 3);
+  testing::internal::GetCapturedStderr();
+  EXPECT_NE(DailyRun::Today(), f.today) << "the replay's day is let go when it ends";
 }
 
 }  // namespace
