@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# A run played in a window (its frame times as the clock measured them, its
+# screen, its taps) and recorded replays headless to the same game: exit 0
+# and the recorded hash. The same file watched in a window gives it too, and
+# the window kept the run in replays/. Needs a display server (Xvfb); where
+# none can be started the test is skipped (exit 77) and says why.
+#   window_replay.sh GAME SCRIPT
+set -euo pipefail
+game="$1"
+script="$2"
+command -v xvfb-run >/dev/null || { echo "e2e: skipped: no xvfb-run here to open a window in (apt install xvfb)"; exit 77; }
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+hash_in() { tr -d ' \n' <"$1" | grep -o '"eventHash":"[0-9a-f]*"' | cut -d'"' -f4; }
+frames_in() { tr -d ' \n' <"$1" | grep -o '"frames":[0-9]*' | head -1 | cut -d: -f2; }
+
+mkdir -p "$work/data"
+if ! xvfb-run -a "$game" --input-script "$script" --max-seconds 15 --record "$work/w.replay" --report "$work/w.json" \
+       --data-dir "$work/data" 2>"$work/err"; then
+  if grep -q "no display available" "$work/err"; then echo "e2e: skipped: Xvfb started no display"; exit 77; fi
+  cat "$work/err"; echo "FAILED: the window run"; exit 1
+fi
+grep -q "running headless instead" "$work/err" && { echo "e2e: skipped: $(head -1 "$work/err")"; exit 77; }
+grep -q '"drawCalls"' "$work/w.json" || { echo "FAILED: the run drew nothing: not a window run"; exit 1; }
+ls "$work/data/replays/"run-*.replay >/dev/null || { echo "FAILED: the window kept no replay in replays/"; exit 1; }
+
+"$game" --headless --replay "$work/w.replay" --report "$work/h.json" || { echo "FAILED: the headless replay gave exit $?"; exit 1; }
+a="$(hash_in "$work/w.json")"
+b="$(hash_in "$work/h.json")"
+[ -n "$a" ] && [ "$a" = "$b" ] || { echo "FAILED: the window played $a, its replay $b"; exit 1; }
+[ "$(frames_in "$work/w.json")" = "$(frames_in "$work/h.json")" ] || { echo "FAILED: not the same frames"; exit 1; }
+echo "e2e: a window run -> $a in $(frames_in "$work/w.json") frames, replayed headless -> $b ($(stat -c %s "$work/w.replay") bytes)"
+
+xvfb-run -a "$game" --replay "$work/w.replay" --report "$work/v.json" 2>"$work/err" || { cat "$work/err"; echo "FAILED: watching it"; exit 1; }
+c="$(hash_in "$work/v.json")"
+[ "$c" = "$a" ] || { echo "FAILED: watched in a window it played $c"; exit 1; }
+echo "e2e: watched in a window -> $c"
