@@ -237,7 +237,7 @@ void AdScript::Send(const char* eventName, const std::string& str, const std::st
   infos.Add("ad_type", str);
   infos.Add("placement", where);
   infos.Add("result", result);
-  infos.Add("connection", std::string(Device::IsNetworkReachable() ? "true" : "false"));
+  infos.Add("connection", Device::IsNetworkReachable() ? "true" : "false");
   EventScript::CustomEvent(eventName, infos);
 }
 

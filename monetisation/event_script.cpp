@@ -1,6 +1,8 @@
 #include "monetisation/event_script.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "monetisation/ad_script.h"
 #include "platform/analytics/analytics.h"
@@ -12,12 +14,23 @@ using namespace platform;
 
 namespace swarmfall {
 
+namespace {
+constexpr std::size_t kDebugTextRoom = 2048;
+
+// "levelComplete_" + 7 -> "levelComplete_0007", into a buffer of the caller's.
+std::string_view WriteProgressionName(char (&buf)[64], const char* prefix, int level) {
+  const int n = std::snprintf(buf, sizeof buf, "%s%04d", prefix, level);
+  return {buf, n > 0 ? std::min(static_cast<std::size_t>(n), sizeof buf - 1) : 0};
+}
+}  // namespace
+
 void EventScript::Awake() {
   if (eventScript && eventScript != this) {
     SetEnabled(false);  // the first one counts; a second never times anything
     return;
   }
   eventScript = this;
+  debugText_.reserve(kDebugTextRoom);
 }
 
 void EventScript::OnDestroy() {
@@ -29,10 +42,10 @@ void EventScript::LateUpdate() {
   if (_startCountLevelTime && GameContext::IsGame()) _levelTime += Time::unscaledDeltaTime();
 }
 
+
 std::string EventScript::ProgressionName(const char* prefix, int level) {
-  char digits[16];
-  std::snprintf(digits, sizeof digits, "%04d", level);
-  return std::string(prefix) + digits;
+  char buf[64];
+  return std::string(WriteProgressionName(buf, prefix, level));
 }
 
 // ---- level start and end -------------------------------------------------------------
@@ -43,7 +56,7 @@ void EventScript::LevelStart(const ParamTable& infos) {
   StartCountLevelTime(true);
 }
 
-void EventScript::LevelStart(const std::string& eventName) {
+void EventScript::LevelStart(std::string_view eventName) {
   Analytics::gameAnalytics().AddProgressionEvent(ProgressionStatus::Start, eventName);
   DebugValues(eventName, nullptr);
   StartCountLevelTime(true);
@@ -52,7 +65,7 @@ void EventScript::LevelStart(const std::string& eventName) {
 void EventScript::LevelEnd(ParamTable infos) {
   const float t = StartCountLevelTime(false);
   infos.Add("time", static_cast<std::int32_t>(t));  // whole seconds, truncated
-  const ParamValue* result = infos.Find("result");
+  const std::optional<ParamValue> result = infos.Find("result");
   const std::string text = result ? ParamTable::ToText(*result) : std::string();
   if (text == "True" || text == "win") SendLevelCompleted(infos);
   else SendLevelFailed(infos);
@@ -61,12 +74,13 @@ void EventScript::LevelEnd(ParamTable infos) {
 }
 
 void EventScript::LevelEnd(int level, bool win) {
-  const std::string name = ProgressionName(win ? "levelComplete_" : "levelFail_", level);
+  char buf[64];
+  const std::string_view name = WriteProgressionName(buf, win ? "levelComplete_" : "levelFail_", level);
   Analytics::gameAnalytics().AddProgressionEvent(win ? ProgressionStatus::Complete : ProgressionStatus::Fail, name);
   DebugValues(name, nullptr);
 }
 
-void EventScript::CustomEvent(const std::string& eventName, const ParamTable& infos) {
+void EventScript::CustomEvent(std::string_view eventName, const ParamTable& infos) {
   SendCustomEvent(eventName, infos);
   DebugValues(eventName, &infos);
 }
@@ -80,18 +94,26 @@ float EventScript::StartCountLevelTime(bool start) {
   return eventScript->_levelTime;
 }
 
-void EventScript::DebugValues(const std::string& message, const ParamTable* parameters) {
+void EventScript::DebugValues(std::string_view message, const ParamTable* parameters) {
   if (!debug_) return;
-  std::string text = message + "\n";
+  std::string local;
+  std::string& text = eventScript ? eventScript->debugText_ : local;
+  text.assign(message.data(), message.size());
+  text += '\n';
   if (parameters) {
-    for (const auto& [key, value] : *parameters) text += key + " = " + ParamTable::ToText(value) + "\n";
+    for (const ParamTable::Entry e : *parameters) {
+      text.append(e.key.data(), e.key.size());
+      text += " = ";
+      ParamTable::AppendText(e.value, text);
+      text += '\n';
+    }
   }
   Log::Info(text);
 }
 
 // ---- the senders ---------------------------------------------------------------------
 
-void EventScript::SendMobileAndApp(const std::string& eventName, const ParamTable& infos) {
+void EventScript::SendMobileAndApp(std::string_view eventName, const ParamTable& infos) {
   MobileAnalytics& mobile = Analytics::mobileAnalytics();
   mobile.LogEvent(eventName, infos);
   mobile.SendBuffer();
@@ -104,7 +126,7 @@ void EventScript::SendLevelStart(const ParamTable& infos) { SendMobileAndApp("le
 void EventScript::SendLevelCompleted(const ParamTable& infos) { SendMobileAndApp("levelFinish", infos); }
 void EventScript::SendLevelFailed(const ParamTable& infos) { SendMobileAndApp("levelFinish", infos); }
 
-void EventScript::SendCustomEvent(const std::string& eventName, const ParamTable& infos) {
+void EventScript::SendCustomEvent(std::string_view eventName, const ParamTable& infos) {
   Analytics::gameAnalytics().AddDesignEvent(eventName, infos);
   SendMobileAndApp(eventName, infos);
 }

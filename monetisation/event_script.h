@@ -15,6 +15,7 @@
 // keeps the last level's result, which places the interstitial shown on the
 // way to the next level.
 #include <string>
+#include <string_view>
 
 #include "platform/analytics/param_table.h"
 #include "platform/scene/component.h"
@@ -29,19 +30,20 @@ class EventScript : public platform::Component {
  private:
   bool _startCountLevelTime = false;   ///< the level timer runs
   float _levelTime = 0.0f;             ///< s of real time since the level timer started
+  std::string debugText_;              ///< the log entry being written, reused from event to event
  public:
   static inline EventScript*& eventScript = GameContext::current().eventScript;
 
   static void LevelStart(const platform::ParamTable& infos);
-  static void LevelStart(const std::string& eventName);
+  static void LevelStart(std::string_view eventName);
   static void LevelEnd(platform::ParamTable infos);
   static void LevelEnd(int level, bool win);
-  static void CustomEvent(const std::string& eventName, const platform::ParamTable& infos);
+  static void CustomEvent(std::string_view eventName, const platform::ParamTable& infos);
   // Asks the ad controller for the interstitial on the way to the next level.
   static void NextScene();
   // Starts (from 0) or stops the level timer; returns the time counted so far.
   static float StartCountLevelTime(bool start);
-  static void DebugValues(const std::string& message, const platform::ParamTable* parameters);
+  static void DebugValues(std::string_view message, const platform::ParamTable* parameters);
 
   // "levelComplete_" + 7 -> "levelComplete_0007"; 12345 keeps all five digits.
   static std::string ProgressionName(const char* prefix, int level);
@@ -56,8 +58,8 @@ class EventScript : public platform::Component {
   static void SendLevelStart(const platform::ParamTable& infos);
   static void SendLevelCompleted(const platform::ParamTable& infos);
   static void SendLevelFailed(const platform::ParamTable& infos);
-  static void SendCustomEvent(const std::string& eventName, const platform::ParamTable& infos);
-  static void SendMobileAndApp(const std::string& eventName, const platform::ParamTable& infos);
+  static void SendCustomEvent(std::string_view eventName, const platform::ParamTable& infos);
+  static void SendMobileAndApp(std::string_view eventName, const platform::ParamTable& infos);
 };
 
 }  // namespace swarmfall

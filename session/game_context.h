@@ -34,7 +34,7 @@ struct GameFlow {
   void (*levelStartNumber)(int level) = nullptr;  ///< the progression event of the level's number
   void (*levelEnd)(platform::ParamTable infos) = nullptr;
   void (*levelEndResult)(int level, bool win) = nullptr;
-  void (*customEvent)(const std::string& eventName, const platform::ParamTable& infos) = nullptr;
+  void (*customEvent)(std::string_view eventName, const platform::ParamTable& infos) = nullptr;
 };
 
 class GameContext {

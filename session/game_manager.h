@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/curve/curve.h"
@@ -119,8 +120,8 @@ class GameManager : public platform::Component {
   // Analytics payloads of a level (game_manager_events.cpp).
   void EventLevelStart();
   void EventLevelEnd(bool win);
-  void EventTutorial(const std::string& step);
-  void EventUpgrade(const std::string& name, int level);  ///< level: 0-based, after the upgrade
+  void EventTutorial(std::string_view step);
+  void EventUpgrade(std::string_view name, int level);  ///< level: 0-based, after the upgrade
   void EventCustomExample();
 
   // The same routines, for callers that wait on them (the boss's arrival and death).

@@ -63,14 +63,14 @@ void GameManager::EventLevelEnd(bool win) {
   if (flow.levelEndResult) flow.levelEndResult(LevelNumber(), win);
 }
 
-void GameManager::EventTutorial(const std::string& step) {
+void GameManager::EventTutorial(std::string_view step) {
   ParamTable infos;
   infos.Add("level_number", LevelNumber());
   infos.Add("step_name", step);
   if (auto custom = GameContext::flow().customEvent) custom("tutorial", infos);
 }
 
-void GameManager::EventUpgrade(const std::string& name, int level) {
+void GameManager::EventUpgrade(std::string_view name, int level) {
   ParamTable infos;
   infos.Add("level_number", LevelNumber());
   infos.Add("ability_name", name);

@@ -16,27 +16,58 @@ const char* GameAnalytics::StatusName(ProgressionStatus s) {
   return "start";
 }
 
-void GameAnalytics::AddProgressionEvent(ProgressionStatus status, const std::string& progression) {
-  AnalyticsEvent e{AnalyticsEvent::Now(), "gameAnalytics", "progression", StatusName(status), progression, {}};
-  sink_->Write(e);
+namespace {
+// Room kept in an event's texts, so filling one in again does not grow it.
+constexpr std::size_t kNameRoom = 64;
+
+AnalyticsEvent Scratch(const char* service, const char* kind) {
+  AnalyticsEvent e{{}, service, kind, {}, {}, {}};
+  e.time.reserve(32);
+  e.status.reserve(16);
+  e.name.reserve(kNameRoom);
+  return e;
+}
+}  // namespace
+
+GameAnalytics::GameAnalytics(std::shared_ptr<EventSink> sink) : sink_(std::move(sink)), event_(Scratch("gameAnalytics", "")) {}
+
+void GameAnalytics::Send(const char* kind, const char* status, std::string_view name, const ParamTable* fields) {
+  AnalyticsEvent::Now(event_.time);
+  event_.kind = kind;
+  event_.status = status;
+  event_.name.assign(name.data(), name.size());
+  event_.params = fields ? *fields : ParamTable{};
+  sink_->Write(event_);
   sink_->Flush();
 }
 
-void GameAnalytics::AddDesignEvent(const std::string& eventName, const ParamTable& fields) {
-  AnalyticsEvent e{AnalyticsEvent::Now(), "gameAnalytics", "design", "", eventName, fields};
-  sink_->Write(e);
-  sink_->Flush();
+void GameAnalytics::AddProgressionEvent(ProgressionStatus status, std::string_view progression) {
+  Send("progression", StatusName(status), progression, nullptr);
 }
 
-void MobileAnalytics::LogEvent(const std::string& name, const ParamTable& params) {
-  buffer_.push_back({AnalyticsEvent::Now(), "mobileAnalytics", "event", "", name, params});
+void GameAnalytics::AddDesignEvent(std::string_view eventName, const ParamTable& fields) {
+  Send("design", "", eventName, &fields);
+}
+
+MobileAnalytics::MobileAnalytics(std::shared_ptr<EventSink> sink) : sink_(std::move(sink)) {
+  for (std::size_t i = 0; i < kBufferRoom; ++i) buffer_.push_back(Scratch("mobileAnalytics", "event"));
+}
+
+void MobileAnalytics::LogEvent(std::string_view name, const ParamTable& params) {
+  if (used_ == buffer_.size()) buffer_.push_back(Scratch("mobileAnalytics", "event"));
+  AnalyticsEvent& e = buffer_[used_++];
+  AnalyticsEvent::Now(e.time);
+  e.name.assign(name.data(), name.size());
+  e.params = params;
 }
 
 void MobileAnalytics::SendBuffer() {
-  for (const AnalyticsEvent& e : buffer_) sink_->Write(e);
-  buffer_.clear();
+  for (std::size_t i = 0; i < used_; ++i) sink_->Write(buffer_[i]);
+  used_ = 0;  // the slots stay, for the next events
   sink_->Flush();
 }
+
+AppEventLog::AppEventLog(std::shared_ptr<EventSink> sink) : sink_(std::move(sink)), event_(Scratch("appEvents", "appEvent")) {}
 
 void AppEventLog::Initialize(const std::string& appId, const Options& options) {
   appId_ = appId;
@@ -44,8 +75,11 @@ void AppEventLog::Initialize(const std::string& appId, const Options& options) {
   initialized_ = true;
 }
 
-void AppEventLog::LogAppEvent(const std::string& name, const ParamTable& params) {
-  sink_->Write({AnalyticsEvent::Now(), "appEvents", "appEvent", "", name, params});
+void AppEventLog::LogAppEvent(std::string_view name, const ParamTable& params) {
+  AnalyticsEvent::Now(event_.time);
+  event_.name.assign(name.data(), name.size());
+  event_.params = params;
+  sink_->Write(event_);
   sink_->Flush();
 }
 
@@ -71,32 +105,25 @@ std::shared_ptr<EventSink> FileSink(const char* file) {
 
 std::string Analytics::Directory() { return Storage::persistentDataPath() + "/analytics"; }
 
-GameAnalytics& Analytics::gameAnalytics() {
+// The three are made together, on the first use of any (the ad controller's
+// start-up), so none is made in the middle of play.
+namespace {
+Services& Made() {
   Services& s = services();
-  if (!s.game) {
-    if (!s.gameSink) s.gameSink = FileSink("game_analytics.jsonl");
-    s.game = std::make_unique<GameAnalytics>(s.gameSink);
-  }
-  return *s.game;
+  if (s.game) return s;
+  if (!s.gameSink) s.gameSink = FileSink("game_analytics.jsonl");
+  if (!s.mobileSink) s.mobileSink = FileSink("mobile_analytics.jsonl");
+  if (!s.appSink) s.appSink = FileSink("app_events.jsonl");
+  s.game = std::make_unique<GameAnalytics>(s.gameSink);
+  s.mobile = std::make_unique<MobileAnalytics>(s.mobileSink);
+  s.app = std::make_unique<AppEventLog>(s.appSink);
+  return s;
 }
+}  // namespace
 
-MobileAnalytics& Analytics::mobileAnalytics() {
-  Services& s = services();
-  if (!s.mobile) {
-    if (!s.mobileSink) s.mobileSink = FileSink("mobile_analytics.jsonl");
-    s.mobile = std::make_unique<MobileAnalytics>(s.mobileSink);
-  }
-  return *s.mobile;
-}
-
-AppEventLog& Analytics::appEventLog() {
-  Services& s = services();
-  if (!s.app) {
-    if (!s.appSink) s.appSink = FileSink("app_events.jsonl");
-    s.app = std::make_unique<AppEventLog>(s.appSink);
-  }
-  return *s.app;
-}
+GameAnalytics& Analytics::gameAnalytics() { return *Made().game; }
+MobileAnalytics& Analytics::mobileAnalytics() { return *Made().mobile; }
+AppEventLog& Analytics::appEventLog() { return *Made().app; }
 
 void Analytics::SetSinks(std::shared_ptr<EventSink> game, std::shared_ptr<EventSink> mobile,
                          std::shared_ptr<EventSink> appEvents) {

@@ -14,7 +14,9 @@ struct AnalyticsEvent {
   std::string name;
   ParamTable params;
 
-  static std::string Now();  ///< the current wall-clock time in the form of `time`
+  // Writes the current wall-clock time, in the form of `time`, over `into`
+  // (a string with room for it is reused, not grown).
+  static void Now(std::string& into);
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 // kept here only to be handed to the SDK; it is never written anywhere.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/analytics/event_sink.h"
 
@@ -16,14 +17,15 @@ class AppEventLog {
     bool cookies = true, logging = true, status = true, frictionlessRequests = true;
   };
 
-  explicit AppEventLog(std::shared_ptr<EventSink> sink) : sink_(std::move(sink)) {}
+  explicit AppEventLog(std::shared_ptr<EventSink> sink);
 
   void Initialize(const std::string& appId, const Options& options);
   bool initialized() const { return initialized_; }
-  void LogAppEvent(const std::string& name, const ParamTable& params);
+  void LogAppEvent(std::string_view name, const ParamTable& params);
 
  private:
   std::shared_ptr<EventSink> sink_;
+  AnalyticsEvent event_;  ///< filled in again for each event
   std::string appId_;
   Options options_;
   bool initialized_ = false;

@@ -1,56 +1,64 @@
 #include "platform/analytics/json_lines_sink.h"
 
+#include <cstdio>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <sys/time.h>
 
-#include <nlohmann/json.hpp>
-
+#include "platform/analytics/json_text.h"
 #include "platform/log/log.h"
 #include "platform/storage/storage.h"
 
 namespace platform {
 
 namespace {
-// Ordered keys, and floats printed in their shortest exact form (83.7, not 83.69999694824219).
-using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
-
-Json Value(const ParamValue& v) {
-  if (const auto* i = std::get_if<std::int32_t>(&v)) return Json(static_cast<std::int64_t>(*i));
-  if (const auto* f = std::get_if<float>(&v)) return Json(*f);
-  return Json(std::get<std::string>(v));
-}
-
 long g_dropped = 0;
 }  // namespace
 
 long JsonLinesSink::dropped() { return g_dropped; }
 void JsonLinesSink::ResetDropped() { g_dropped = 0; }
 
-std::string AnalyticsEvent::Now() {
+void AnalyticsEvent::Now(std::string& into) {
   timeval tv{};
   gettimeofday(&tv, nullptr);
   std::tm utc{};
   gmtime_r(&tv.tv_sec, &utc);
   char buf[96];
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
+  const int n = std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
                 utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(tv.tv_usec / 1000));
-  return buf;
+  into.assign(buf, n > 0 ? static_cast<std::size_t>(n) : 0);
+}
+
+void JsonLinesSink::AppendLine(const AnalyticsEvent& e, std::string& out) {
+  const auto field = [&out](const char* key, std::string_view value) {
+    out += key;
+    JsonText::AppendString(out, value);
+  };
+  field("{\"time\":", e.time);
+  field(",\"service\":", e.service);
+  field(",\"kind\":", e.kind);
+  if (!e.status.empty()) field(",\"status\":", e.status);
+  field(",\"name\":", e.name);
+  out += ",\"params\":{";
+  bool first = true;
+  for (const ParamTable::Entry entry : e.params) {
+    if (!first) out += ',';
+    first = false;
+    JsonText::AppendString(out, entry.key);
+    out += ':';
+    if (const auto* i = std::get_if<std::int32_t>(&entry.value)) JsonText::AppendInt(out, *i);
+    else if (const auto* f = std::get_if<float>(&entry.value)) JsonText::AppendFloat(out, *f);
+    else JsonText::AppendString(out, std::get<std::string_view>(entry.value));
+  }
+  out += "}}";
 }
 
 std::string JsonLinesSink::Line(const AnalyticsEvent& e) {
-  Json j = Json::object();
-  j["time"] = e.time;
-  j["service"] = e.service;
-  j["kind"] = e.kind;
-  if (!e.status.empty()) j["status"] = e.status;
-  j["name"] = e.name;
-  Json params = Json::object();
-  for (const auto& [key, value] : e.params) params[key] = Value(value);
-  j["params"] = std::move(params);
-  return j.dump();
+  std::string line;
+  AppendLine(e, line);
+  return line;
 }
 
 JsonLinesSink::~JsonLinesSink() {
@@ -82,14 +90,15 @@ void JsonLinesSink::Rotate() {
 
 void JsonLinesSink::Write(const AnalyticsEvent& e) {
   if (fd_ < 0 && (failed_ || !Open())) return;
-  std::string line = Line(e);
-  line += '\n';
-  if (size_ > 0 && size_ + line.size() > kMaxFileBytes) {
+  line_.clear();
+  AppendLine(e, line_);
+  line_ += '\n';
+  if (size_ > 0 && size_ + line_.size() > kMaxFileBytes) {
     Rotate();
     if (fd_ < 0) return;
   }
-  if (Storage::AppendWhole(fd_, line) == Storage::Append::Written) {
-    size_ += line.size();
+  if (Storage::AppendWhole(fd_, line_) == Storage::Append::Written) {
+    size_ += line_.size();
     return;
   }
   if (g_dropped++ == 0)

@@ -20,7 +20,7 @@ namespace platform {
 
 class JsonLinesSink : public EventSink {
  public:
-  explicit JsonLinesSink(std::string path) : path_(std::move(path)) {}
+  explicit JsonLinesSink(std::string path) : path_(std::move(path)) { line_.reserve(kLineRoom); }
   ~JsonLinesSink() override;
   JsonLinesSink(const JsonLinesSink&) = delete;
   JsonLinesSink& operator=(const JsonLinesSink&) = delete;
@@ -29,8 +29,10 @@ class JsonLinesSink : public EventSink {
   const std::string& path() const { return path_; }
 
   static std::string Line(const AnalyticsEvent& e);  ///< the JSON text of one event, no line break
+  static void AppendLine(const AnalyticsEvent& e, std::string& out);  ///< the same, added to `out`
 
   static constexpr std::uint64_t kMaxFileBytes = 1u << 20;
+  static constexpr std::size_t kLineRoom = 4096;  ///< bytes kept for a line; a longer one grows it once
   // Lines every sink dropped since the last ResetDropped (a full disk); the
   // first drop is said on the log, once.
   static long dropped();
@@ -40,6 +42,7 @@ class JsonLinesSink : public EventSink {
   bool Open();
   void Rotate();
   std::string path_;
+  std::string line_;  ///< the line being written, reused from event to event
   int fd_ = -1;
   std::uint64_t size_ = 0;  ///< bytes in the open file
   bool failed_ = false;     ///< the file could not be opened; said once

@@ -1,6 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
 #include "app/allocation_counter.h"
+#include "platform/analytics/app_event_log.h"
+#include "platform/analytics/game_analytics.h"
+#include "platform/analytics/json_lines_sink.h"
+#include "platform/analytics/mobile_analytics.h"
 #include "platform/routine/routine.h"
 #include "platform/scene/world.h"
 #include "platform/time/time.h"
@@ -33,6 +43,34 @@ TEST(AllocationTest, SteadyFramesWithRoutinesAndDelayedCallsDoNotAllocate) {
   for (int i = 0; i < 600; ++i) world.Step(1.0f / 60);
   EXPECT_EQ(swarmfall::AllocationCounter::count() - before, 0u);
   EXPECT_GT(world.runningRoutines(), 0u);
+}
+
+// Events of a usual size go to the three services' files without the heap:
+// the tables hold their texts, the services reuse their events and the
+// sinks their line (once the files are open).
+TEST(AllocationTest, AnalyticsEventsReachTheirFilesWithoutAllocating) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("swarmfall_alloc_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  GameAnalytics game(std::make_shared<JsonLinesSink>((dir / "game.jsonl").string()));
+  MobileAnalytics mobile(std::make_shared<JsonLinesSink>((dir / "mobile.jsonl").string()));
+  AppEventLog app(std::make_shared<JsonLinesSink>((dir / "app.jsonl").string()));
+  const std::string placement = "ad_on_continue_after_the_boss";  // past a string's own room
+  auto send = [&](int n) {
+    ParamTable infos;
+    infos.Add("level_number", n).Add("placement", placement).Add("share", 0.25f * static_cast<float>(n));
+    game.AddDesignEvent("video_ads_available", infos);
+    game.AddProgressionEvent(ProgressionStatus::Complete, "levelComplete_0007");
+    mobile.LogEvent("video_ads_available", infos);
+    mobile.LogEvent("upgrade", infos);
+    mobile.SendBuffer();
+    app.LogAppEvent("video_ads_available", infos);
+  };
+  send(0);  // opens the files
+  const std::uint64_t before = swarmfall::AllocationCounter::count();
+  for (int n = 1; n <= 50; ++n) send(n);
+  EXPECT_EQ(swarmfall::AllocationCounter::count() - before, 0u);
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -35,8 +35,8 @@ TEST_F(EventScriptTest, LevelTimerCountsRealTimeInTheGameSceneAndEndsAsWholeSeco
   const AnalyticsEvent& finish = mobile->events[1];
   EXPECT_EQ(finish.name, "levelFinish") << "a lost level reports levelFinish as a won one does";
   ASSERT_EQ(finish.params.size(), 2u);
-  EXPECT_EQ(finish.params.entries()[1].first, "time") << "added last";
-  EXPECT_EQ(std::get<std::int32_t>(finish.params.entries()[1].second), 83) << "83.7 s truncated";
+  EXPECT_EQ(finish.params.at(1).key, "time") << "added last";
+  EXPECT_EQ(std::get<std::int32_t>(finish.params.at(1).value), 83) << "83.7 s truncated";
   EXPECT_EQ(app->events.size(), 2u);
   ASSERT_EQ(game->events.size(), 2u);
   EXPECT_EQ(game->events[0].status, "start");

@@ -214,3 +214,35 @@ TEST(AdOverlayTest, TheCloseControlFollowsTheKindOfAdvertAndAPersonClosesIt) {
   EXPECT_EQ(h.said.back(), "reward");
   Screen::SetSize(oldWidth, oldHeight);
 }
+
+// A table keeps its entries and texts inside itself up to its room and on
+// the heap past it; either way order, replacement and copies behave alike.
+TEST(ParamTableTest, OrderValuesAndCopiesHoldPastTheTablesOwnRoom) {
+  ParamTable t;
+  std::vector<std::string> keys;
+  for (std::size_t i = 0; i < ParamTable::kInlineEntries + 6; ++i) {
+    keys.push_back("key_" + std::to_string(i));
+    if (i % 3 == 0) t.Add(keys.back(), static_cast<std::int32_t>(i));
+    else if (i % 3 == 1) t.Add(keys.back(), static_cast<float>(i) + 0.5f);
+    else t.Add(keys.back(), std::string(40, static_cast<char>('a' + i % 26)));  // past kInlineText in all
+    if (i == 5) t.Add("key_1", std::string("replaced, in its place"));
+  }
+  const ParamTable copy = t;
+  t.Add("key_0", std::string("changed after the copy"));
+  ASSERT_EQ(copy.size(), keys.size());
+  std::size_t i = 0;
+  for (const ParamTable::Entry e : copy) {
+    EXPECT_EQ(e.key, keys[i]);
+    if (i == 1) EXPECT_EQ(std::get<std::string_view>(e.value), "replaced, in its place");
+    else if (i % 3 == 0) EXPECT_EQ(std::get<std::int32_t>(e.value), static_cast<std::int32_t>(i));
+    else if (i % 3 == 1) EXPECT_EQ(std::get<float>(e.value), static_cast<float>(i) + 0.5f);
+    else EXPECT_EQ(std::get<std::string_view>(e.value), std::string(40, static_cast<char>('a' + i % 26)));
+    ++i;
+  }
+  EXPECT_EQ(ParamTable::ToText(*t.Find("key_0")), "changed after the copy");
+  EXPECT_EQ(ParamTable::ToText(*copy.Find("key_0")), "0");
+  EXPECT_FALSE(copy.Has("missing"));
+  // A value read back from the table and given to it again.
+  t.Add("again", *t.Find("key_2"));
+  EXPECT_EQ(ParamTable::ToText(*t.Find("again")), std::string(40, 'c'));
+}
