@@ -22,7 +22,7 @@
 #include "platform/time/time.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_rect.h"
-#include "progression/info.h"
+#include "weapons/info.h"
 #include "session/game_manager.h"
 #include "session/level_spawn_manager.h"
 #include "session/player.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The Armor module. Each hit on the player loses trunc(damage x p / 100) points; the player reads
 // `currentStat` at every hit.
-#include "progression/module.h"
+#include "weapons/module.h"
 
 namespace swarmfall {
 

@@ -7,8 +7,8 @@
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_elements.h"
 #include "platform/ui/ui_rect.h"
-#include "progression/info.h"
-#include "progression/module.h"
+#include "weapons/info.h"
+#include "weapons/module.h"
 #include "weapons/manager.h"
 #include "weapons/weapon_manager.h"
 

@@ -11,7 +11,7 @@
 #include "platform/ui/ui_elements.h"
 #include "platform/ui/ui_rect.h"
 #include "session/game_manager.h"
-#include "progression/info.h"
+#include "weapons/info.h"
 #include "progression/offer_pool.h"
 #include "world/palette.h"
 #include "world/sound_manager.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The Damage module. Each hit on an enemy or boss gains trunc(damage x p / 100) points; the damage
 // routing reads `currentStat` through the bonus the builder binds.
-#include "progression/module.h"
+#include "weapons/module.h"
 
 namespace swarmfall {
 

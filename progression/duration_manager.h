@@ -1,7 +1,7 @@
 #pragma once
 // The Duration module. The drill's lifetime l becomes l + l x p / 100 (no other weapon reads it),
 // applied by the drill manager's RefreshStats.
-#include "progression/module.h"
+#include "weapons/module.h"
 
 namespace swarmfall {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The ExpGain module. Each experience gain v becomes v + p x v / 100; the player reads `currentStat`
 // at every gain.
-#include "progression/module.h"
+#include "weapons/module.h"
 
 namespace swarmfall {
 

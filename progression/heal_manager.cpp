@@ -1,7 +1,7 @@
 #include "progression/heal_manager.h"
 
 #include "platform/time/time.h"
-#include "progression/info.h"
+#include "weapons/info.h"
 #include "session/game_manager.h"
 #include "session/player.h"
 

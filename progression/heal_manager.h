@@ -3,7 +3,7 @@
 // the start, not once the player is down) it heals p % of the player's base
 // health, with the glow. The timer starts at the purchase, since the
 // module's object (and so its frame step) is off until then.
-#include "progression/module.h"
+#include "weapons/module.h"
 
 namespace swarmfall {
 

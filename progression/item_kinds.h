@@ -4,14 +4,13 @@
 // upgrade analytics report ("FlameThrower" for the flamethrower, the
 // enumeration's spelling for every other item), and the module the roster
 // links for each `Modules` value. The weapons' names are their rows in the
-// weapon kinds table (encounters/weapon_kinds.h).
+// weapon kinds table (encounters/weapon_kinds.h), the modules' the roster's
+// (WeaponManager::ModuleName).
 #include <string_view>
 
 #include "weapons/weapon_manager.h"
 
 namespace swarmfall {
-
-class Module;
 
 class ItemKinds {
  public:
@@ -21,9 +20,6 @@ class ItemKinds {
   static const char* Name(WeaponManager::Modules m);  ///< the content name ("ExpGain"); "" outside 0..9
   static const char* ReportName(WeaponManager::Weapons w);  ///< "" outside 0..15
   static const char* ReportName(WeaponManager::Modules m);  ///< "" outside 0..9
-  static Module* ModuleOf(WeaponManager& roster, WeaponManager::Modules m);  ///< null: not linked
-  // The roster's link field of a module (a value outside 0..9 gives `duration`'s; callers check).
-  static Module*& LinkOf(WeaponManager& roster, WeaponManager::Modules m);
 };
 
 }  // namespace swarmfall

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/resources/resources.h"
-#include "progression/info.h"
-#include "progression/module.h"
+#include "weapons/info.h"
+#include "weapons/module.h"
 #include "progression/item_kinds.h"
 #include "weapons/manager.h"
 #include "weapons/weapon_manager.h"
@@ -154,7 +154,7 @@ void ItemTexts::Fill(const ContentReader& in, WeaponManager& roster) {
     ContentReader item = modules.At(i);
     WeaponManager::Modules kind{};
     if (!ItemKinds::ModuleNamed(item.String("module"), kind)) item.Fail("module", "the name of a module (Armor, Heal, ... Duration)");
-    Module* m = ItemKinds::ModuleOf(roster, kind);
+    Module* m = roster.ModuleOf(kind);
     if (!m || !m->info) item.Fail("module", "a module the game builds");
     sizes(*m->info);
     FillModule(*m->info, *m, item, roster);

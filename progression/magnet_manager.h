@@ -1,7 +1,7 @@
 #pragma once
 // The Magnet module: the player's pickup sphere grows to base collect range +
 // base collect range x p / 100, at purchase and at every level-up.
-#include "progression/module.h"
+#include "weapons/module.h"
 
 namespace swarmfall {
 

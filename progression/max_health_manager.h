@@ -4,7 +4,7 @@
 // (10 % on 105 gives 115). Current health is never raised. The purchase
 // writes the base health directly; a level-up goes through the player's
 // IncreaseBaseHealth, which also refreshes both health bars.
-#include "progression/module.h"
+#include "weapons/module.h"
 
 namespace swarmfall {
 

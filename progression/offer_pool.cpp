@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/random/random.h"
-#include "progression/info.h"
-#include "progression/module.h"
+#include "weapons/info.h"
+#include "weapons/module.h"
 #include "weapons/manager.h"
 #include "weapons/weapon_manager.h"
 

@@ -20,7 +20,7 @@
 #include "progression/duration_manager.h"
 #include "progression/exp_gain_manager.h"
 #include "progression/heal_manager.h"
-#include "progression/info.h"
+#include "weapons/info.h"
 #include "progression/item_icons.h"
 #include "progression/item_kinds.h"
 #include "progression/item_texts.h"
@@ -127,14 +127,14 @@ void BuildModules(World& world, WeaponManager& roster) {
     const std::string name = in.String("module");
     WeaponManager::Modules kind{};
     if (!ItemKinds::ModuleNamed(name, kind)) in.Fail("module", "the name of a module (Armor, Heal, ... Duration)");
-    if (ItemKinds::LinkOf(roster, kind)) in.Fail("module", "each module once");
+    if (roster.ModuleOf(kind)) in.Fail("module", "each module once");
     Module* m = MakeModule(world, roster, kind, name.c_str());
     ContentReader stats = in.Array("levelStats");
     if (stats.size() != Module::kLevels) in.Fail("levelStats", "five percentages, one per level");
     for (std::size_t k = 0; k < stats.size(); ++k) m->levelStats.push_back(stats.IntAt(k));
     if (!ItemKinds::WeaponNamed(in.String("evolves"), m->evolves)) in.Fail("evolves", "the name of a weapon");
     m->makeEvolveable = in.Bool("makeEvolveable");
-    ItemKinds::LinkOf(roster, kind) = m;
+    roster.ModuleLink(kind) = m;
     roster.moduleInfos.push_back(m->info);
   }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The Range module. Weapon objects are scaled by 1 + p / 100, applied by the weapon managers'
 // RefreshStats.
-#include "progression/module.h"
+#include "weapons/module.h"
 
 namespace swarmfall {
 

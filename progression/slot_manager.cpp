@@ -3,17 +3,21 @@
 #include "platform/scene/game_object.h"
 #include "platform/ui/ui_elements.h"
 #include "platform/ui/ui_rect.h"
-#include "progression/info.h"
+#include "weapons/info.h"
 #include "weapons/weapon_manager.h"
 
 using namespace platform;
 
 namespace swarmfall {
 
-SlotManager::SlotManager() { scr = this; }
+SlotManager::SlotManager() {
+  scr = this;
+  EquipmentSlots::scr = this;
+}
 
 void SlotManager::OnDestroy() {
   if (scr == this) scr = nullptr;
+  if (EquipmentSlots::scr == this) EquipmentSlots::scr = nullptr;
 }
 
 void SlotManager::SetSlot(Info& info) {

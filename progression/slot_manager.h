@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "weapons/equipment_slots.h"
 
 namespace platform {
 class Image;
@@ -18,7 +19,7 @@ namespace swarmfall {
 
 class Info;
 
-class SlotManager : public platform::Component {
+class SlotManager : public platform::Component, public EquipmentSlots {
  public:
   struct Slot {
     platform::Image* icon = nullptr;     ///< the item's icon; hidden while empty
@@ -33,9 +34,7 @@ class SlotManager : public platform::Component {
   int slotIndex = 0;  ///< the index written last
 
   SlotManager();
-  // Called by every weapon and module Buy (after the record joined its owned
-  // list, before it opens) and by a weapon's Evolve (after `evolved` is set).
-  void SetSlot(Info& info);
+  void SetSlot(Info& info) override;  ///< the item's slot shows its icon (see EquipmentSlots)
 
   void OnDestroy() override;
 };

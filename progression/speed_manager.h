@@ -2,7 +2,7 @@
 // The Speed module: move speed = refValue + refValue x p / 100, where
 // refValue is the player's move speed when the module was bought, so the
 // percentage never compounds (10 % on 5 gives 5.5; then 20 % gives 6).
-#include "progression/module.h"
+#include "weapons/module.h"
 
 namespace swarmfall {
 

@@ -13,7 +13,7 @@
 #include "platform/time/time.h"
 #include "platform/ui/ui_elements.h"
 #include "platform/ui/ui_rect.h"
-#include "progression/info.h"
+#include "weapons/info.h"
 #include "progression/offer_pool.h"
 #include "progression/upgrade_button.h"
 #include "session/game_manager.h"

@@ -7,7 +7,7 @@
 #include "encounters/hit_sources.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/ui_elements.h"
-#include "progression/info.h"
+#include "weapons/info.h"
 #include "session/game_manager.h"
 #include "session/player.h"
 #include "shell/records.h"

@@ -5,7 +5,7 @@
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
 #include "platform/time/time.h"
-#include "progression/info.h"
+#include "weapons/info.h"
 #include "session/game_manager.h"
 #include "weapons/circle_weapon.h"
 #include "weapons/weapon_content.h"

@@ -2,14 +2,14 @@
 
 #include "platform/scene/game_object.h"
 #include "platform/ui/ui_elements.h"
-#include "progression/info.h"
-#include "progression/module.h"
-#include "progression/slot_manager.h"
+#include "weapons/info.h"
+#include "weapons/module.h"
 #include "session/game_manager.h"
 #include "session/player.h"
 #include "session/save_data.h"
 #include "session/game_context.h"
 #include "session/ui_manager.h"
+#include "weapons/equipment_slots.h"
 #include "weapons/weapon.h"
 #include "world/sound_manager.h"
 
@@ -43,7 +43,7 @@ void Manager::Buy() {
   if (roster) roster->managers.push_back(this);
   if (info) {
     if (roster) roster->ownedWeaponList.push_back(info);
-    if (SlotManager::scr) SlotManager::scr->SetSlot(*info);
+    if (EquipmentSlots::scr) EquipmentSlots::scr->SetSlot(*info);
     info->open = true;
     info->Refresh(level);
   }
@@ -87,7 +87,7 @@ void Manager::Evolve() {
   SetClass();
   evolved = true;
   info->evolved = true;
-  if (SlotManager::scr) SlotManager::scr->SetSlot(*info);  // now the evolved icon
+  if (EquipmentSlots::scr) EquipmentSlots::scr->SetSlot(*info);  // now the evolved icon
   for (Weapon* w : allPrefs) w->Evolve();
   // The moment (not for a run being restored): a fanfare, and a golden flash
   // with the evolved weapon's name and icon.

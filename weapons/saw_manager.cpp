@@ -6,7 +6,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/time/time.h"
-#include "progression/info.h"
+#include "weapons/info.h"
 #include "session/game_manager.h"
 #include "weapons/saw.h"
 #include "weapons/weapon_content.h"

@@ -16,8 +16,8 @@
 #include "platform/random/random.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
-#include "progression/info.h"
-#include "progression/module.h"
+#include "weapons/info.h"
+#include "weapons/module.h"
 #include "session/game_manager.h"
 #include "session/player.h"
 #include "session/save_data.h"
@@ -90,6 +90,39 @@ Module* WeaponManager::ModuleAt(int saveIndex) const {
 }
 
 int WeaponManager::ModulePercent(const Module* module) { return module ? module->currentStat : 0; }
+
+namespace {
+constexpr const char* kModuleNames[] = {"Armor",     "Heal",        "Speed",  "Magnet", "ExpGain",
+                                        "MaxHealth", "AttackSpeed", "Damage", "Range",  "Duration"};
+static_assert(std::size(kModuleNames) == WeaponManager::kModuleCount);
+bool ModuleInRange(WeaponManager::Modules m) {
+  return static_cast<int>(m) >= 0 && static_cast<int>(m) < WeaponManager::kModuleCount;
+}
+}  // namespace
+
+const char* WeaponManager::ModuleName(Modules m) { return ModuleInRange(m) ? kModuleNames[static_cast<int>(m)] : ""; }
+
+Module* WeaponManager::ModuleOf(Modules m) const {
+  const std::array<Module*, kModuleCount> byValue = {armor,       heal,   speed, magnet,  expGain, maxHealth,
+                                                     attackSpeed, damage, range, duration};
+  return ModuleInRange(m) ? byValue[static_cast<std::size_t>(m)] : nullptr;
+}
+
+Module*& WeaponManager::ModuleLink(Modules m) {
+  switch (m) {
+    case Modules::Armor: return armor;
+    case Modules::Heal: return heal;
+    case Modules::Speed: return speed;
+    case Modules::Magnet: return magnet;
+    case Modules::ExpGain: return expGain;
+    case Modules::MaxHealth: return maxHealth;
+    case Modules::AttackSpeed: return attackSpeed;
+    case Modules::Damage: return damage;
+    case Modules::Range: return range;
+    case Modules::Duration: break;
+  }
+  return duration;
+}
 
 // The sources count the weapons in the Weapons order, then the blasts.
 const Manager* WeaponManager::ManagerOfSource(HitSources::Source s) const {

@@ -171,6 +171,13 @@ class WeaponManager : public platform::Component, public TargetQuery, public Hit
   // and the module of a save index 0..9.
   Manager* ManagerOf(Weapons weapon) const;
   Module* ModuleAt(int saveIndex) const;
+  // The module of a `Modules` value (null outside 0..9 or while not linked),
+  // its link field (the builder fills it; outside 0..9 `duration`'s, callers
+  // check) and its content name ("ExpGain"; "" outside 0..9), which is also
+  // the name its upgrade is reported under.
+  Module* ModuleOf(Modules m) const;
+  Module*& ModuleLink(Modules m);
+  static const char* ModuleName(Modules m);
   // The `currentStat` of a module in force (0 while it is not owned or not built).
   static int ModulePercent(const Module* module);
 

@@ -15,7 +15,7 @@
 #include "platform/resources/resources.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
-#include "progression/info.h"
+#include "weapons/info.h"
 #include "weapons/manager.h"
 #include "weapons/weapon_manager.h"
 

@@ -6,7 +6,7 @@
 #include "fixture/session_fixture.h"
 #include "platform/log/log.h"
 #include "platform/ui/ui_elements.h"
-#include "progression/info.h"
+#include "weapons/info.h"
 #include "session/game_manager.h"
 #include "session/player.h"
 #include "weapons/weapon_manager.h"

@@ -24,7 +24,7 @@
 #include "progression/progression_fixture.h"
 #include "platform/scene/world.h"
 #include "encounters/hit_sources.h"
-#include "progression/module.h"
+#include "weapons/module.h"
 #include "session/pause_menu.h"
 #include "weapons/manager.h"
 #include "session/ui_manager.h"

@@ -5,9 +5,9 @@
 #include "weapons/weapons_fixture.h"
 #include "platform/input/input.h"
 #include "platform/scene/game_object.h"
-#include "progression/info.h"
+#include "weapons/info.h"
 #include "progression/item_kinds.h"
-#include "progression/module.h"
+#include "weapons/module.h"
 #include "progression/slot_manager.h"
 #include "progression/upgrade_button.h"
 #include "progression/upgrades.h"
@@ -28,7 +28,7 @@ using Modules = WeaponManager::Modules;
 // StartRun: a running game with the start kunai (holding its fire), nothing spawning.
 class ProgressionTest : public weapons_test::WeaponsTest {
  protected:
-  Module& module(Modules m) { return *ItemKinds::ModuleOf(roster(), m); }
+  Module& module(Modules m) { return *roster().ModuleOf(m); }
   Manager& weapon(Weapons w) { return *roster().ManagerOf(w); }
   static Player& player() { return *Player::scr; }
   static Upgrades& panel() { return *Upgrades::scr; }

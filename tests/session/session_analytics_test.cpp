@@ -8,7 +8,7 @@
 
 #include "fixture/session_fixture.h"
 #include "platform/analytics/analytics.h"
-#include "progression/info.h"
+#include "weapons/info.h"
 #include "session/game_manager.h"
 #include "session/level_spawn_manager.h"
 #include "session/player.h"

@@ -6,7 +6,7 @@
 
 #include "platform/camera/camera.h"
 #include "platform/physics/physics.h"
-#include "progression/module.h"
+#include "weapons/module.h"
 #include "weapons/boomerang.h"
 #include "weapons/boomerang_manager.h"
 #include "weapons/drill.h"

@@ -4,8 +4,8 @@
 
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
-#include "progression/info.h"
-#include "progression/module.h"
+#include "weapons/info.h"
+#include "weapons/module.h"
 #include "session/save_data.h"
 #include "session/save_file.h"
 #include "shell/sa.h"

@@ -14,7 +14,7 @@
 #include "platform/navigation/nav_agent.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/world.h"
-#include "progression/module.h"
+#include "weapons/module.h"
 #include "session/game_manager.h"
 #include "session/player.h"
 #include "shell/sa.h"

@@ -14,6 +14,9 @@
 // reach the weapons only through the roster's RefreshStats, which the
 // level-up offers run after every choice.
 //
+// The ten modules themselves live in progression/; this base lives with the
+// roster, which holds the modules and reads their percentages.
+//
 // The roster links the modules through this base, so Init, Buy and LevelUp
 // are virtual here; each module's Init names its own `Modules` value and
 // takes the roster's running `index` as its save index (see WeaponManager).

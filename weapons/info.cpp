@@ -1,8 +1,7 @@
-#include "progression/info.h"
+#include "weapons/info.h"
 
 #include "platform/ui/sprite_library.h"
-#include "progression/item_kinds.h"
-#include "progression/module.h"
+#include "weapons/module.h"
 #include "session/game_manager.h"
 #include "weapons/manager.h"
 
@@ -40,14 +39,15 @@ void Info::Refresh(int lvl) {
 }
 
 const char* Info::UpgradeName() const {
-  return type == Types::Module ? ItemKinds::ReportName(module) : ItemKinds::ReportName(weapon);
+  if (type == Types::Module) return WeaponManager::ModuleName(module);
+  return WeaponKinds::InRange(weapon) ? WeaponKinds::Of(weapon).reportName : "";
 }
 
 int Info::ManagerLevel() const {
   WeaponManager* roster = WeaponManager::scr;
   if (!roster) return -1;
   if (type == Types::Module) {
-    const Module* m = ItemKinds::ModuleOf(*roster, module);
+    const Module* m = roster->ModuleOf(module);
     return m ? m->level : -1;
   }
   const Manager* m = roster->ManagerOf(weapon);
@@ -60,7 +60,7 @@ void Info::Upgrade() {
   WeaponManager* roster = WeaponManager::scr;
   if (!roster || UpgradeName()[0] == '\0') return;
   if (type == Types::Module) {
-    if (Module* m = ItemKinds::ModuleOf(*roster, module)) m->LevelUp();
+    if (Module* m = roster->ModuleOf(module)) m->LevelUp();
   } else if (Manager* m = roster->ManagerOf(weapon)) {
     m->LevelUp();
   }

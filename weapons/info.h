@@ -11,6 +11,10 @@
 //   not owned, level L -> infos[L];  owned, level L -> infos[L + 1];
 //   past the last block -> evolveInfo.
 //
+// The records live with the roster, which holds them (its offered and owned
+// lists) and whose managers keep them up to date; the texts are written by
+// progression's ItemTexts, and the offers and the slots read them.
+//
 // Icon sizes (Resize, run by Init when `autoSize`: the records sit on objects
 // that stay off until bought, and the icons are known from Init on): each icon is fitted to its target
 // height keeping the picture's proportions, so a picture twice as wide as

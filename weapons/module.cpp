@@ -1,8 +1,8 @@
-#include "progression/module.h"
+#include "weapons/module.h"
 
 #include "platform/scene/game_object.h"
-#include "progression/info.h"
-#include "progression/slot_manager.h"
+#include "weapons/equipment_slots.h"
+#include "weapons/info.h"
 #include "session/save_data.h"
 #include "session/game_context.h"
 
@@ -23,7 +23,7 @@ void Module::Buy() {
   if (roster) roster->modules.push_back(this);
   TakeReference();
   if (info && roster) roster->ownedModuleList.push_back(info);
-  if (info && SlotManager::scr) SlotManager::scr->SetSlot(*info);
+  if (info && EquipmentSlots::scr) EquipmentSlots::scr->SetSlot(*info);
   currentStat = StatOf(level);
   Apply(true);
   if (info) {
