@@ -6,17 +6,76 @@
 
 namespace platform {
 
-LocalAdNetwork::LocalAdNetwork(Config config) : config_(std::move(config)), rng_(config_.seed * 2654435761u + 1) {}
+LocalAdNetwork::LocalAdNetwork(Config config) : config_(std::move(config)), rng_(config_.seed * 2654435761u + 1) {
+  pending_.reserve(kQueueRoom);
+  due_.reserve(kQueueRoom);
+  requests_.reserve(kQueueRoom * 8);
+}
 
-void LocalAdNetwork::Queue(float delay, std::function<void()> fn) {
-  pending_.push_back({clock_ + std::max(0.0f, delay), std::move(fn)});
+void LocalAdNetwork::Queue(float delay, Pending p) {
+  p.due = clock_ + std::max(0.0f, delay);
+  pending_.push_back(p);
+}
+
+std::size_t LocalAdNetwork::UnitIndex(const std::string& unit) {
+  for (std::size_t i = 0; i < units_.size(); ++i)
+    if (units_[i] == unit) return i;
+  units_.push_back(unit);
+  return units_.size() - 1;
 }
 
 void LocalAdNetwork::Initialize(std::function<void()> onInitialized) {
-  Queue(config_.initSeconds, [this, cb = std::move(onInitialized)] {
-    initialized_ = true;
-    if (cb) cb();
-  });
+  onInitialized_ = std::move(onInitialized);
+  Queue(config_.initSeconds, {Pending::Initialized});
+}
+
+void LocalAdNetwork::Deliver(const Pending& p) {
+  const std::string& unit = units_.empty() ? bannerUnit_ : units_[p.unit];
+  AdListener& l = listener(p.format);
+  switch (p.kind) {
+    case Pending::Initialized:
+      initialized_ = true;
+      if (onInitialized_) onInitialized_();
+      return;
+    case Pending::Loaded:
+      if (l.loaded) l.loaded(unit);
+      return;
+    case Pending::LoadDone:
+      if (p.code == 0) {
+        slot(p.format).state = Slot::Ready;
+        if (l.loaded) l.loaded(unit);
+      } else {
+        slot(p.format).state = Slot::Empty;
+        if (l.loadFailed) l.loadFailed(unit, p.code);
+      }
+      return;
+    case Pending::DisplayFailed:
+      if (l.displayFailed) l.displayFailed(unit, p.code);
+      return;
+    case Pending::Displayed:
+      if (l.displayed) l.displayed(unit);
+      return;
+    case Pending::Clicked:
+      if (l.clicked) l.clicked(unit);
+      return;
+    case Pending::Hidden:
+      if (l.hidden) l.hidden(unit);
+      return;
+    case Pending::RewardReceived:
+      if (l.rewardReceived) l.rewardReceived(unit);
+      return;
+    case Pending::BannerLoadDone:
+      bannerLoaded_ = p.fills;
+      if (p.fills) {
+        if (bannerListener_.loaded) bannerListener_.loaded(unit);
+      } else if (bannerListener_.loadFailed) {
+        bannerListener_.loadFailed(unit, Device::IsNetworkReachable() ? AdError::kNoFill : AdError::kNoNetwork);
+      }
+      return;
+    case Pending::BannerClicked:
+      if (bannerListener_.clicked) bannerListener_.clicked(unit);
+      return;
+  }
 }
 
 void LocalAdNetwork::SetListener(AdFormat format, AdListener l) { listener(format) = std::move(l); }
@@ -34,9 +93,10 @@ void LocalAdNetwork::Load(AdFormat format, const std::string& unit) {
   Slot& s = slot(format);
   if (s.state == Slot::Loading) return;  // one request in flight per format, as the SDKs do
   if (s.state == Slot::Ready && s.unit == unit) {
-    Queue(0.0f, [this, format, unit] {  // already loaded: said again, nothing fetched
-      if (listener(format).loaded) listener(format).loaded(unit);
-    });
+    Pending p{Pending::Loaded};  // already loaded: said again, nothing fetched
+    p.format = format;
+    p.unit = UnitIndex(unit);
+    Queue(0.0f, p);
     return;
   }
   s.state = Slot::Loading;
@@ -57,16 +117,11 @@ void LocalAdNetwork::Load(AdFormat format, const std::string& unit) {
   } else if (!DrawFill()) {
     code = AdError::kNoFill;
   }
-  Queue(config_.loadSeconds, [this, format, unit, code] {
-    Slot& s = slot(format);
-    if (code == 0) {
-      s.state = Slot::Ready;
-      if (listener(format).loaded) listener(format).loaded(unit);
-    } else {
-      s.state = Slot::Empty;
-      if (listener(format).loadFailed) listener(format).loadFailed(unit, code);
-    }
-  });
+  Pending p{Pending::LoadDone};
+  p.format = format;
+  p.code = code;
+  p.unit = UnitIndex(unit);
+  Queue(config_.loadSeconds, p);
 }
 
 bool LocalAdNetwork::IsReady(AdFormat format, const std::string& unit) const {
@@ -84,9 +139,11 @@ void LocalAdNetwork::Show(AdFormat format, const std::string& unit) {
   }
   if (code != 0) {
     if (slot(format).state == Slot::Ready) slot(format).state = Slot::Empty;  // a failed display spends the advert
-    Queue(0.0f, [this, format, unit, code] {
-      if (listener(format).displayFailed) listener(format).displayFailed(unit, code);
-    });
+    Pending p{Pending::DisplayFailed};
+    p.format = format;
+    p.code = code;
+    p.unit = UnitIndex(unit);
+    Queue(0.0f, p);
     return;
   }
   slot(format).state = Slot::Empty;
@@ -96,18 +153,19 @@ void LocalAdNetwork::Show(AdFormat format, const std::string& unit) {
   screen_.elapsed = 0.0f;
   screen_.duration = format == AdFormat::Rewarded ? config_.rewardedSeconds : config_.interstitialSeconds;
   screen_.rewarded = false;
-  Queue(0.0f, [this, format, unit] {
-    if (listener(format).displayed) listener(format).displayed(unit);
-  });
+  Pending p{Pending::Displayed};
+  p.format = format;
+  p.unit = UnitIndex(unit);
+  Queue(0.0f, p);
   if (presenter_) presenter_->Present(screen_);
 }
 
 void LocalAdNetwork::Click() {
   if (!screen_.showing) return;
-  const AdFormat format = screen_.format;
-  Queue(0.0f, [this, format, unit = shownUnit_] {
-    if (listener(format).clicked) listener(format).clicked(unit);
-  });
+  Pending p{Pending::Clicked};
+  p.format = screen_.format;
+  p.unit = UnitIndex(shownUnit_);
+  Queue(0.0f, p);
 }
 
 void LocalAdNetwork::Close() {
@@ -116,11 +174,11 @@ void LocalAdNetwork::Close() {
 
 // Closed by the player or at its end: the screen clears now, "hidden" follows in order.
 void LocalAdNetwork::Finish() {
-  const AdFormat format = screen_.format;
   screen_.showing = false;
-  Queue(0.0f, [this, format, unit = shownUnit_] {
-    if (listener(format).hidden) listener(format).hidden(unit);
-  });
+  Pending p{Pending::Hidden};
+  p.format = screen_.format;
+  p.unit = UnitIndex(shownUnit_);
+  Queue(0.0f, p);
   if (presenter_) presenter_->Present(screen_);
 }
 
@@ -131,14 +189,10 @@ void LocalAdNetwork::CreateBanner(const std::string& unit, BannerPosition positi
   screen_.bannerPosition = position;
   screen_.bannerColor = background;
   const bool fills = Device::IsNetworkReachable() && keySet_ && initialized_ && DrawFill();
-  Queue(config_.loadSeconds, [this, unit, fills] {
-    bannerLoaded_ = fills;
-    if (fills) {
-      if (bannerListener_.loaded) bannerListener_.loaded(unit);
-    } else if (bannerListener_.loadFailed) {
-      bannerListener_.loadFailed(unit, Device::IsNetworkReachable() ? AdError::kNoFill : AdError::kNoNetwork);
-    }
-  });
+  Pending p{Pending::BannerLoadDone};
+  p.fills = fills;
+  p.unit = UnitIndex(unit);
+  Queue(config_.loadSeconds, p);
 }
 
 void LocalAdNetwork::ShowBanner(const std::string& unit) {
@@ -155,9 +209,9 @@ void LocalAdNetwork::HideBanner(const std::string& unit) {
 
 void LocalAdNetwork::ClickBanner() {
   if (!screen_.banner) return;
-  Queue(0.0f, [this, unit = bannerUnit_] {
-    if (bannerListener_.clicked) bannerListener_.clicked(unit);
-  });
+  Pending p{Pending::BannerClicked};
+  p.unit = UnitIndex(bannerUnit_);
+  Queue(0.0f, p);
 }
 
 void LocalAdNetwork::Update(float realDt) {
@@ -167,9 +221,10 @@ void LocalAdNetwork::Update(float realDt) {
     if (screen_.elapsed >= screen_.duration) {
       if (screen_.format == AdFormat::Rewarded && !screen_.rewarded) {
         screen_.rewarded = true;
-        Queue(0.0f, [this, unit = shownUnit_] {
-          if (listener(AdFormat::Rewarded).rewardReceived) listener(AdFormat::Rewarded).rewardReceived(unit);
-        });
+        Pending p{Pending::RewardReceived};
+        p.format = AdFormat::Rewarded;
+        p.unit = UnitIndex(shownUnit_);
+        Queue(0.0f, p);
       }
       if (config_.closeByItself) Finish();
     }
@@ -177,10 +232,14 @@ void LocalAdNetwork::Update(float realDt) {
   // Deliver in queue order what is due now; callbacks may queue more (a
   // reload after a failure), which waits for its own time.
   due_.clear();
-  auto split = std::stable_partition(pending_.begin(), pending_.end(), [this](const Pending& p) { return p.due > clock_; });
-  std::move(split, pending_.end(), std::back_inserter(due_));
-  pending_.erase(split, pending_.end());
-  for (Pending& p : due_) p.fn();
+  // (A stable split by hand: std::stable_partition takes a buffer from the heap.)
+  std::size_t kept = 0;
+  for (const Pending& p : pending_) {
+    if (p.due > clock_) pending_[kept++] = p;
+    else due_.push_back(p);
+  }
+  pending_.resize(kept);
+  for (const Pending& p : due_) Deliver(p);
   due_.clear();
   if (presenter_ && screen_.showing) presenter_->Present(screen_);
 }

@@ -13,6 +13,7 @@
 //              itself (closeByItself) or the player closes it: "hidden"
 // A presenter (the window's overlay) draws the state after every Update.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -92,12 +93,23 @@ class LocalAdNetwork : public AdNetwork {
     enum State { Empty, Loading, Ready } state = Empty;
     std::string unit;
   };
+  // A callback waiting its turn: which, and what it carries. Plain data in
+  // queues that keep their room, so delivering adverts costs no heap.
   struct Pending {
+    enum Kind { Initialized, Loaded, LoadDone, DisplayFailed, Displayed, Clicked, Hidden, RewardReceived,
+                BannerLoadDone, BannerClicked };
+    Kind kind = Initialized;
     float due = 0.0f;  ///< on the network's clock
-    std::function<void()> fn;
+    AdFormat format = AdFormat::Interstitial;
+    int code = 0;           ///< LoadDone, DisplayFailed: 0 or the error
+    bool fills = false;     ///< BannerLoadDone
+    std::size_t unit = 0;   ///< into units_
   };
+  static constexpr std::size_t kQueueRoom = 64;
 
-  void Queue(float delay, std::function<void()> fn);
+  void Queue(float delay, Pending p);
+  void Deliver(const Pending& p);
+  std::size_t UnitIndex(const std::string& unit);  ///< the unit's place in units_, added when new
   void Finish();
   bool DrawFill();
   Slot& slot(AdFormat f) { return slots_[static_cast<int>(f)]; }
@@ -117,6 +129,8 @@ class LocalAdNetwork : public AdNetwork {
   Screen screen_;
   std::vector<Pending> pending_;
   std::vector<Pending> due_;  ///< scratch: what Update delivers now
+  std::deque<std::string> units_;  ///< every unit named so far (a callback carries an index; they stay put)
+  std::function<void()> onInitialized_;
   std::uint64_t rng_;
   std::vector<Request> requests_;
   std::vector<int> formatFailures_[2];
