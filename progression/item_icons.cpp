@@ -47,10 +47,14 @@ void ItemIcons::Load(const ContentReader& in) {
 }
 
 void ItemIcons::LoadOnce() {
-  static bool loaded = false;
-  if (loaded) return;
-  loaded = true;
-  Load(Resources::Load("Progression/ItemIcons"));
+  // Loaded while the library still holds the first icon: an engine reset
+  // (a test's fresh start) empties the library, and the icons come back.
+  static std::string first;
+  if (!first.empty() && SpriteLibrary::Find(first)) return;
+  ContentReader file = Resources::Load("Progression/ItemIcons");
+  Load(file);
+  ContentReader icons = file.Array("icons");
+  first = icons.size() > 0 ? icons.At(0).String("name") : std::string();
 }
 
 }  // namespace swarmfall

@@ -13,7 +13,7 @@ namespace swarmfall {
 class ItemIcons {
  public:
   static void Load(const platform::ContentReader& in);  ///< registers every icon; bad content stops the program
-  static void LoadOnce();                               ///< Load of "Progression/ItemIcons" the first time only
+  static void LoadOnce();  ///< Load of "Progression/ItemIcons" unless its pictures are registered already
 };
 
 }  // namespace swarmfall

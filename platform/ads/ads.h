@@ -9,15 +9,20 @@ namespace platform {
 
 class Ads {
  public:
-  static void SetNetwork(std::shared_ptr<AdNetwork> n) { network_ = std::move(n); }
-  static AdNetwork* network() { return network_.get(); }
+  static void SetNetwork(std::shared_ptr<AdNetwork> n) { state_->network = std::move(n); }
+  static AdNetwork* network() { return state_->network.get(); }
   static void Update(float realDt) {
-    if (network_) network_->Update(realDt);
+    if (state_->network) state_->network->Update(realDt);
   }
-  static bool fullScreenShowing() { return network_ && network_->fullScreenShowing(); }
+  static bool fullScreenShowing() { return state_->network && state_->network->fullScreenShowing(); }
+
+  // The ad network's part of the engine context (platform/engine/engine_context.h).
+  struct State {
+    std::shared_ptr<AdNetwork> network;
+  };
 
  private:
-  static inline std::shared_ptr<AdNetwork> network_;
+  static State* const state_;
 };
 
 }  // namespace platform

@@ -86,18 +86,6 @@ void AppEventLog::LogAppEvent(std::string_view name, const ParamTable& params) {
 // ---- the facade --------------------------------------------------------------------
 
 namespace {
-struct Services {
-  std::shared_ptr<EventSink> gameSink, mobileSink, appSink;
-  std::unique_ptr<GameAnalytics> game;
-  std::unique_ptr<MobileAnalytics> mobile;
-  std::unique_ptr<AppEventLog> app;
-};
-
-Services& services() {
-  static Services s;
-  return s;
-}
-
 std::shared_ptr<EventSink> FileSink(const char* file) {
   return std::make_shared<JsonLinesSink>(Analytics::Directory() + "/" + file);
 }
@@ -108,8 +96,7 @@ std::string Analytics::Directory() { return Storage::persistentDataPath() + "/an
 // The three are made together, on the first use of any (the ad controller's
 // start-up), so none is made in the middle of play.
 namespace {
-Services& Made() {
-  Services& s = services();
+Analytics::State& Made(Analytics::State& s) {
   if (s.game) return s;
   if (!s.gameSink) s.gameSink = FileSink("game_analytics.jsonl");
   if (!s.mobileSink) s.mobileSink = FileSink("mobile_analytics.jsonl");
@@ -121,25 +108,25 @@ Services& Made() {
 }
 }  // namespace
 
-GameAnalytics& Analytics::gameAnalytics() { return *Made().game; }
-MobileAnalytics& Analytics::mobileAnalytics() { return *Made().mobile; }
-AppEventLog& Analytics::appEventLog() { return *Made().app; }
+GameAnalytics& Analytics::gameAnalytics() { return *Made(*state_).game; }
+MobileAnalytics& Analytics::mobileAnalytics() { return *Made(*state_).mobile; }
+AppEventLog& Analytics::appEventLog() { return *Made(*state_).app; }
 
 void Analytics::SetSinks(std::shared_ptr<EventSink> game, std::shared_ptr<EventSink> mobile,
                          std::shared_ptr<EventSink> appEvents) {
   Reset();
-  Services& s = services();
+  State& s = *state_;
   s.gameSink = std::move(game);
   s.mobileSink = std::move(mobile);
   s.appSink = std::move(appEvents);
 }
 
 void Analytics::Reset() {
-  Services& s = services();
+  State& s = *state_;
   if (s.mobile) s.mobile->SendBuffer();
   for (auto* sink : {s.gameSink.get(), s.mobileSink.get(), s.appSink.get()})
     if (sink) sink->Flush();
-  s = Services{};
+  s = State{};
   JsonLinesSink::ResetDropped();
 }
 

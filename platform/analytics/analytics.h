@@ -28,6 +28,17 @@ class Analytics {
   // again); the count of dropped lines starts again at 0.
   static void Reset();
   static long droppedLines();  ///< lines the file sinks dropped for a full disk since Reset
+
+  // The services part of the engine context (platform/engine/engine_context.h).
+  struct State {
+    std::shared_ptr<EventSink> gameSink, mobileSink, appSink;  ///< null: the files
+    std::unique_ptr<GameAnalytics> game;                       ///< made on first use
+    std::unique_ptr<MobileAnalytics> mobile;
+    std::unique_ptr<AppEventLog> app;
+  };
+
+ private:
+  static State* const state_;
 };
 
 }  // namespace platform

@@ -13,12 +13,8 @@
 
 namespace platform {
 
-namespace {
-long g_dropped = 0;
-}  // namespace
-
-long JsonLinesSink::dropped() { return g_dropped; }
-void JsonLinesSink::ResetDropped() { g_dropped = 0; }
+long JsonLinesSink::dropped() { return state_->dropped; }
+void JsonLinesSink::ResetDropped() { state_->dropped = 0; }
 
 void AnalyticsEvent::Now(std::string& into) {
   timeval tv{};
@@ -101,7 +97,7 @@ void JsonLinesSink::Write(const AnalyticsEvent& e) {
     size_ += line_.size();
     return;
   }
-  if (g_dropped++ == 0)
+  if (state_->dropped++ == 0)
     Log::Warning("analytics: the disk is nearly full; events are dropped to keep room for the save");
 }
 

@@ -38,7 +38,13 @@ class JsonLinesSink : public EventSink {
   static long dropped();
   static void ResetDropped();
 
+  // The file sinks part of the engine context (platform/engine/engine_context.h).
+  struct State {
+    long dropped = 0;
+  };
+
  private:
+  static State* const state_;
   bool Open();
   void Rotate();
   std::string path_;

@@ -3,24 +3,24 @@
 namespace platform {
 
 void Audio::Play(const AudioClip& clip, float volume, float pitch) {
-  ++plays_;
-  if (backend_ && !muted_) backend_->Play(clip, volume, pitch);
+  ++state_->plays;
+  if (state_->backend && !state_->muted) state_->backend->Play(clip, volume, pitch);
 }
 
 void Audio::SetMusic(const AudioClip* clip, float volume) {
-  if (clip == musicClip_ && volume == musicVolume_) return;
-  musicClip_ = clip;
-  musicVolume_ = volume;
+  if (clip == state_->musicClip && volume == state_->musicVolume) return;
+  state_->musicClip = clip;
+  state_->musicVolume = volume;
   SendMusic();
 }
 
 void Audio::SetMusicMuted(bool m) {
-  musicMuted_ = m;
+  state_->musicMuted = m;
   SendMusic();
 }
 
 void Audio::SendMusic() {
-  if (backend_) backend_->SetMusic(musicClip_, musicMuted_ ? 0.0f : musicVolume_);
+  if (state_->backend) state_->backend->SetMusic(state_->musicClip, state_->musicMuted ? 0.0f : state_->musicVolume);
 }
 
 }  // namespace platform

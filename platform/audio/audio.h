@@ -30,25 +30,30 @@ class AudioBackend {
 
 class Audio {
  public:
-  static void SetBackend(std::shared_ptr<AudioBackend> b) { backend_ = std::move(b); }
+  static void SetBackend(std::shared_ptr<AudioBackend> b) { state_->backend = std::move(b); }
   static void Play(const AudioClip& clip, float volume, float pitch);
-  static long playCount() { return plays_; }
-  static void SetMuted(bool m) { muted_ = m; }
-  static bool muted() { return muted_; }
+  static long playCount() { return state_->plays; }
+  static void SetMuted(bool m) { state_->muted = m; }
+  static bool muted() { return state_->muted; }
   // Music has its own switch: the sound switch silences the effects only.
   static void SetMusic(const AudioClip* clip, float volume);
   static void SetMusicMuted(bool m);
-  static bool musicMuted() { return musicMuted_; }
-  static const AudioClip* musicClip() { return musicClip_; }
-  static float musicVolume() { return musicVolume_; }  ///< as asked, before the music switch
+  static bool musicMuted() { return state_->musicMuted; }
+  static const AudioClip* musicClip() { return state_->musicClip; }
+  static float musicVolume() { return state_->musicVolume; }  ///< as asked, before the music switch
+
+  // Sound's part of the engine context (platform/engine/engine_context.h).
+  struct State {
+    std::shared_ptr<AudioBackend> backend;
+    long plays = 0;
+    bool muted = false;
+    bool musicMuted = false;
+    const AudioClip* musicClip = nullptr;
+    float musicVolume = 0.0f;
+  };
 
  private:
-  static inline std::shared_ptr<AudioBackend> backend_;
-  static inline long plays_ = 0;
-  static inline bool muted_ = false;
-  static inline bool musicMuted_ = false;
-  static inline const AudioClip* musicClip_ = nullptr;
-  static inline float musicVolume_ = 0.0f;
+  static State* const state_;
   static void SendMusic();
 };
 

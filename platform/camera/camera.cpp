@@ -5,11 +5,11 @@
 namespace platform {
 
 void Camera::Awake() {
-  if (!main_) main_ = this;
+  if (!state_->main) state_->main = this;
 }
 
 void Camera::OnDestroy() {
-  if (main_ == this) main_ = nullptr;
+  if (state_->main == this) state_->main = nullptr;
 }
 
 Matrix4x4 Camera::viewMatrix() const { return Matrix4x4::View(transform()->position(), transform()->rotation()); }

@@ -12,7 +12,7 @@ namespace platform {
 
 class Camera : public Component {
  public:
-  static Camera* main() { return main_; }
+  static Camera* main() { return state_->main; }
 
   float fieldOfView = 40.0f;  ///< vertical, degrees
   float nearClip = 0.3f;      ///< world units
@@ -35,8 +35,13 @@ class Camera : public Component {
   void Awake() override;
   void OnDestroy() override;
 
+  // The cameras part of the engine context (platform/engine/engine_context.h).
+  struct State {
+    Camera* main = nullptr;
+  };
+
  private:
-  static inline Camera* main_ = nullptr;
+  static State* const state_;
 };
 
 }  // namespace platform

@@ -29,34 +29,39 @@ class Device {
   using AlertPresenter = std::function<void(const std::string& title, const std::string& message,
                                             const std::vector<std::string>& buttons, std::function<void(int)> onChoice)>;
 
-  static void SetBackend(std::shared_ptr<DeviceBackend> b) { backend_ = std::move(b); }
+  static void SetBackend(std::shared_ptr<DeviceBackend> b) { state_->backend = std::move(b); }
   // Dialogs drawn by the application itself (AlertDialog) go before the
   // backend's native ones; empty: the backend's.
-  static void SetAlertPresenter(AlertPresenter p) { presenter_ = std::move(p); }
+  static void SetAlertPresenter(AlertPresenter p) { state_->presenter = std::move(p); }
   static void Vibrate(int milliseconds, float amplitude);
-  static bool IsNetworkReachable() { return networkReachable_; }
-  static void SetNetworkReachable(bool r) { networkReachable_ = r; }
-  static void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
-  static int targetFrameRate() { return targetFrameRate_; }
+  static bool IsNetworkReachable() { return state_->networkReachable; }
+  static void SetNetworkReachable(bool r) { state_->networkReachable = r; }
+  static void SetTargetFrameRate(int fps) { state_->targetFrameRate = fps; }
+  static int targetFrameRate() { return state_->targetFrameRate; }
   // Device pixels drawn per point at most (a phone's display may have 3): where
   // the window backend can choose (a browser canvas), it draws no finer. 0: no cap.
-  static void SetPixelRatioCap(float cap) { pixelRatioCap_ = cap; }
-  static float pixelRatioCap() { return pixelRatioCap_; }
-  static void SetVSync(int count) { vSyncCount_ = count; }
-  static int vSyncCount() { return vSyncCount_; }
+  static void SetPixelRatioCap(float cap) { state_->pixelRatioCap = cap; }
+  static float pixelRatioCap() { return state_->pixelRatioCap; }
+  static void SetVSync(int count) { state_->vSyncCount = count; }
+  static int vSyncCount() { return state_->vSyncCount; }
   static void OpenURL(const std::string& url);
   static void ShowAlert(const std::string& title, const std::string& message, const std::vector<std::string>& buttons,
                         std::function<void(int)> onChoice);
-  static long vibrations() { return vibrations_; }
+  static long vibrations() { return state_->vibrations; }
+
+  // The device's part of the engine context (platform/engine/engine_context.h).
+  struct State {
+    std::shared_ptr<DeviceBackend> backend;
+    AlertPresenter presenter;
+    bool networkReachable = true;
+    int targetFrameRate = -1;
+    int vSyncCount = 1;
+    float pixelRatioCap = 0.0f;
+    long vibrations = 0;
+  };
 
  private:
-  static inline std::shared_ptr<DeviceBackend> backend_;
-  static inline AlertPresenter presenter_;
-  static inline bool networkReachable_ = true;
-  static inline int targetFrameRate_ = -1;
-  static inline int vSyncCount_ = 1;
-  static inline float pixelRatioCap_ = 0.0f;
-  static inline long vibrations_ = 0;
+  static State* const state_;
 };
 
 }  // namespace platform

@@ -46,45 +46,50 @@ class Input {
   static void Restore(const Snapshot& s);
 
   // Game side.
-  static Vector2 joystick() { return joystick_; }          ///< length 0..1; the dead zone is the caller's
-  static bool GetPointerDown() { return pointerDown_; }     ///< pressed this frame
-  static bool GetPointerUp() { return pointerUp_; }         ///< released this frame
-  static bool GetPointer() { return pointerHeld_; }
-  static Vector2 pointerPosition() { return pointerPos_; }  ///< screen pixels, origin bottom left, y up
-  static bool GetKeyDown(Key k) { return keyDown_[static_cast<std::size_t>(k)]; }
-  static bool GetKey(Key k) { return keyHeld_[static_cast<std::size_t>(k)]; }
+  static Vector2 joystick() { return state_->joystick; }          ///< length 0..1; the dead zone is the caller's
+  static bool GetPointerDown() { return state_->pointerDown; }     ///< pressed this frame
+  static bool GetPointerUp() { return state_->pointerUp; }         ///< released this frame
+  static bool GetPointer() { return state_->pointerHeld; }
+  static Vector2 pointerPosition() { return state_->pointerPos; }  ///< screen pixels, origin bottom left, y up
+  static bool GetKeyDown(Key k) { return state_->keyDown[static_cast<std::size_t>(k)]; }
+  static bool GetKey(Key k) { return state_->keyHeld[static_cast<std::size_t>(k)]; }
   // A click/tap that landed on a UI control this frame (consumed by the UI).
-  static bool pointerOverUi() { return pointerOverUi_; }
+  static bool pointerOverUi() { return state_->pointerOverUi; }
   // The last press was a touch or click, not a key or button: what the
   // screen offers to press by key (key hints) can step aside.
-  static bool lastPressWasPointer() { return lastPressWasPointer_; }
+  static bool lastPressWasPointer() { return state_->lastPressWasPointer; }
   // Text typed this frame while text input is on (UTF-8); '\b' stands for
   // a backspace and '\n' for Enter, in the order they were typed.
-  static const std::string& inputString() { return inputString_; }
+  static const std::string& inputString() { return state_->inputString; }
   // A text field has the focus: the backend turns text input on (the
   // on-screen keyboard on a phone) and keeps typed keys from the game.
-  static void SetTextInputWanted(bool on) { textInputWanted_ = on; }
-  static bool textInputWanted() { return textInputWanted_; }
+  static void SetTextInputWanted(bool on) { state_->textInputWanted = on; }
+  static bool textInputWanted() { return state_->textInputWanted; }
 
   // Backend side: call NewFrame first, then report what happened.
   static void NewFrame();
   static void SetJoystick(Vector2 v);
   static void SetPointer(bool held, Vector2 position);
-  static void SetPointerPosition(Vector2 position) { pointerPos_ = position; }
+  static void SetPointerPosition(Vector2 position) { state_->pointerPos = position; }
   static void SetKey(Key k, bool held);
-  static void SetPointerOverUi(bool v) { pointerOverUi_ = v; }
+  static void SetPointerOverUi(bool v) { state_->pointerOverUi = v; }
   static void AddText(std::string_view typed);  ///< at most kMaxTextPerFrame bytes a frame are kept
   static void Reset();
   static constexpr std::size_t kMaxTextPerFrame = 64;
 
+  // Input's part of the engine context (platform/engine/engine_context.h).
+  struct State {
+    Vector2 joystick{};
+    Vector2 pointerPos{};
+    bool pointerDown = false, pointerUp = false, pointerHeld = false, pointerOverUi = false;
+    bool textInputWanted = false;
+    bool lastPressWasPointer = false;
+    std::string inputString;
+    std::array<bool, static_cast<std::size_t>(Key::Count)> keyDown{}, keyHeld{};
+  };
+
  private:
-  static inline Vector2 joystick_{};
-  static inline Vector2 pointerPos_{};
-  static inline bool pointerDown_ = false, pointerUp_ = false, pointerHeld_ = false, pointerOverUi_ = false;
-  static inline bool textInputWanted_ = false;
-  static inline bool lastPressWasPointer_ = false;
-  static inline std::string inputString_;
-  static inline std::array<bool, static_cast<std::size_t>(Key::Count)> keyDown_{}, keyHeld_{};
+  static State* const state_;
 };
 
 }  // namespace platform

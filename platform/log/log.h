@@ -22,8 +22,15 @@ class Log {
   static void SetMinimum(LogLevel level);
   static long linesWritten();
 
+  // The logger's part of the engine context (platform/engine/engine_context.h).
+  struct State {
+    Sink sink;
+    LogLevel minimum = LogLevel::Info;
+    long lines = 0;
+  };
+
  private:
-  static Sink& sink();
+  static State* const state_;
 };
 
 }  // namespace platform

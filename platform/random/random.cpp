@@ -27,26 +27,26 @@ float Unit(std::uint32_t u) { return static_cast<float>(u) / 4294967295.0f; }
 }  // namespace
 
 void Random::InitState(std::uint64_t seed) {
-  seed_ = seed;
-  state_ = seed * 0x9E3779B97F4A7C15ULL + 0x853c49e6748fea9bULL;
-  looksState_ = seed * 0xD1B54A32D192ED03ULL + 0x2545F4914F6CDD1DULL;
-  draws_ = 0;
+  state_->seed = seed;
+  state_->stream = seed * 0x9E3779B97F4A7C15ULL + 0x853c49e6748fea9bULL;
+  state_->looksStream = seed * 0xD1B54A32D192ED03ULL + 0x2545F4914F6CDD1DULL;
+  state_->draws = 0;
   NextUInt();
-  Pcg32(looksState_);
+  Pcg32(state_->looksStream);
 }
 
 std::uint32_t Random::NextUInt() {
-  ++draws_;
-  return Pcg32(state_);
+  ++state_->draws;
+  return Pcg32(state_->stream);
 }
 
 int Random::Range(int a, int b) { return b <= a ? a : IntIn(NextUInt(), a, b); }
 
 float Random::value() { return Unit(NextUInt()); }
 
-int Random::LooksRange(int a, int b) { return b <= a ? a : IntIn(Pcg32(looksState_), a, b); }
+int Random::LooksRange(int a, int b) { return b <= a ? a : IntIn(Pcg32(state_->looksStream), a, b); }
 
-float Random::LooksRange(float a, float b) { return a + (b - a) * Unit(Pcg32(looksState_)); }
+float Random::LooksRange(float a, float b) { return a + (b - a) * Unit(Pcg32(state_->looksStream)); }
 
 float Random::Range(float a, float b) { return a + (b - a) * value(); }
 

@@ -15,7 +15,7 @@ namespace platform {
 class Random {
  public:
   static void InitState(std::uint64_t seed);
-  static std::uint64_t seed() { return seed_; }
+  static std::uint64_t seed() { return state_->seed; }
   static int Range(int minInclusive, int maxExclusive);  ///< [a, b); a when b <= a
   static float Range(float minInclusive, float maxInclusive);
   static float value();  ///< [0, 1]
@@ -25,13 +25,18 @@ class Random {
   static std::uint32_t NextUInt();
   static int LooksRange(int minInclusive, int maxExclusive);      ///< the looks' stream, [a, b)
   static float LooksRange(float minInclusive, float maxInclusive);  ///< the looks' stream
-  static std::uint64_t draws() { return draws_; }
+  static std::uint64_t draws() { return state_->draws; }
+
+  // The generator's part of the engine context (platform/engine/engine_context.h).
+  struct State {
+    std::uint64_t stream = 0x853c49e6748fea9bULL;
+    std::uint64_t seed = 1;
+    std::uint64_t draws = 0;
+    std::uint64_t looksStream = 0x2545F4914F6CDD1DULL;
+  };
 
  private:
-  static inline std::uint64_t state_ = 0x853c49e6748fea9bULL;
-  static inline std::uint64_t seed_ = 1;
-  static inline std::uint64_t draws_ = 0;
-  static inline std::uint64_t looksState_ = 0x2545F4914F6CDD1DULL;
+  static State* const state_;
 };
 
 }  // namespace platform

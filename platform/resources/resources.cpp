@@ -17,8 +17,6 @@
 namespace platform {
 
 namespace {
-std::string g_root = "content";
-Resources::FailHandler g_fail;
 
 // Parses `text`; on a syntax error `where` says "line L, column C" (both from 1)
 // of the byte the parser stopped at, and what it found there.
@@ -50,11 +48,11 @@ bool ParseJson(const std::string& text, Json& out, std::string& where) {
 }  // namespace
 
 void Resources::SetRoot(std::string dir) {
-  g_root = std::move(dir);
+  state_->root = std::move(dir);
   ClearCache();
 }
 
-const std::string& Resources::root() { return g_root; }
+const std::string& Resources::root() { return state_->root; }
 
 std::uint64_t Resources::ContentHash() {
   std::uint64_t h = 1469598103934665603ULL;
@@ -76,12 +74,7 @@ std::uint64_t Resources::ContentHash() {
   return h;
 }
 
-std::map<std::string, Resources::Entry, std::less<>>& Resources::cache() {
-  static std::map<std::string, Entry, std::less<>> c;
-  return c;
-}
-
-void Resources::ClearCache() { cache().clear(); }
+void Resources::ClearCache() { state_->cache.clear(); }
 
 std::string Resources::FileFor(std::string_view resourcePath) {
   std::string out;
@@ -100,13 +93,13 @@ std::string Resources::FileFor(std::string_view resourcePath) {
   return out + ".json";
 }
 
-bool Resources::Exists(std::string_view resourcePath) { return Storage::Exists(g_root + "/" + FileFor(resourcePath)); }
+bool Resources::Exists(std::string_view resourcePath) { return Storage::Exists(state_->root + "/" + FileFor(resourcePath)); }
 
 ContentReader Resources::Load(std::string_view resourcePath) {
-  auto it = cache().find(resourcePath);
-  if (it == cache().end()) {
+  auto it = state_->cache.find(resourcePath);
+  if (it == state_->cache.end()) {
     std::string rel = FileFor(resourcePath);
-    std::string file = g_root + "/" + rel;
+    std::string file = state_->root + "/" + rel;
     // Read like every outside file: a regular file of bounded size (a pipe
     // or a device would hang or fill the memory).
     if (!Storage::Exists(file)) Fail(file, "", "an existing content file for \"" + std::string(resourcePath) + "\"");
@@ -117,7 +110,7 @@ ContentReader Resources::Load(std::string_view resourcePath) {
     Json parsed;
     std::string where;
     if (!ParseJson(std::string(bytes.begin(), bytes.end()), parsed, where)) Fail(file, where, "valid JSON");
-    it = cache()
+    it = state_->cache
              .emplace(std::string(resourcePath),
                       Entry{file, std::make_shared<Json>(std::move(parsed)), std::make_shared<ContentReads>()})
              .first;
@@ -127,7 +120,7 @@ ContentReader Resources::Load(std::string_view resourcePath) {
 }
 
 void Resources::CheckUnknownFields() {
-  for (const auto& [resource, e] : cache()) {
+  for (const auto& [resource, e] : state_->cache) {
     if (!e.reads) continue;
     for (const auto& [node, path] : e.reads->objects) {
       if (!node->is_object()) continue;
@@ -152,14 +145,14 @@ void ContentReads::Key(const Json* node, std::string_view key) {
   if (std::find(k.begin(), k.end(), key) == k.end()) k.emplace_back(key);
 }
 
-void Resources::SetFailHandler(FailHandler h) { g_fail = std::move(h); }
+void Resources::SetFailHandler(FailHandler h) { state_->fail = std::move(h); }
 
 void Resources::Fail(std::string_view file, std::string_view field, std::string_view expected) {
   // One line in the program's own style: "<program>: <file>: <field>: expected <what>".
   std::string line = Storage::applicationName() + ": " + std::string(file);
   if (!field.empty()) line += ": " + std::string(field);
   line += ": expected " + std::string(expected);
-  if (g_fail) g_fail(line);
+  if (state_->fail) state_->fail(line);
   std::fprintf(stderr, "%s\n", line.c_str());
   std::fflush(stderr);
   std::_Exit(2);  // nothing else runs: no save file is written

@@ -61,13 +61,20 @@ class Resources {
   [[noreturn]] static void Fail(std::string_view file, std::string_view field, std::string_view expected);
   static void SetFailHandler(FailHandler h);  ///< empty: the default
 
- private:
+  // The content's part of the engine context (platform/engine/engine_context.h).
   struct Entry {
     std::string file;
     std::shared_ptr<Json> json;
     std::shared_ptr<ContentReads> reads;
   };
-  static std::map<std::string, Entry, std::less<>>& cache();
+  struct State {
+    std::string root = "content";
+    FailHandler fail;
+    std::map<std::string, Entry, std::less<>> cache;  ///< parsed files by resource path
+  };
+
+ private:
+  static State* const state_;
 };
 
 // A typed view of one JSON object or array inside a content file; every

@@ -9,58 +9,52 @@ namespace platform {
 
 void SceneManager::Register(int index, Builder build) {
   if (index < 0) return;
-  if (builders_.size() <= static_cast<std::size_t>(index)) builders_.resize(static_cast<std::size_t>(index) + 1);
-  builders_[static_cast<std::size_t>(index)] = std::move(build);
+  if (state_->builders.size() <= static_cast<std::size_t>(index)) state_->builders.resize(static_cast<std::size_t>(index) + 1);
+  state_->builders[static_cast<std::size_t>(index)] = std::move(build);
 }
 
-void SceneManager::LoadScene(int index) { pending_ = index; }
+void SceneManager::LoadScene(int index) { state_->pending = index; }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int index) {
-  async_ = std::make_shared<AsyncOperation>();
-  async_->sceneIndex = index;
-  async_->allowSceneActivation = false;
-  return async_;
+  state_->async = std::make_shared<AsyncOperation>();
+  state_->async->sceneIndex = index;
+  state_->async->allowSceneActivation = false;
+  return state_->async;
 }
 
 void SceneManager::LoadNow(int index) {
-  if (!world_ || index < 0 || static_cast<std::size_t>(index) >= builders_.size() ||
-      !builders_[static_cast<std::size_t>(index)]) {
+  if (!state_->world || index < 0 || static_cast<std::size_t>(index) >= state_->builders.size() ||
+      !state_->builders[static_cast<std::size_t>(index)]) {
     Log::Error("scene " + std::to_string(index) + " is not registered");
     return;
   }
-  world_->UnloadScene();
-  active_ = index;
-  ++loads_;
-  builders_[static_cast<std::size_t>(index)](*world_);
+  state_->world->UnloadScene();
+  state_->active = index;
+  ++state_->loads;
+  state_->builders[static_cast<std::size_t>(index)](*state_->world);
 }
 
 bool SceneManager::ApplyPending() {
-  if (async_ && !async_->isDone) {
+  if (state_->async && !state_->async->isDone) {
     // A background load "reads" in a handful of frames.
-    if (async_->progress < 0.9f) async_->progress = std::min(0.9f, async_->progress + 0.3f);
-    if (async_->progress >= 0.9f && async_->allowSceneActivation) {
-      async_->progress = 1.0f;
-      async_->isDone = true;
-      int index = async_->sceneIndex;
-      async_.reset();
-      pending_ = -1;
+    if (state_->async->progress < 0.9f) state_->async->progress = std::min(0.9f, state_->async->progress + 0.3f);
+    if (state_->async->progress >= 0.9f && state_->async->allowSceneActivation) {
+      state_->async->progress = 1.0f;
+      state_->async->isDone = true;
+      int index = state_->async->sceneIndex;
+      state_->async.reset();
+      state_->pending = -1;
       LoadNow(index);
       return true;
     }
   }
-  if (pending_ < 0) return false;
-  int index = pending_;
-  pending_ = -1;
+  if (state_->pending < 0) return false;
+  int index = state_->pending;
+  state_->pending = -1;
   LoadNow(index);
   return true;
 }
 
-void SceneManager::Reset() {
-  builders_.clear();
-  active_ = pending_ = -1;
-  loads_ = 0;
-  async_.reset();
-  world_ = nullptr;
-}
+void SceneManager::Reset() { *state_ = State{}; }
 
 }  // namespace platform

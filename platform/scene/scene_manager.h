@@ -27,9 +27,9 @@ class SceneManager {
   using Builder = std::function<void(World&)>;
 
   static void Register(int index, Builder build);
-  static void SetWorld(World* w) { world_ = w; }
-  static int activeSceneIndex() { return active_; }
-  static int loadCount() { return loads_; }
+  static void SetWorld(World* w) { state_->world = w; }
+  static int activeSceneIndex() { return state_->active; }
+  static int loadCount() { return state_->loads; }
 
   static void LoadScene(int index);  ///< after the current frame
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(int index);
@@ -39,13 +39,18 @@ class SceneManager {
   static void LoadNow(int index);
   static void Reset();
 
+  // The scene registry's part of the engine context (platform/engine/engine_context.h).
+  struct State {
+    World* world = nullptr;
+    std::vector<Builder> builders;
+    int active = -1;
+    int pending = -1;
+    int loads = 0;
+    std::shared_ptr<AsyncOperation> async;
+  };
+
  private:
-  static inline World* world_ = nullptr;
-  static inline std::vector<Builder> builders_;
-  static inline int active_ = -1;
-  static inline int pending_ = -1;
-  static inline int loads_ = 0;
-  static inline std::shared_ptr<AsyncOperation> async_;
+  static State* const state_;
 };
 
 }  // namespace platform

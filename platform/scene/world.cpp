@@ -9,7 +9,7 @@
 namespace platform {
 
 World::World() {
-  current_ = this;
+  state_->current = this;
   components_.reserve(4096);
   for (auto& l : phaseLists_) l.reserve(4096);
   dropped_.reserve(1024);
@@ -26,7 +26,7 @@ World::~World() {
   for (auto& o : objects_) o->dontDestroyOnLoad = false;
   UnloadScene();
   systems_.clear();
-  if (current_ == this) current_ = nullptr;
+  if (state_->current == this) state_->current = nullptr;
 }
 
 GameObject* World::CreateObject(std::string name, Transform* parent, bool active) {
@@ -174,7 +174,7 @@ void World::RunStarts() {
 }
 
 void World::Step(float realDt) {
-  current_ = this;
+  state_->current = this;
   Time::BeginFrame(realDt);
   RunStarts();
 

@@ -47,7 +47,11 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  static World* current() { return current_; }
+  static World* current() { return state_->current; }
+  // The worlds part of the engine context (platform/engine/engine_context.h).
+  struct State {
+    World* current = nullptr;  ///< the one stepped last (or made last)
+  };
 
   // Objects. `active` false creates the object hidden (pools): its components
   // are not woken until it is first shown.
@@ -138,7 +142,7 @@ class World {
   void Unlist(Component* c, int phase);  ///< its entry becomes a hole
   static bool Skips(const Component& c, int phase);
 
-  static inline World* current_ = nullptr;
+  static State* const state_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  ///< creation order; null where freed
   bool componentsDirty_ = false;

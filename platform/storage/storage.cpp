@@ -15,31 +15,23 @@
 
 namespace platform {
 
-namespace {
-std::string g_app = "swarmfall";
-std::string g_dir;
-Storage::WriteHook g_writeHook;
-long long g_diskBudget = -1;      ///< bytes writes may still add; < 0: no limit
-std::uint64_t g_reservedBytes = 0;
-}  // namespace
-
-void Storage::SetApplicationName(std::string name) { g_app = std::move(name); }
-const std::string& Storage::applicationName() { return g_app; }
+void Storage::SetApplicationName(std::string name) { state_->app = std::move(name); }
+const std::string& Storage::applicationName() { return state_->app; }
 
 void Storage::SetPersistentDataPath(std::string dir) {
   while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-  g_dir = std::move(dir);
-  EnsureDirectory(g_dir);
+  state_->dir = std::move(dir);
+  EnsureDirectory(state_->dir);
 }
 
 const std::string& Storage::persistentDataPath() {
-  if (g_dir.empty()) {
+  if (state_->dir.empty()) {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
     std::string base = (xdg && *xdg) ? xdg : std::string(home && *home ? home : ".") + "/.local/share";
-    SetPersistentDataPath(base + "/" + g_app);
+    SetPersistentDataPath(base + "/" + state_->app);
   }
-  return g_dir;
+  return state_->dir;
 }
 
 bool Storage::EnsureDirectory(const std::string& dir) {
@@ -68,28 +60,28 @@ bool Failed(std::string* error, const std::string& why) {
 
 std::string Reason(const std::string& what) { return what + ": " + std::strerror(errno); }
 
-void Stage(Storage::WriteStage stage) {
-  if (g_writeHook) g_writeHook(stage);
+void Stage(const Storage::State& s, Storage::WriteStage stage) {
+  if (s.writeHook) s.writeHook(stage);
 }
 
 // A write as the disk budget allows it: cut short at the budget's end, then ENOSPC.
-ssize_t WriteSome(int fd, const std::uint8_t* data, std::size_t n) {
-  if (g_diskBudget >= 0) {
-    if (g_diskBudget == 0) {
+ssize_t WriteSome(Storage::State& s, int fd, const std::uint8_t* data, std::size_t n) {
+  if (s.diskBudget >= 0) {
+    if (s.diskBudget == 0) {
       errno = ENOSPC;
       return -1;
     }
-    n = std::min<std::size_t>(n, static_cast<std::size_t>(g_diskBudget));
+    n = std::min<std::size_t>(n, static_cast<std::size_t>(s.diskBudget));
   }
   ssize_t w = ::write(fd, data, n);
-  if (w > 0 && g_diskBudget >= 0) g_diskBudget -= w;
+  if (w > 0 && s.diskBudget >= 0) s.diskBudget -= w;
   return w;
 }
 
-bool WriteAll(int fd, const std::uint8_t* data, std::size_t n) {
+bool WriteAll(Storage::State& s, int fd, const std::uint8_t* data, std::size_t n) {
   std::size_t done = 0;
   while (done < n) {
-    ssize_t w = WriteSome(fd, data + done, n - done);
+    ssize_t w = WriteSome(s, fd, data + done, n - done);
     if (w < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -101,23 +93,23 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t n) {
 
 }  // namespace
 
-void Storage::SetWriteHook(WriteHook hook) { g_writeHook = std::move(hook); }
+void Storage::SetWriteHook(WriteHook hook) { state_->writeHook = std::move(hook); }
 
-void Storage::SetDiskBudget(long long bytes) { g_diskBudget = bytes < 0 ? -1 : bytes; }
+void Storage::SetDiskBudget(long long bytes) { state_->diskBudget = bytes < 0 ? -1 : bytes; }
 
-void Storage::SetReservedBytes(std::uint64_t bytes) { g_reservedBytes = bytes; }
+void Storage::SetReservedBytes(std::uint64_t bytes) { state_->reservedBytes = bytes; }
 
 Storage::Append Storage::AppendWhole(int fd, std::string_view bytes) {
   struct statvfs fs{};
   if (::fstatvfs(fd, &fs) == 0) {
     std::uint64_t room = static_cast<std::uint64_t>(fs.f_bavail) * fs.f_frsize;
-    if (g_diskBudget >= 0) room = std::min<std::uint64_t>(room, static_cast<std::uint64_t>(g_diskBudget));
+    if (state_->diskBudget >= 0) room = std::min<std::uint64_t>(room, static_cast<std::uint64_t>(state_->diskBudget));
     // A block more than the bytes: a new block is taken whole.
-    if (room < g_reservedBytes + bytes.size() + fs.f_frsize) return Append::NoRoom;
+    if (room < state_->reservedBytes + bytes.size() + fs.f_frsize) return Append::NoRoom;
   }
   struct stat st{};
   if (::fstat(fd, &st) != 0) return Append::Failed;
-  if (WriteAll(fd, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())) return Append::Written;
+  if (WriteAll(*state_, fd, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())) return Append::Written;
   const int why = errno;
   // Whatever part of it landed goes again: the file ends where it ended before.
   if (::ftruncate(fd, st.st_size) != 0) {}
@@ -168,18 +160,18 @@ bool Storage::WriteAtomic(const std::string& path, const std::vector<std::uint8_
   std::string tmp = path + ".tmp-XXXXXX";
   int fd = ::mkstemp(tmp.data());
   if (fd < 0) return Failed(error, Reason("cannot create a file beside " + path));
-  Stage(WriteStage::Opened);
+  Stage(*state_, WriteStage::Opened);
   const std::size_t half = bytes.size() / 2;
-  bool ok = WriteAll(fd, bytes.data(), half);
-  if (ok) Stage(WriteStage::HalfWritten);
-  ok = ok && WriteAll(fd, bytes.data() + half, bytes.size() - half);
+  bool ok = WriteAll(*state_, fd, bytes.data(), half);
+  if (ok) Stage(*state_, WriteStage::HalfWritten);
+  ok = ok && WriteAll(*state_, fd, bytes.data() + half, bytes.size() - half);
   if (!ok) {
     std::string why = Reason("cannot write " + tmp);
     ::close(fd);
     ::unlink(tmp.c_str());
     return Failed(error, why);
   }
-  Stage(WriteStage::Written);
+  Stage(*state_, WriteStage::Written);
   ok = ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   if (!ok) {
@@ -187,13 +179,13 @@ bool Storage::WriteAtomic(const std::string& path, const std::vector<std::uint8_
     ::unlink(tmp.c_str());
     return Failed(error, why);
   }
-  Stage(WriteStage::Flushed);
+  Stage(*state_, WriteStage::Flushed);
   if (::rename(tmp.c_str(), path.c_str()) != 0) {
     std::string why = Reason("cannot replace " + path);
     ::unlink(tmp.c_str());
     return Failed(error, why);
   }
-  Stage(WriteStage::Renamed);
+  Stage(*state_, WriteStage::Renamed);
   // Make the rename itself durable.
   const std::size_t slash = path.find_last_of('/');
   const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
@@ -210,7 +202,7 @@ bool Storage::WriteFile(const std::string& path, const std::vector<std::uint8_t>
   if (::lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return WriteAtomic(path, bytes, error);
   int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
   if (fd < 0) return Failed(error, Reason("cannot open " + path));
-  bool ok = WriteAll(fd, bytes.data(), bytes.size());
+  bool ok = WriteAll(*state_, fd, bytes.data(), bytes.size());
   std::string why = ok ? "" : Reason("cannot write " + path);
   if (::close(fd) != 0 && ok) {
     ok = false;

@@ -84,6 +84,18 @@ class Storage {
   // short there), and the free room appends see is at most what is left.
   // Negative: no limit (the default).
   static void SetDiskBudget(long long bytes);
+
+  // Storage's part of the engine context (platform/engine/engine_context.h).
+  struct State {
+    std::string app = "swarmfall";
+    std::string dir;  ///< empty: the user's data folder, chosen on first use
+    WriteHook writeHook;
+    long long diskBudget = -1;  ///< bytes writes may still add; < 0: no limit
+    std::uint64_t reservedBytes = 0;
+  };
+
+ private:
+  static State* const state_;
 };
 
 }  // namespace platform

@@ -13,15 +13,20 @@ struct Rect {
 
 class Screen {
  public:
-  static int width() { return width_; }
-  static int height() { return height_; }
-  static Rect safeArea() { return safeArea_.width > 0 ? safeArea_ : Rect{0, 0, float(width_), float(height_)}; }
-  static void SetSize(int w, int h) { width_ = w; height_ = h; }
-  static void SetSafeArea(Rect r) { safeArea_ = r; }
+  static int width() { return state_->width; }
+  static int height() { return state_->height; }
+  static Rect safeArea() { return state_->safeArea.width > 0 ? state_->safeArea : Rect{0, 0, float(state_->width), float(state_->height)}; }
+  static void SetSize(int w, int h) { state_->width = w; state_->height = h; }
+  static void SetSafeArea(Rect r) { state_->safeArea = r; }
+
+  // The screen's part of the engine context (platform/engine/engine_context.h).
+  struct State {
+    int width = 720, height = 1280;
+    Rect safeArea{};
+  };
 
  private:
-  static inline int width_ = 720, height_ = 1280;
-  static inline Rect safeArea_{};
+  static State* const state_;
 };
 
 }  // namespace platform

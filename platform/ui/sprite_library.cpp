@@ -6,11 +6,6 @@
 
 namespace platform {
 
-std::unordered_map<std::string, SpriteDef, SpriteLibrary::Hash, std::equal_to<>>& SpriteLibrary::pictures() {
-  static std::unordered_map<std::string, SpriteDef, Hash, std::equal_to<>> all;
-  return all;
-}
-
 bool SpriteLibrary::IsShape(std::string_view shape) {
   static constexpr std::string_view kShapes[] = {"box",   "circle",  "ring",    "soft",  "glow",  "heart", "star",
                                                  "diamond", "gem",   "triangle", "cross", "close", "check", "pause",
@@ -18,10 +13,10 @@ bool SpriteLibrary::IsShape(std::string_view shape) {
   return std::find(std::begin(kShapes), std::end(kShapes), shape) != std::end(kShapes);
 }
 
-void SpriteLibrary::Register(const std::string& name, SpriteDef def) { pictures()[name] = std::move(def); }
+void SpriteLibrary::Register(const std::string& name, SpriteDef def) { state_->pictures[name] = std::move(def); }
 
 const SpriteDef* SpriteLibrary::Find(std::string_view name) {
-  auto& all = pictures();
+  auto& all = state_->pictures;
   auto it = all.find(name);
   return it == all.end() ? nullptr : &it->second;
 }
@@ -31,6 +26,6 @@ Vector2 SpriteLibrary::Bounds(std::string_view name) {
   return def ? def->size / kPixelsPerUnit : Vector2{};
 }
 
-void SpriteLibrary::Clear() { pictures().clear(); }
+void SpriteLibrary::Clear() { state_->pictures.clear(); }
 
 }  // namespace platform

@@ -45,12 +45,17 @@ class SpriteLibrary {
   static Vector2 Bounds(std::string_view name);
   static void Clear();
 
- private:
+  // The pictures part of the engine context (platform/engine/engine_context.h).
   struct Hash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
-  static std::unordered_map<std::string, SpriteDef, Hash, std::equal_to<>>& pictures();
+  struct State {
+    std::unordered_map<std::string, SpriteDef, Hash, std::equal_to<>> pictures;
+  };
+
+ private:
+  static State* const state_;
 };
 
 }  // namespace platform
