@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "fixture/fresh_contexts.h"
 #include "app/replay_file.h"
 #include "app/run_loop.h"
 #include "app/run_options.h"
@@ -168,7 +169,7 @@ TEST(ReplayFileTest, RefusesWhatIsNotAWholeReplayOfThisFormat) {
   }
 }
 
-class ReplayRunTest : public ::testing::Test {
+class ReplayRunTest : public fixture::FreshContextsTest {
  protected:
   void SetUp() override {
     dir_ = std::filesystem::temp_directory_path() / ("swarmfall_replay_" + std::to_string(::getpid()));

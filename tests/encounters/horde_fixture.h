@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include "fixture/fresh_contexts.h"
 #include "encounters/damageable.h"
 #include "encounters/enemy.h"
 #include "encounters/enemy_factory.h"
@@ -55,7 +56,7 @@ inline std::string EnemyJson(int health = 20, int damage = 5, float attackSpeed 
          ", \"radius\": 0.4, \"visual\": {\"shape\": \"Capsule\", \"size\": [0.8, 1.4, 0.8], \"color\": \"#6FCF4A\"}}";
 }
 
-class HordeTest : public ::testing::Test {
+class HordeTest : public fixture::FreshContextsTest {
  protected:
   void SetUp() override {
     world = std::make_unique<World>();
@@ -64,7 +65,6 @@ class HordeTest : public ::testing::Test {
     // A save written at a level's end goes to a private folder, never the player's own.
     setup.dataDir = DataDir();
     setup.Apply(*world);
-    ShellState::Reset();  // as a fresh process: nothing of an earlier test's game
     GameObject* ground = world->CreateObject("Ground");
     ground->AddComponent<NavSurface>()->Build(Vector3{}, 400.0f, 400.0f);
 
@@ -97,7 +97,6 @@ class HordeTest : public ::testing::Test {
   void TearDown() override {
     world->UnloadScene();
     world.reset();
-    ShellState::Reset();
     std::filesystem::remove_all(DataDir());
   }
 

@@ -25,6 +25,7 @@
 #include "session/game_manager.h"
 #include "session/player.h"
 #include "session/save_data.h"
+#include "fixture/fresh_contexts.h"
 #include "shell/sa.h"
 #include "shell/shell_state.h"
 
@@ -33,11 +34,12 @@ using namespace swarmfall;
 
 namespace {
 
-TEST(LevelRun, AnIdlePlayerIsOverrunAndTheCountsAddUp) {
+class LevelRun : public fixture::FreshContextsTest {};
+
+TEST_F(LevelRun, AnIdlePlayerIsOverrunAndTheCountsAddUp) {
   const std::string dataDir =
       (std::filesystem::temp_directory_path() / ("swarmfall_horde_" + std::to_string(::getpid()))).string();
   Log::SetMinimum(LogLevel::Warning);
-  ShellState::Reset();  // as a fresh process: nothing of an earlier test's game
   {
     GameApp::Options o;
     o.contentDir = SWARMFALL_CONTENT_DIR;
@@ -90,8 +92,6 @@ TEST(LevelRun, AnIdlePlayerIsOverrunAndTheCountsAddUp) {
     EXPECT_EQ(director.spawnedCount(), spawned);
     EXPECT_FLOAT_EQ(gm.gameTime, t);
   }
-  Log::SetMinimum(LogLevel::Info);
-  ShellState::Reset();  // its save path points into the folder removed below
   std::filesystem::remove_all(dataDir);
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "fixture/fresh_contexts.h"
 #include "monetisation/ad_script.h"
 #include "monetisation/event_script.h"
 #include "monetisation/operator_config.h"
@@ -37,11 +38,9 @@ inline swarmfall::OperatorConfig TestConfig() {
   return c;
 }
 
-class AdFixture : public ::testing::Test {
+class AdFixture : public fixture::FreshContextsTest {
  protected:
   void SetUp() override {
-    platform::Time::Reset();
-    swarmfall::ShellState::Reset();
     game = std::make_shared<platform::MemorySink>();
     mobile = std::make_shared<platform::MemorySink>();
     app = std::make_shared<platform::MemorySink>();
@@ -57,10 +56,6 @@ class AdFixture : public ::testing::Test {
   void TearDown() override {
     platform::Ads::SetNetwork(nullptr);
     world.reset();
-    swarmfall::ShellState::Reset();
-    swarmfall::OperatorConfig::current() = {};
-    platform::Time::SetTimeScale(1.0f);
-    platform::Log::SetSink({});
   }
 
   // The shell's services come up with the network configured by `net`; the

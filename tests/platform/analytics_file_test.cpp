@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "fixture/fresh_engine_test.h"
 #include "platform/analytics/analytics.h"
 #include "platform/analytics/json_lines_sink.h"
 #include "platform/log/log.h"
@@ -22,19 +23,14 @@ using namespace platform;
 
 namespace {
 
-class AnalyticsFileTest : public ::testing::Test {
+class AnalyticsFileTest : public fixture::FreshEngineTest {
  protected:
   void SetUp() override {
     dir_ = ::testing::TempDir() + "analytics_file_test_" + std::to_string(::getpid());
     std::filesystem::remove_all(dir_);
     Storage::EnsureDirectory(dir_);
-    JsonLinesSink::ResetDropped();
   }
   void TearDown() override {
-    Storage::SetDiskBudget(-1);
-    Storage::SetReservedBytes(0);
-    Log::SetSink({});
-    JsonLinesSink::ResetDropped();
     std::filesystem::remove_all(dir_);
   }
   static AnalyticsEvent Event(int n) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "fixture/fresh_engine_test.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/nav_obstacle.h"
 #include "platform/navigation/nav_surface.h"
@@ -24,10 +25,9 @@ struct Driver : Component {
   }
 };
 
-class NavigationTest : public ::testing::Test {
+class NavigationTest : public fixture::FreshEngineTest {
  protected:
   void SetUp() override {
-    Time::Reset();
     surface = world.CreateObject("ground")->AddComponent<NavSurface>();
     surface->Build({0, 0, 0}, 100, 100);
   }

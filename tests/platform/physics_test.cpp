@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "fixture/fresh_engine_test.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/physics.h"
@@ -30,9 +31,8 @@ struct StepMover : Component {
   void FixedUpdate() override { transform()->Translate(perStep); }
 };
 
-class PhysicsTest : public ::testing::Test {
+class PhysicsTest : public fixture::FreshEngineTest {
  protected:
-  void SetUp() override { Time::Reset(); }
 
   template <class C = SphereCollider>
   C* Make(const std::string& name, Vector3 pos, bool trigger = false, int layer = 0) {

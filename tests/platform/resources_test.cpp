@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "fixture/fresh_engine_test.h"
 #include "platform/resources/resources.h"
 #include "platform/storage/storage.h"
 
@@ -14,17 +15,13 @@ using namespace platform;
 
 namespace {
 
-class ContentTest : public ::testing::Test {
+class ContentTest : public fixture::FreshEngineTest {
  protected:
   void SetUp() override {
     dir_ = ::testing::TempDir() + "content_test_" + std::to_string(::getpid());
     Storage::EnsureDirectory(dir_ + "/levels");
     Resources::SetRoot(dir_);
     Resources::SetFailHandler([](const std::string& line) { throw std::runtime_error(line); });
-  }
-  void TearDown() override {
-    Resources::SetFailHandler({});
-    Resources::SetRoot("content");
   }
   void Write(const std::string& rel, const std::string& text) { std::ofstream(dir_ + "/" + rel) << text; }
   std::string FailLine(const std::function<void()>& f) {

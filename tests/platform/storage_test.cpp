@@ -14,13 +14,14 @@
 #include <thread>
 #include <vector>
 
+#include "fixture/fresh_engine_test.h"
 #include "platform/storage/storage.h"
 
 using namespace platform;
 
 namespace {
 
-class StorageTest : public ::testing::Test {
+class StorageTest : public fixture::FreshEngineTest {
  protected:
   void SetUp() override {
     dir_ = ::testing::TempDir() + "storage_test_" + std::to_string(::getpid());

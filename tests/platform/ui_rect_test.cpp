@@ -2,6 +2,7 @@
 // tapped both follow it, about each parent's pivot.
 #include <gtest/gtest.h>
 
+#include "fixture/fresh_engine_test.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/screen.h"
@@ -20,7 +21,7 @@ void ExpectRect(const Rect& r, float x, float y, float w, float h, const char* w
   EXPECT_NEAR(r.height, h, 1e-3f) << what;
 }
 
-class UIRectTest : public ::testing::Test {
+class UIRectTest : public fixture::FreshEngineTest {
  protected:
   void SetUp() override {
     Screen::SetSize(720, 1280);

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "fixture/fresh_engine_test.h"
 #include "platform/render/visual.h"
 #include "platform/render/visual_registry.h"
 #include "platform/scene/game_object.h"
@@ -15,7 +16,7 @@ using namespace platform;
 
 namespace {
 
-class VisualRegistryTest : public ::testing::Test {
+class VisualRegistryTest : public fixture::FreshEngineTest {
  protected:
   void SetUp() override {
     EngineSetup{}.Apply(world);

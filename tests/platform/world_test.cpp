@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "fixture/fresh_engine_test.h"
 #include "platform/log/log.h"
 #include "platform/random/random.h"
 #include "platform/scene/game_object.h"
@@ -36,9 +37,8 @@ struct Waiter : Component {
   }
 };
 
-class WorldTest : public ::testing::Test {
+class WorldTest : public fixture::FreshEngineTest {
  protected:
-  void SetUp() override { Time::Reset(); }
   World world;
 };
 

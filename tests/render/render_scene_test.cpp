@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "fixture/fresh_engine_test.h"
 #include "platform/camera/camera.h"
 #include "platform/input/input.h"
 #include "platform/render/visual.h"
@@ -32,7 +33,7 @@ struct Pixel {
   int r, g, b;
 };
 
-class RenderTest : public ::testing::Test {
+class RenderTest : public fixture::FreshEngineTest {
  protected:
   static void SetUpTestSuite() {
     window_ = new Window();
@@ -59,6 +60,7 @@ class RenderTest : public ::testing::Test {
   void SetUp() override {
     if (!skipReason_.empty()) GTEST_SKIP() << "no GL surface here: " << skipReason_;
     ASSERT_TRUE(initError_.empty()) << initError_;
+    Screen::SetSize(window_->pixelWidth(), window_->pixelHeight());  // the suite's window, after the fresh start
     EngineSetup{}.Apply(world);
   }
 

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "fixture/fresh_contexts.h"
 #include "app/game_app.h"
 #include "encounters/spawn_manager.h"
 #include "platform/ui/alert_dialog.h"
@@ -28,14 +29,13 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-class HeadlessGameTest : public ::testing::Test {
+class HeadlessGameTest : public fixture::FreshContextsTest {
  protected:
   void SetUp() override {
     dataDir = (std::filesystem::temp_directory_path() / ("swarmfall_headless_" + std::to_string(::getpid()))).string();
     GameApp::Options o;
     o.contentDir = SWARMFALL_CONTENT_DIR;
     o.dataDir = dataDir;
-    ShellState::Reset();  // as a fresh process: nothing of an earlier test's game
     app = std::make_unique<GameApp>(o);
     app->Boot();
     // The first start asks for the privacy policy: accepted as a player would.
@@ -43,7 +43,6 @@ class HeadlessGameTest : public ::testing::Test {
   }
   void TearDown() override {
     app.reset();
-    ShellState::Reset();  // its save path points into the folder removed below
     std::filesystem::remove_all(dataDir);
   }
   void Frames(int n, Vector2 stick = {}, bool finger = false) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fixture/fresh_contexts.h"
 #include "platform/resources/resources.h"
 #include "session/game_manager.h"
 #include "session/level_spawn_manager.h"
@@ -17,7 +18,7 @@ using namespace swarmfall;
 
 namespace {
 
-class SessionContentTest : public ::testing::Test {
+class SessionContentTest : public fixture::FreshContextsTest {
  protected:
   void SetUp() override {
     root = std::filesystem::temp_directory_path() /

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "fixture/fresh_contexts.h"
 #include "platform/log/log.h"
 #include "platform/scene/world.h"
 #include "platform/time/time.h"
@@ -15,14 +16,12 @@ namespace {
 
 constexpr float kFrame = 1.0f / 64.0f;  // the 0.125 s step is exactly 8 frames
 
-class AnimationPopupListTest : public ::testing::Test {
+class AnimationPopupListTest : public fixture::FreshContextsTest {
  protected:
   void SetUp() override {
-    Time::Reset();
     AnimationPopupList::breakPoints.clear();
   }
   void TearDown() override {
-    Log::SetSink({});
     AnimationPopupList::breakPoints.clear();
   }
   // A hidden panel with a list of `groups` groups of one child each.

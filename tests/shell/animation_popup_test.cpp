@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "fixture/fresh_contexts.h"
 #include "platform/scene/world.h"
 #include "platform/time/time.h"
 #include "world/animation_popup.h"
@@ -13,10 +14,9 @@ namespace {
 
 constexpr float kFrame = 1.0f / 64.0f;  // exact in binary: 0.125 s = 8 frames, 0.25 s = 16
 
-class AnimationPopupTest : public ::testing::Test {
+class AnimationPopupTest : public fixture::FreshContextsTest {
  protected:
   void SetUp() override {
-    Time::Reset();
     go = world.CreateObject("element", nullptr, false);
     go->transform.localScale = {2, 2, 2};
     popup = go->AddComponent<AnimationPopup>();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "fixture/fresh_contexts.h"
 #include "platform/log/log.h"
 #include "platform/scene/world.h"
 #include "platform/ui/ui_elements.h"
@@ -16,10 +17,9 @@ using namespace swarmfall;
 
 namespace {
 
-class DevPanelTest : public ::testing::Test {
+class DevPanelTest : public fixture::FreshContextsTest {
  protected:
   void SetUp() override {
-    saved = SA::SaveData();
     Log::SetSink([this](LogLevel level, std::string_view line) {
       if (level == LogLevel::Error) errors.emplace_back(line);
     });
@@ -27,14 +27,9 @@ class DevPanelTest : public ::testing::Test {
     panel = go->AddComponent<DevPanel>();
     panel->ipf = go->AddComponent<InputField>();
   }
-  void TearDown() override {
-    Log::SetSink({});
-    SA::SaveData() = saved;
-  }
   World world;
   DevPanel* panel = nullptr;
   std::vector<std::string> errors;
-  SaveData saved;
 };
 
 TEST_F(DevPanelTest, TypedLevelBecomesTheSaveLevel) {

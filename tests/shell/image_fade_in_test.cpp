@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "fixture/fresh_contexts.h"
 #include "platform/scene/world.h"
 #include "platform/time/time.h"
 #include "platform/ui/ui_elements.h"
@@ -15,10 +16,9 @@ namespace {
 constexpr float kFrame = 1.0f / 64.0f;
 const Color kDesigned{0.2f, 0.4f, 0.8f, 1.0f};
 
-class ImageFadeInTest : public ::testing::Test {
+class ImageFadeInTest : public fixture::FreshContextsTest {
  protected:
   void SetUp() override {
-    Time::Reset();
     savedFade = SA::Settings().otherSettings.imageFadeInTime;
     SA::Settings().otherSettings.imageFadeInTime = 0.25f;
     go = world.CreateObject("image", nullptr, false);
@@ -28,7 +28,6 @@ class ImageFadeInTest : public ::testing::Test {
   }
   void TearDown() override {
     SA::Settings().otherSettings.imageFadeInTime = savedFade;
-    Time::SetTimeScale(1.0f);
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) world.Step(kFrame);

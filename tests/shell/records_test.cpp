@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "fixture/fresh_contexts.h"
 #include "platform/log/log.h"
 #include "platform/storage/storage.h"
 #include "shell/records.h"
@@ -142,19 +143,16 @@ TEST(RecordsTest, TheFileReadsBackAsWrittenAndSkipsWhatIsOutOfRange) {
     EXPECT_FALSE(back.FromJson(junk, error)) << junk;
 }
 
-class RecordsFileTest : public ::testing::Test {
+class RecordsFileTest : public fixture::FreshContextsTest {
  protected:
   void SetUp() override {
-    ShellState::Reset();
     dir = Storage::MakeTemporaryDirectory("records-test-");
     ASSERT_FALSE(dir.empty());
     Storage::SetPersistentDataPath(dir);
     platform::Log::SetSink([this](platform::LogLevel, std::string_view line) { lines.emplace_back(line); });
   }
   void TearDown() override {
-    platform::Log::SetSink({});
     Storage::RemoveTree(dir);
-    ShellState::Reset();
   }
   static void WriteText(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
   static std::string ReadText(const std::string& path) {

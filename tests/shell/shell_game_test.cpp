@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "fixture/fresh_contexts.h"
 #include "app/game_app.h"
 #include "platform/input/input.h"
 #include "platform/log/log.h"
@@ -35,12 +36,11 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-class ShellGameTest : public ::testing::Test {
+class ShellGameTest : public fixture::FreshContextsTest {
  protected:
   void SetUp() override {
     dataDir = (std::filesystem::temp_directory_path() / ("swarmfall_shellgame_" + std::to_string(::getpid()))).string();
     std::filesystem::remove_all(dataDir);
-    ShellState::Reset();
     Log::SetSink([this](LogLevel, std::string_view l) { lines.emplace_back(l); });
     GameApp::Options o;
     o.contentDir = SWARMFALL_CONTENT_DIR;
@@ -49,8 +49,6 @@ class ShellGameTest : public ::testing::Test {
   }
   void TearDown() override {
     app.reset();
-    ShellState::Reset();
-    Log::SetSink({});
     std::filesystem::remove_all(dataDir);
   }
   void Frame() {

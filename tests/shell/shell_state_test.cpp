@@ -3,7 +3,12 @@
 // ShellState::Reset().
 #include <gtest/gtest.h>
 
+#include "fixture/fresh_contexts.h"
 #include "monetisation/ad_script.h"
+#include "monetisation/operator_config.h"
+#include "platform/audio/audio.h"
+#include "platform/random/random.h"
+#include "platform/time/time.h"
 #include "monetisation/event_script.h"
 #include "session/game_manager.h"
 #include "session/run_stats.h"
@@ -133,4 +138,31 @@ TEST(ShellStateTest, OneResetForgetsEveryPieceOfTheShellsState) {
   EXPECT_FALSE(AdScript::adFirstOnce);
   EXPECT_TRUE(EventScript::s.empty());
   EXPECT_TRUE(EventScript::debug_);
+}
+
+// Two tests in this order: the first leaves the game and the engine changed,
+// the second sees none of it. Run as one process (ctest's one-process
+// label), this is what keeps one test's state out of the next.
+class ContextCarryOverTest : public fixture::FreshContextsTest {};
+
+TEST_F(ContextCarryOverTest, AFirstTestChangesTheGameAndTheEngine) {
+  DirtyEverything();
+  OperatorConfig::current().sdkKey = "left-behind";
+  platform::Time::SetTimeScale(0.0f);
+  platform::Random::InitState(42);
+  platform::Random::value();
+  SUCCEED();
+}
+
+TEST_F(ContextCarryOverTest, TheNextTestStartsFresh) {
+  EXPECT_EQ(SA::instance, nullptr);
+  EXPECT_EQ(SA::SaveData().level, 0);
+  EXPECT_FALSE(SA::IsGame());
+  EXPECT_TRUE(PlayerSettings::Current().sound);
+  EXPECT_FALSE(platform::Audio::muted()) << "the fresh settings' sound switch is applied again";
+  EXPECT_TRUE(AdScript::placement.empty());
+  EXPECT_TRUE(OperatorConfig::current().sdkKey.empty());
+  EXPECT_EQ(platform::Time::timeScale(), 1.0f);
+  EXPECT_EQ(platform::Random::draws(), 0u);
+  EXPECT_EQ(platform::Random::seed(), 1u);
 }

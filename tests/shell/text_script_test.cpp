@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "fixture/fresh_contexts.h"
 #include "platform/log/log.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/world.h"
@@ -19,7 +20,7 @@ using namespace swarmfall;
 
 namespace {
 
-class TextScriptTest : public ::testing::Test {
+class TextScriptTest : public fixture::FreshContextsTest {
  protected:
   void SetUp() override {
     Log::SetSink([this](LogLevel level, std::string_view line) {
@@ -36,7 +37,6 @@ class TextScriptTest : public ::testing::Test {
     styles.b1.shadow = true;
     styles.b1.outline = true;
   }
-  void TearDown() override { Log::SetSink({}); }
 
   // A text with a style script, set up but not yet styled (hidden, so the
   // script does not style itself on its own).
@@ -142,19 +142,13 @@ TEST_F(TextScriptTest, AttachKeepsTheTextsSizeAsTheDesignedSize) {
   EXPECT_EQ(s->textType, TextType::none);
 }
 
-class TextSettingsContentTest : public ::testing::Test {
+class TextSettingsContentTest : public fixture::FreshContextsTest {
  protected:
   void SetUp() override {
     dir_ = ::testing::TempDir() + "text_styles_" + std::to_string(::getpid());
     Storage::EnsureDirectory(dir_);
     Resources::SetRoot(dir_);
-    Resources::ClearCache();
     Resources::SetFailHandler([](const std::string& line) { throw std::runtime_error(line); });
-  }
-  void TearDown() override {
-    Resources::SetFailHandler({});
-    Resources::SetRoot("content");
-    Resources::ClearCache();
   }
   void Write(const std::string& rel, const std::string& text) { std::ofstream(dir_ + "/" + rel) << text; }
   std::string dir_;

@@ -1,6 +1,7 @@
 // Damage numbers: the colour ramp, the rotating pool and the curve timing.
 #include <gtest/gtest.h>
 
+#include "fixture/fresh_contexts.h"
 #include "platform/camera/camera.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
@@ -40,10 +41,9 @@ TEST(DamageNumberColour, RampsFromWhiteThroughYellowAndOrangeToRed) {
   }
 }
 
-class DamageNumbersTest : public ::testing::Test {
+class DamageNumbersTest : public fixture::FreshContextsTest {
  protected:
   void SetUp() override {
-    Time::Reset();
     GameObject* camObject = world.CreateObject("Camera");
     camObject->AddComponent<Camera>();
     camObject->tr()->SetPosition({0, 20, -10});

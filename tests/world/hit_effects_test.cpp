@@ -3,6 +3,7 @@
 // draw from the run's random numbers.
 #include <gtest/gtest.h>
 
+#include "fixture/fresh_contexts.h"
 #include "platform/random/random.h"
 #include "platform/render/visual.h"
 #include "platform/scene/game_object.h"
@@ -20,10 +21,9 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-class HitEffectsTest : public ::testing::Test {
+class HitEffectsTest : public fixture::FreshContextsTest {
  protected:
   void SetUp() override {
-    Time::Reset();
     Random::InitState(3);
     fx = BuildHitEffects(world);
   }

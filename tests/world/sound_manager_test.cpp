@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "fixture/fresh_contexts.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/synth.h"
 #include "platform/random/random.h"
@@ -33,10 +34,9 @@ struct Recorder : AudioBackend {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-class SoundManagerTest : public ::testing::Test {
+class SoundManagerTest : public fixture::FreshContextsTest {
  protected:
   void SetUp() override {
-    Time::Reset();
     Random::InitState(7);
     recorder = std::make_shared<Recorder>();
     Audio::SetBackend(recorder);
@@ -50,7 +50,6 @@ class SoundManagerTest : public ::testing::Test {
     manager->sounds[1].audioClip = {&clips[2]};
     manager->sounds[2].sound = SoundType::Pickup;
   }
-  void TearDown() override { Audio::SetBackend(nullptr); }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) world.Step(kFrame);
   }

@@ -2,6 +2,7 @@
 // per crossing and moves the navigation surface's tiles with it.
 #include <gtest/gtest.h>
 
+#include "fixture/fresh_contexts.h"
 #include "platform/navigation/nav_surface.h"
 #include "platform/navigation/navigation_system.h"
 #include "platform/render/visual.h"
@@ -30,10 +31,9 @@ TEST(TerrainManagerTest, EvenGridCountsCentreOnACorner) {
   EXPECT_FLOAT_EQ(TerrainManager::TileOffset(1, 3), 0.0f);
 }
 
-class TerrainTest : public ::testing::Test {
+class TerrainTest : public fixture::FreshContextsTest {
  protected:
   void SetUp() override {
-    Time::Reset();
     world.AddSystem<NavigationSystem>();
     target = world.CreateObject("Player")->tr();
     GameObject* go = world.CreateObject("Terrain", nullptr, false);
