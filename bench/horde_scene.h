@@ -13,6 +13,7 @@
 #include "encounters/experience.h"
 #include "encounters/hit_sources.h"
 #include "encounters/hit_stats.h"
+#include "encounters/horde_acts.h"
 #include "encounters/spawn_manager.h"
 #include "platform/navigation/nav_surface.h"
 #include "platform/navigation/navigation_system.h"
@@ -105,6 +106,7 @@ struct HordeScene {
     gm = world.CreateObject("GameManager")->AddComponent<GameManager>();
     gm->SetEnabled(false);  // the bench drives the clock; no start-up sequence
     gm->isGameStarted = true;
+    HordeActs::Connect(*gm);
     gm->damageableMask = 1u << 8;
     gm->xPCurve1 = Curve::Constant(1.0e9f);  // no level-up pauses the run
     gm->activeXP = world.CreateObject("ActiveXP")->tr();

@@ -9,6 +9,8 @@
 #include "encounters/collectable_magnet.h"
 #include "encounters/experience.h"
 #include "encounters/hit_sources.h"
+#include "encounters/horde_acts.h"
+#include "encounters/spawn_manager.h"
 #include "encounters/throwable.h"
 #include "encounters/wall.h"
 #include "platform/camera/virtual_camera.h"
@@ -19,6 +21,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_rect.h"
 #include "session/game_manager.h"
+#include "session/level_spawn_manager.h"
 #include "world/damage_indicator.h"
 #include "world/damage_text_script.h"
 
@@ -164,7 +167,10 @@ void BuildDamageNumbers(World& world, const ContentReader& numbers) {
 
 void BuildEncounters(World& world) {
   world.CreateObject("HitSources")->AddComponent<HitSources>();
+  // The session's level selection and controller reach the encounters through these two.
+  if (LevelSpawnManager* levels = LevelSpawnManager::scr) levels->makeDirector = &SpawnManager::AddTo;
   if (GameManager* gm = GameManager::instance) {
+    HordeActs::Connect(*gm);
     const ContentReader pools = Resources::Load("Encounters/Pools");
     BuildGems(world, *gm, pools);
     BuildEncounterTemplates(world, *gm, pools);

@@ -86,17 +86,6 @@ EnemyTypeClass ReadEnemyType(const ContentReader& e) {
   return entry;
 }
 
-// A factor of a level's strength: optional, within lo..hi.
-float Factor(const ContentReader& in, const char* key, float fallback, float lo, float hi) {
-  const float f = in.Float(key, fallback);
-  if (!(f >= lo && f <= hi)) {
-    char range[64];
-    std::snprintf(range, sizeof range, "a factor %g .. %g", static_cast<double>(lo), static_cast<double>(hi));
-    in.Fail(key, range);
-  }
-  return f;
-}
-
 // A whole value times a factor, rounded and kept within 0..hi.
 int Scaled(int value, float factor, int lo, int hi) {
   const double v = std::round(static_cast<double>(value) * static_cast<double>(factor));
@@ -107,45 +96,6 @@ constexpr int kMaxHealth = 10000000;  // as the templates' bound: sums of health
 constexpr int kMaxDamage = 1000000;
 
 }  // namespace
-
-// ---------------------------------------------------------------- strength
-
-namespace {
-
-// Each factor: its key, the level's bounds and the most a loop may add.
-struct FactorField {
-  const char* key;
-  float EnemyStrength::*field;
-  float lo, hi, perLoopHi;
-};
-constexpr FactorField kFactors[] = {
-    {"health", &EnemyStrength::health, 0.01f, 1000.0f, 10.0f},
-    {"damage", &EnemyStrength::damage, 0.0f, 1000.0f, 10.0f},
-    {"speed", &EnemyStrength::speed, 0.1f, 5.0f, 1.0f},
-    {"bossHealth", &EnemyStrength::bossHealth, 0.01f, 1000.0f, 10.0f},
-    {"density", &EnemyStrength::density, 0.01f, 100.0f, 10.0f},
-};
-
-}  // namespace
-
-EnemyStrength EnemyStrength::Read(const ContentReader& in) {
-  EnemyStrength s;
-  for (const FactorField& f : kFactors) s.*f.field = Factor(in, f.key, 1.0f, f.lo, f.hi);
-  return s;
-}
-
-EnemyStrength EnemyStrength::ReadPerLoop(const ContentReader& in) {
-  EnemyStrength s;
-  for (const FactorField& f : kFactors) s.*f.field = Factor(in, f.key, 0.0f, 0.0f, f.perLoopHi);
-  return s;
-}
-
-EnemyStrength EnemyStrength::AfterLoops(const EnemyStrength& perLoop, int loops) const {
-  const float n = static_cast<float>(std::max(0, loops));
-  EnemyStrength s;
-  for (const FactorField& f : kFactors) s.*f.field = this->*f.field * (1.0f + n * (perLoop.*f.field));
-  return s;
-}
 
 // ---------------------------------------------------------------- pools
 
@@ -208,11 +158,32 @@ Crate* CrateClass::GetCrate() {
 
 SpawnManager::SpawnManager() {
   scr = this;
+  LevelDirector::scr = this;
   crateTimeCurve = Curve::Constant(60.0f);
 }
 
 void SpawnManager::OnDestroy() {
   if (scr == this) scr = nullptr;
+  if (LevelDirector::scr == this) LevelDirector::scr = nullptr;
+}
+
+void SpawnManager::AddTo(GameObject& level, const ContentReader& spawn, const EnemyStrength& perLoop, int loops) {
+  auto* director = level.AddComponent<SpawnManager>();
+  director->Configure(spawn);
+  director->strength = director->strength.AfterLoops(perLoop, loops);
+}
+
+int SpawnManager::BossDamage(bool wall) const {
+  const Boss* boss = CurrentBoss();
+  if (!boss) return 0;
+  return wall ? boss->wallDamage : boss->damage;
+}
+
+bool SpawnManager::BossHealthShare(float& share) const {
+  const Boss* boss = CurrentBoss();
+  if (!boss || boss->baseHealth <= 0) return false;
+  share = static_cast<float>(boss->health) / static_cast<float>(boss->baseHealth);
+  return true;
 }
 
 void SpawnManager::Configure(const ContentReader& spawn) {

@@ -12,8 +12,9 @@
 //   7. the crate timer; at crateTime: one crate
 // Spawning only moves pooled objects: a full pool skips the spawn silently.
 //
-// The level object carries the director: LevelSpawnManager adds the component
-// and calls Configure with the layout's "spawn" object; the pools are built at
+// The level object carries the director: LevelSpawnManager adds it through
+// AddTo (its makeDirector hook), which calls Configure with the layout's
+// "spawn" object; the session reads it as its LevelDirector. The pools are built at
 // Start (scene start-up, before the session starts). Layout keys:
 //   "finishAt": int s (900)          "crateTimeCurve": curve s -> s
 //   "crateMax": int                   "warnings": [{"time": s, "txt": "..."}]
@@ -29,6 +30,8 @@
 #include "platform/curve/curve.h"
 #include "platform/math/vector3.h"
 #include "platform/scene/component.h"
+#include "session/enemy_strength.h"
+#include "session/level_director.h"
 
 namespace platform {
 class ContentReader;
@@ -39,25 +42,6 @@ namespace swarmfall {
 
 class Boss;
 class Crate;
-
-// How much tougher than their templates a level's enemies and bosses are. Each
-// factor multiplies the template's value; the level's own factors come from
-// its layout, and every completed loop over the levels raises them further
-// (LevelSpawnManager::loopStrength).
-struct EnemyStrength {
-  float health = 1.0f;      ///< an enemy's health
-  float damage = 1.0f;      ///< an enemy's strike, a boss's projectile and wall hurt
-  float speed = 1.0f;       ///< an enemy's move speed
-  float bossHealth = 1.0f;  ///< a boss's health (after the layout's own baseHealth)
-  float density = 1.0f;     ///< spawn rate: every window's spawnTime is divided by it
-
-  // A layout's "strength" object: every key optional, each a factor within bounds.
-  static EnemyStrength Read(const platform::ContentReader& in);
-  // The loop's "loopStrength" object: what each factor gains per completed loop (0 unless set).
-  static EnemyStrength ReadPerLoop(const platform::ContentReader& in);
-  // These factors after `loops` completed loops: each f becomes f * (1 + loops * step).
-  EnemyStrength AfterLoops(const EnemyStrength& perLoop, int loops) const;
-};
 
 // One enemy type of the level: its pool and its spawn windows.
 class EnemyTypeClass {
@@ -112,7 +96,7 @@ class CrateClass {
   Crate* GetCrate();
 };
 
-class SpawnManager : public platform::Component {
+class SpawnManager : public platform::Component, public LevelDirector {
  public:
   struct EnemiesInComing {
     int time = 0;         ///< s of game time
@@ -152,9 +136,21 @@ class SpawnManager : public platform::Component {
  public:
   SpawnManager();
 
+  // The director of a level object: configured from the layout's "spawn"
+  // object, its strength raised for the loops completed. Level selection
+  // calls it when it spawns the level (LevelSpawnManager::makeDirector).
+  static void AddTo(platform::GameObject& level, const platform::ContentReader& spawn, const EnemyStrength& perLoop,
+                    int loops);
   // Reads the layout's "spawn" object; checks every value the director needs.
   void Configure(const platform::ContentReader& spawn);
-  void SpawnXPs();  ///< starter gems of a fresh run
+  void SpawnXPs() override;  ///< starter gems of a fresh run
+
+  // What the session reads of the level (LevelDirector).
+  int FinishAt() const override { return finishAt; }
+  bool BossTime() const override { return bossTime; }
+  Boss* CurrentBoss() const override { return currentBoss ? currentBoss->b : nullptr; }
+  int BossDamage(bool wall) const override;
+  bool BossHealthShare(float& share) const override;
   void CheckList();
   void SpawnEnemys();
   void ActiveEnemy(int index1, int index2);

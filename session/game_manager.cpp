@@ -9,24 +9,18 @@
 
 #include <cstdio>
 
-#include "encounters/enemy.h"
-#include "encounters/experience.h"
-#include "encounters/wall.h"
-#include "encounters/spawn_manager.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/log/log.h"
-#include "platform/physics/collider.h"
 #include "platform/scene/game_object.h"
 #include "platform/time/time.h"
 #include "session/joystick.h"
+#include "session/level_director.h"
 #include "session/loadout.h"
 #include "session/level_spawn_manager.h"
 #include "session/player.h"
 #include "session/save_data.h"
 #include "session/ui_manager.h"
 #include "session/game_context.h"
-#include "encounters/damageable.h"
-#include "encounters/target_query.h"
 #include "world/sound_manager.h"
 
 using namespace platform;
@@ -52,7 +46,7 @@ Routine GameManager::StartRoutineSteps() {
   co_await NextFrame{};
   Load();
   co_await NextFrame{};
-  if (SpawnManager::scr) SpawnManager::scr->SpawnXPs();
+  if (LevelDirector::scr) LevelDirector::scr->SpawnXPs();
 }
 
 void GameManager::StartGame() {
@@ -72,11 +66,11 @@ bool GameManager::UpdateCheck(bool continueEvenPlayerDied) const {
 
 void GameManager::Update() {
   HapticThrottle();
-  SpawnManager* spawner = SpawnManager::scr;
+  const LevelDirector* director = LevelDirector::scr;
   if (UpdateCheck(false) && !levelEnded) playTime += Time::deltaTime();
-  if (!UpdateCheck(false) || (spawner && spawner->bossTime)) return;
+  if (!UpdateCheck(false) || (director && director->BossTime())) return;
   gameTime += Time::deltaTime();
-  const int finishAt = spawner ? spawner->finishAt : 900;
+  const int finishAt = director ? director->FinishAt() : 900;
   if (gameTime >= static_cast<float>(finishAt) + 2.0f) Win();
 }
 
@@ -96,7 +90,8 @@ void GameManager::ShowJoystick(bool show) {
 }
 
 void GameManager::PauseEnemies(bool b, bool effectAnimator) {
-  for (Enemy* e : aliveEnemies) e->Pause(b, effectAnimator);
+  if (!encounters) return;
+  for (Enemy* e : aliveEnemies) encounters->PauseEnemy(*e, b, effectAnimator);
 }
 
 void GameManager::Pause(bool b) {
@@ -158,10 +153,7 @@ void GameManager::Revive() {
 void GameManager::Revive_() {
   isGameStarted = true;
   // A blast clears the screen around the player.
-  if (TargetQuery* roster = TargetQuery::scr; roster && Player::scr) {
-    enemiesInRange = roster->CheckAreaRect(Player::scr->tr->position(), Vector3{8, 5, 16});
-    for (Damageable* d : enemiesInRange) d->GetDamage(500, false, HitSources::Source::Revive);
-  }
+  if (encounters && Player::scr) encounters->ReviveBlast(Player::scr->tr->position(), Vector3{8, 5, 16}, 500);
   if (UIManager::scr) UIManager::scr->BombFlash();
   SoundManager::PlaySound(SoundType::Explosion, 1.0f, 0.8f);
   if (Loadout::scr) Loadout::scr->Arm(true);
@@ -200,7 +192,7 @@ Routine GameManager::KillAliveEnemiesRoutine(int t) {
   if (t < 1) t = 1;  // t divides the batch count
   const int c = static_cast<int>(aliveEnemies.size());
   for (int i = 0; i < c; ++i) {
-    if (!aliveEnemies.empty()) aliveEnemies.front()->Die(false);
+    if (!aliveEnemies.empty() && encounters) encounters->KillEnemy(*aliveEnemies.front());
     if (i % t == 0) co_await NextFrame{};
   }
 }
@@ -219,12 +211,10 @@ Routine GameManager::CollectAllXPsRoutine() {
     co_return;
   }
   // No gem may be picked up again by contact while the batch flies in.
+  for (int i = 0; i < c; ++i)
+    if (encounters) encounters->HoldGem(*activeXPList[static_cast<std::size_t>(i)]);
   for (int i = 0; i < c; ++i) {
-    Experience* gem = activeXPList[static_cast<std::size_t>(i)];
-    if (gem->col) gem->col->SetEnabled(false);
-  }
-  for (int i = 0; i < c; ++i) {
-    if (!activeXPList.empty()) activeXPList.front()->Collect();
+    if (!activeXPList.empty() && encounters) encounters->CollectGem(*activeXPList.front());
     if (i % 10 == 0) co_await NextFrame{};
   }
   isCollecting = false;
@@ -237,7 +227,7 @@ Routine GameManager::DeactiveWallsRoutine() {
   const int c = static_cast<int>(activeWalls.size());
   for (int i = 0; i < c; ++i) {
     if (!activeWalls.empty()) {
-      activeWalls.front()->gameObject()->SetActive(false);
+      if (encounters) encounters->TakeDownWall(*activeWalls.front());
       activeWalls.erase(activeWalls.begin());
     }
     if (i % 8 == 0) co_await NextFrame{};

@@ -23,7 +23,7 @@
 #include "platform/math/vector3.h"
 #include "platform/routine/routine.h"
 #include "platform/scene/component.h"
-#include "encounters/target_array.h"
+#include "session/encounter_acts.h"
 #include "session/game_context.h"
 
 namespace platform {
@@ -80,6 +80,10 @@ class GameManager : public platform::Component {
   CollectableMagnet* collectableMagnetTemplate = nullptr;
   CollectableHealth* collectableHealthTemplate = nullptr;
   CollectableBomb* collectableBombTemplate = nullptr;
+  // What the sweeps below do to one enemy, gem or wall, and the revive's
+  // blast: the encounters' answers, handed over by their builder. Null: the
+  // sweeps and the blast leave the encounters alone.
+  const EncounterActs* encounters = nullptr;
   platform::VirtualCamera* normalCam = nullptr;  ///< follow camera of the run
   platform::VirtualCamera* bossCam = nullptr;    ///< frames a boss arena
   bool isGameStarted = false;  ///< the run is in progress
@@ -91,7 +95,6 @@ class GameManager : public platform::Component {
   bool levelEnded = false;
 
  private:
-  TargetArray enemiesInRange;  ///< targets struck by the revive blast
   std::function<void()> onReward;           ///< reward callback handed to the ad controller; holds Revive_ once
   bool isCollecting = false;                ///< a collect-all-gems routine runs
   float hapticTime = 0.0f;                  ///< s accumulated by the haptic throttle

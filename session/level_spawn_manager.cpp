@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "encounters/spawn_manager.h"
 #include "platform/log/log.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/world.h"
@@ -65,9 +64,7 @@ void LevelSpawnManager::SpawnLevel() {
   currentLevel = level;
   if (TerrainManager::scr) TerrainManager::scr->SetGroundType(copy->groundLook());
   // The level object carries the director that follows the layout's timetable.
-  auto* spawner = level->AddComponent<SpawnManager>();
-  spawner->Configure(layout.Object("spawn"));
-  spawner->strength = spawner->strength.AfterLoops(loopStrength, loops);
+  if (makeDirector) makeDirector(*level, layout.Object("spawn"), loopStrength, loops);
   Log::Info("Level " + std::to_string(levelNumber) + " plays layout " + obj);
 }
 

@@ -10,10 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "encounters/spawn_manager.h"
 #include "platform/scene/component.h"
+#include "session/enemy_strength.h"
 
 namespace platform {
+class ContentReader;
 class GameObject;
 }
 
@@ -31,6 +32,13 @@ class LevelSpawnManager : public platform::Component {
   // What each strength factor of a layout gains per completed loop: on the
   // n-th pass after the first a factor f plays as f * (1 + n * step).
   EnemyStrength loopStrength{0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+  // Puts the spawn director on a new level object: the layout's "spawn"
+  // object, this loop step and the loops completed. The director lives above
+  // the session, so the builder of the encounters sets it (SpawnManager::AddTo);
+  // without it the level plays no timetable.
+  using MakeDirector = void (*)(platform::GameObject& level, const platform::ContentReader& spawn,
+                                const EnemyStrength& perLoop, int loops);
+  MakeDirector makeDirector = nullptr;
 
  private:
   std::vector<int> lvlList;  ///< layout numbers in play order

@@ -11,8 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "encounters/boss.h"
-#include "encounters/spawn_manager.h"
+#include "session/level_director.h"
 #include "platform/animation/animator.h"
 #include "platform/input/input.h"
 #include "platform/log/log.h"
@@ -48,11 +47,7 @@ constexpr float kGlowHalf = 0.125f;     ///< s of glow rise (and of its fall)
 void MediumHaptic() { Vibration::Haptic(Vibration::HapticTypes::MediumImpact); }
 
 // The current boss's contact damages; 0 while no boss has come.
-int BossDamage(bool wall) {
-  SpawnManager* s = SpawnManager::scr;
-  if (s && s->currentBoss && s->currentBoss->b) return wall ? s->currentBoss->b->wallDamage : s->currentBoss->b->damage;
-  return 0;
-}
+int BossDamage(bool wall) { return LevelDirector::scr ? LevelDirector::scr->BossDamage(wall) : 0; }
 
 // Module percentages in force: the armor reduction and the experience bonus
 // (0 while the module is not owned).
@@ -271,9 +266,9 @@ Routine Player::Glow() {
 
 void Player::GainXP(float value) {
   GameManager* gm = GameManager::instance;
-  SpawnManager* spawner = SpawnManager::scr;
-  const float finishAt = static_cast<float>(spawner ? spawner->finishAt : 900);
-  const bool bossTime = spawner && spawner->bossTime;
+  const LevelDirector* director = LevelDirector::scr;
+  const float finishAt = static_cast<float>(director ? director->FinishAt() : 900);
+  const bool bossTime = director && director->BossTime();
   // Nothing counts after the finish time, except during a boss fight.
   if (gm && gm->gameTime >= finishAt && !bossTime) return;
   value = static_cast<float>(ExpGainPercent()) * value / 100.0f + value;

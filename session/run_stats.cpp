@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "encounters/spawn_manager.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/ui_elements.h"
 #include "session/game_manager.h"
+#include "session/level_director.h"
 
 using namespace platform;
 
@@ -25,7 +25,7 @@ void RunStats::Update() {
   if (group && group->activeSelf() != on) group->SetActive(on);
   if (!on) return;
   // The time left counts down to the finish; a boss fight holds the clock, so it holds too.
-  int finish = SpawnManager::scr ? SpawnManager::scr->finishAt : 0;
+  int finish = LevelDirector::scr ? LevelDirector::scr->FinishAt() : 0;
   int left = static_cast<int>(std::ceil(static_cast<float>(finish) - gm->gameTime));
   if (left < 0) left = 0;
   char buf[24];

@@ -3,8 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "encounters/boss.h"
-#include "encounters/spawn_manager.h"
+#include "session/level_director.h"
 #include "platform/animation/clip_player.h"
 #include "platform/math/mathf.h"
 #include "platform/scene/game_object.h"
@@ -81,11 +80,11 @@ void UIManager::Update() {
 }
 
 void UIManager::EaseBossBar(float dt) {
-  SpawnManager* spawner = SpawnManager::scr;
-  if (!spawner || !spawner->bossTime || !spawner->currentBoss) return;
-  b = spawner->currentBoss->b;
-  if (!b || !bossHealthBar || b->baseHealth <= 0) return;
-  float share = static_cast<float>(b->health) / static_cast<float>(b->baseHealth);
+  const LevelDirector* director = LevelDirector::scr;
+  if (!director || !director->BossTime()) return;
+  b = director->CurrentBoss();
+  float share = 0.0f;
+  if (!b || !bossHealthBar || !director->BossHealthShare(share)) return;
   bossHealthBar->fillAmount += (share - bossHealthBar->fillAmount) * Mathf::Clamp01(dt * 5.0f);
 }
 

@@ -15,6 +15,7 @@
 #include "encounters/damageable.h"
 #include "encounters/enemy.h"
 #include "encounters/enemy_factory.h"
+#include "encounters/horde_acts.h"
 #include "encounters/experience.h"
 #include "encounters/hit_sources.h"
 #include "encounters/spawn_manager.h"
@@ -72,6 +73,7 @@ class HordeTest : public fixture::FreshContextsTest {
     gm = gmObject->AddComponent<GameManager>();
     gm->SetEnabled(false);  // tests drive the clock and skip the start-up sequence
     gm->isGameStarted = true;
+    HordeActs::Connect(*gm);  // the sweeps act on the encounters, as the game's builder sets them up
     gm->damageableMask = 1u << 8;
     gm->xPCurve1 = Curve::Constant(5.0f);
     gm->activeXP = world->CreateObject("ActiveXP")->tr();
