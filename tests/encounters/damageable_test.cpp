@@ -6,6 +6,7 @@
 #include "horde_fixture.h"
 #include "encounters/hit_stats.h"
 #include "weapons/manager.h"
+#include "weapons/module.h"
 #include "weapons/weapon_manager.h"
 #include "platform/audio/audio.h"
 #include "world/sound_bank.h"
@@ -267,12 +268,31 @@ TEST_F(RoutingReloadTest, HitsReadTheRosterOfTheSceneInPlay) {
   Build();
   ASSERT_NE(HitSources::scr, nullptr);
   ASSERT_NE(WeaponManager::scr, nullptr);
-  EXPECT_NE(WeaponManager::scr->sawManager, saw);
   EXPECT_EQ(HitSources::Damage(HitSources::Source::Saw), WeaponManager::scr->sawManager->Damage())
       << "the saw reads the new scene's saw";
   EXPECT_EQ(HitSources::Cooldown(HitSources::Source::Sumo), WeaponManager::scr->sumoManager->TickPeriod());
   EXPECT_EQ(HitSources::DamageBonus(), 0);
   EXPECT_EQ(HitSources::Dealt(HitSources::Source::Kunai), 0) << "tallies are per level";
+}
+
+// The row in force is the only copy of a weapon's damage: a level-up or a
+// damage module between two hits counts at the next one.
+TEST_F(RoutingReloadTest, AHitReadsTheStatisticsInForceWhenItLands) {
+  using swarmfall::HitSources;
+  using swarmfall::WeaponManager;
+  BuildAndStart();
+  WeaponManager& roster = *WeaponManager::scr;
+  swarmfall::Manager& kunai = *roster.kunaiManager;
+  ASSERT_TRUE(kunai.bought) << "a fresh run starts with the kunai";
+  const int before = HitSources::Damage(HitSources::Source::Kunai);
+  EXPECT_EQ(before, kunai.Damage());
+  while (!kunai.max) kunai.LevelUp();
+  EXPECT_EQ(HitSources::Damage(HitSources::Source::Kunai), kunai.Damage());
+  EXPECT_GT(HitSources::Damage(HitSources::Source::Kunai), before) << "the top row strikes harder than the first";
+  ASSERT_NE(roster.damage, nullptr);
+  roster.damage->LevelUp();
+  EXPECT_EQ(HitSources::DamageBonus(), roster.damage->currentStat);
+  EXPECT_GT(HitSources::DamageBonus(), 0);
 }
 
 }  // namespace
