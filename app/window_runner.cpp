@@ -29,6 +29,7 @@
 #include "platform/scene/world.h"
 #include "session/game_manager.h"
 #include "session/player.h"
+#include "shell/sa.h"
 #endif
 
 namespace swarmfall {
@@ -67,6 +68,8 @@ void ApplyPixelRatioCap(float cap) {
 }
 
 long webFrames = 0;
+int webWatchControl = 0;   ///< the page's replay bar: 1 pause, 2 speed 1, 3 speed 2, 4 speed 4, 5 leave
+bool webWatching = false;  ///< a replay is on screen
 double webWorkMs = 0.0;       ///< the last frame's own time: the game's step and drawing, without the wait
 double webWorkTotalMs = 0.0;  ///< the same, summed over all frames
 }  // namespace
@@ -77,7 +80,7 @@ double webWorkTotalMs = 0.0;  ///< the same, summed over all frames
 // with where it is drawn, as fractions of the canvas from its top left, as
 // one JSON object.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* swarmfall_page_state() {
-  static char text[384];
+  static char text[512];
   const Player* p = Player::scr;
   const GameManager* gm = GameManager::instance;
   Vector3 at = p && p->tr ? p->tr->position() : Vector3{};
@@ -85,16 +88,25 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* swarmfall_page_state() {
   Vector2 c;
   if (!control || !GameProbe::ScreenCenter(*control, c)) control = nullptr;
   const double w = std::max(Screen::width(), 1), h = std::max(Screen::height(), 1);
+  // The end card's REPLAY, where it shows.
+  const GameObject* replay =
+      World::current() && !SA::IsGame() ? World::current()->FindFirst({"btn_replay_lose", "btn_replay_win"}) : nullptr;
+  Vector2 r;
+  if (!replay || !GameProbe::ScreenCenter(*replay, r)) replay = nullptr;
   std::snprintf(text, sizeof text,
-                "{\"frames\":%ld,\"workMs\":%.2f,\"workTotalMs\":%.1f,\"started\":%s,\"gameTime\":%.3f,"
+                "{\"watching\":%s,\"replay\":%s,\"rx\":%.4f,\"ry\":%.4f,\"frames\":%ld,\"workMs\":%.2f,\"workTotalMs\":%.1f,\"started\":%s,\"gameTime\":%.3f,"
                 "\"dead\":%s,\"x\":%.3f,\"z\":%.3f,\"enemies\":%d,\"sounds\":%ld,\"control\":\"%s\",\"cx\":%.4f,\"cy\":%.4f}",
-                webFrames, webWorkMs, webWorkTotalMs, gm && gm->isGameStarted ? "true" : "false",
+                webWatching ? "true" : "false", replay ? "true" : "false", replay ? r.x / w : 0.0,
+                replay ? 1.0 - r.y / h : 0.0, webFrames, webWorkMs, webWorkTotalMs, gm && gm->isGameStarted ? "true" : "false",
                 gm ? static_cast<double>(gm->gameTime) : 0.0, p && p->isDead ? "true" : "false",
                 static_cast<double>(at.x), static_cast<double>(at.z),
                 gm ? static_cast<int>(gm->aliveEnemies.size()) : 0, Audio::playCount(), control ? control->name.c_str() : "",
                 control ? c.x / w : 0.0, control ? 1.0 - c.y / h : 0.0);
   return text;
 }
+
+// The page's replay bar, pressed (see webWatchControl).
+extern "C" EMSCRIPTEN_KEEPALIVE void swarmfall_watch_control(int what) { webWatchControl = what; }
 #endif
 
 namespace {
@@ -230,6 +242,14 @@ bool RunWindowOnce(const RunOptions& o, int& exitCode, std::string& replayWanted
       if (Input::GetKeyDown(Key::Digit1) || Input::GetKeyDown(Key::Keypad1)) speed = 1;
       if (Input::GetKeyDown(Key::Digit2) || Input::GetKeyDown(Key::Keypad2)) speed = 2;
       if (Input::GetKeyDown(Key::Digit4) || Input::GetKeyDown(Key::Keypad4)) speed = 4;
+#ifdef __EMSCRIPTEN__
+      // The page's bar under a finger does what the keys do.
+      const int pressed = webWatchControl;
+      webWatchControl = 0;
+      if (pressed == 5) return false;
+      if (pressed == 1) paused = !paused;
+      if (pressed >= 2 && pressed <= 4) speed = pressed == 2 ? 1 : pressed == 3 ? 2 : 4;
+#endif
       return true;
     };
     auto lastPoll = std::chrono::steady_clock::now();
@@ -285,7 +305,17 @@ bool RunWindowOnce(const RunOptions& o, int& exitCode, std::string& replayWanted
     return s.renderMs;
   };
   if (!shotOnly && !watching) hooks.replayWanted = [&replayWanted](const std::string& path) { replayWanted = path; };
+#ifdef __EMSCRIPTEN__
+  // The page shows its replay bar (pause, speed, the file, back) while one plays.
+  webWatching = watching;
+  webWatchControl = 0;
+  EM_ASM({ if (Module.setWatching) Module.setWatching($0, UTF8ToString($1)); }, watching ? 1 : 0, o.replay.c_str());
+#endif
   exitCode = RunGame(run, hooks);
+#ifdef __EMSCRIPTEN__
+  webWatching = false;
+  EM_ASM({ if (Module.setWatching) Module.setWatching(0, ''); });
+#endif
   if (shotOnly && !shotWritten) exitCode = exitCode ? exitCode : 1;
   Audio::SetBackend(nullptr);
   Device::SetBackend(nullptr);

@@ -283,13 +283,10 @@ void BuildEnd(World& world, Transform* canvas, bool win, PanelManager* pm, Shell
   ButtonClick* menu = Control(world, card, win ? "btn_menu_win" : "btn_menu_lose", "MENU", {0.5f, 0.0f}, {240, 96},
                               kGrey, [pm] { pm->ReloadScene(); }, true);
   menu->gameObject()->GetComponent<UIRect>()->anchoredPosition = {-130, 78};
-#ifndef __EMSCRIPTEN__
-  // Beside it, the run just played, watched again (the window keeps every run's
-  // replay). The page does not offer it yet: it cannot open the watching window.
+  // Beside it, the level just played, watched again from its first frame.
   ButtonClick* replay = Control(world, card, win ? "btn_replay_win" : "btn_replay_lose", "REPLAY", {0.5f, 0.0f},
                                 {240, 96}, kBlue, [] { ShellState::current().replayRequested = true; }, true);
   replay->gameObject()->GetComponent<UIRect>()->anchoredPosition = {130, 78};
-#endif
 }
 
 void BuildGame(World& world, Transform* canvas, ShellPanels& out) {

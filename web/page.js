@@ -27,6 +27,49 @@
     });
   }
 
+  // A replay on screen (the end card's REPLAY): a bar over the game to pause
+  // it, set its speed, save its file and go back. The game reads the taps
+  // (swarmfall_watch_control); the file is the one kept in the game's storage.
+  const bar2 = document.getElementById('replaybar');
+  const pauseButton = document.getElementById('rb-pause');
+  const saveLink = document.getElementById('rb-save');
+  let watchedUrl = null;
+  function watchControl(what) { if (running) Module._swarmfall_watch_control(what); }
+  function showSpeed(speed) {
+    document.querySelectorAll('#replaybar [data-speed]').forEach(function (b) {
+      b.classList.toggle('on', Number(b.dataset.speed) === speed);
+    });
+  }
+  function setWatching(on, path) {
+    if (watchedUrl) { URL.revokeObjectURL(watchedUrl); watchedUrl = null; }
+    bar2.classList.toggle('gone', !on);
+    if (!on) return;
+    pauseButton.textContent = 'PAUSE';
+    showSpeed(1);
+    try {
+      // The file as a link: its bytes, named by the day it is saved.
+      const bytes = Module.FS.readFile(path);
+      watchedUrl = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+      saveLink.href = watchedUrl;
+      saveLink.download = 'swarmfall-' + new Date().toISOString().slice(0, 10) + '.replay';
+      saveLink.classList.remove('gone');
+    } catch (e) {
+      saveLink.classList.add('gone');
+    }
+  }
+  pauseButton.addEventListener('click', function () {
+    watchControl(1);
+    pauseButton.textContent = pauseButton.textContent === 'PAUSE' ? 'PLAY' : 'PAUSE';
+  });
+  document.querySelectorAll('#replaybar [data-speed]').forEach(function (b) {
+    b.addEventListener('click', function () {
+      const speed = Number(b.dataset.speed);
+      watchControl(speed === 1 ? 2 : speed === 2 ? 3 : 4);
+      showSpeed(speed);
+    });
+  });
+  document.getElementById('rb-back').addEventListener('click', function () { watchControl(5); });
+
   // The canvas is drawn at no more device pixels a point than the game asks
   // (2, or 1 for its battery saver): a phone's display at 3 would have the
   // processor fill 2.25 times the pixels of 2 for little to see. The game's
@@ -47,17 +90,19 @@
 
   // index.html?autopilot&level=9&seed=3: the autopilot plays from that level
   // (0 = the first), on a save of its own that is never stored, so the
-  // player's stays as it was. index.html?hash&seed=11&level=2&seconds=60 plays
+  // player's stays as it was. index.html?level=5&seed=1 is that level played
+  // by hand on such a save. index.html?hash&seed=11&level=2&seconds=60 plays
   // the same undrawn, at the fixed step, and logs the report (its event hash
   // is the native build's for the same options). Only these options, and only
   // whole numbers.
   const query = new URLSearchParams(location.search);
   const hashRun = query.has('hash');
   const autopilot = hashRun || query.has('autopilot');
-  const args = ['--content', '/content', '--operator-config', '/config/operator.json',
-                '--data-dir', autopilot ? '/autopilot' : SAVE_DIR];
-  if (autopilot) {
-    args.push('--autopilot');
+  const ownSave = autopilot || query.has('level');
+  const dataDir = ownSave ? '/autopilot' : SAVE_DIR;
+  const args = ['--content', '/content', '--operator-config', '/config/operator.json', '--data-dir', dataDir];
+  if (ownSave) {
+    if (autopilot) args.push('--autopilot');
     if (hashRun) args.push('--headless');
     [['level', 'level'], ['seed', 'seed'], ['seconds', 'max-seconds']].forEach(function (name) {
       const v = query.get(name[0]);
@@ -75,8 +120,9 @@
       ratioCap = next;
       fitCanvas();
     },
+    setWatching: setWatching,
     preRun: [function () {
-      if (autopilot) Module.FS.mkdir('/autopilot');
+      if (ownSave) Module.FS.mkdir('/autopilot');
       Module.FS.mkdir(SAVE_DIR);
       Module.FS.mount(Module.IDBFS, {}, SAVE_DIR);
       Module.addRunDependency('save folder');

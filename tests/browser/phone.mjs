@@ -43,3 +43,50 @@ export async function openPhone(phone = {}) {
   const state = () => page.evaluate(() => window.swarmfall.state());
   return { browser, context, page, state };
 }
+
+// A finger on the page, and waits on its hook. `check(ok, what)` says a failure.
+export function fingers(page, cdp, state, check) {
+  // The state once `test` holds, or the last one seen when `ms` ran out.
+  async function waitFor(test, ms) {
+    const end = Date.now() + ms;
+    for (;;) {
+      const s = await state();
+      if ((s && test(s)) || Date.now() > end) return s;
+      await sleep(100);
+    }
+  }
+  async function until(what, test, ms) {
+    const s = await waitFor(test, ms);
+    if (!(s && test(s))) check(false, what);
+    return s;
+  }
+  // A finger: down, moves in steps, held, up (the browser's touch events, as a phone sends them).
+  async function touch(type, x, y) {
+    await cdp.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y }] });
+  }
+  // Taps what the game shows where it is drawn (`place(state)`: fractions of
+  // the canvas from its top left) while `shows(state)` holds: a control still
+  // fading in may miss a tap, as on a phone. Returns the state after it went.
+  async function tapWhile(what, shows, place, ms) {
+    const end = Date.now() + ms;
+    let s = await until(`${what} shows`, shows, ms);
+    while (s && shows(s) && Date.now() < end) {
+      const box = await page.evaluate(() => {
+        const r = document.getElementById('canvas').getBoundingClientRect();
+        return [r.left, r.top, r.width, r.height];
+      });
+      const [x, y] = place(s);
+      await touch('touchStart', box[0] + x * box[2], box[1] + y * box[3]);
+      await sleep(100);
+      await touch('touchEnd');
+      // Gone, or the game has had a good many frames to take the tap (however slow the machine).
+      const frames = s.frames;
+      s = await waitFor((t) => !shows(t) || t.frames >= frames + 40, 15000);
+    }
+    if (!s || shows(s)) check(false, `a tap on ${what} is taken`);
+    return s;
+  }
+  // The control that moves the game on, by its name (the hook's `control`).
+  const tapControl = (name, ms) => tapWhile(name, (t) => t.control === name, (t) => [t.cx, t.cy], ms);
+  return { waitFor, until, touch, tapWhile, tapControl };
+}

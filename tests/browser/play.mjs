@@ -3,7 +3,7 @@
 // site; the page's hook (window.swarmfall.state()) tells what the game does,
 // and the test waits on it, never on the clock alone.
 //   node play.mjs SITE_DIR SCREENSHOT.png
-import { W, H, sleep, serve, openPhone } from './phone.mjs';
+import { W, H, sleep, serve, openPhone, fingers } from './phone.mjs';
 
 const shot = process.argv[3];
 const { server, url } = await serve(process.argv[2]);
@@ -44,45 +44,7 @@ await context.addInitScript(() => {
     return out;
   };
 });
-// The state once `test` holds, or the last one seen when `ms` ran out.
-async function waitFor(test, ms) {
-  const end = Date.now() + ms;
-  for (;;) {
-    const s = await state();
-    if ((s && test(s)) || Date.now() > end) return s;
-    await sleep(100);
-  }
-}
-async function until(what, test, ms) {
-  const s = await waitFor(test, ms);
-  if (!(s && test(s))) check(false, what);
-  return s;
-}
-// A finger: down, moves in steps, held, up (the browser's touch events, as a phone sends them).
-async function touch(type, x, y) {
-  await cdp.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y }] });
-}
-// Taps the control the game shows where it is drawn (its name and place come
-// from the hook) until it goes away: a control still fading in may miss a
-// tap, as on a phone. Returns the state after the control went.
-async function tapControl(name, ms) {
-  const end = Date.now() + ms;
-  let s = await until(`${name} shows`, (t) => t.control === name, ms);
-  while (s && s.control === name && Date.now() < end) {
-    const box = await page.evaluate(() => {
-      const r = document.getElementById('canvas').getBoundingClientRect();
-      return [r.left, r.top, r.width, r.height];
-    });
-    await touch('touchStart', box[0] + s.cx * box[2], box[1] + s.cy * box[3]);
-    await sleep(100);
-    await touch('touchEnd');
-    // Gone, or the game has had a good many frames to take the tap (however slow the machine).
-    const frames = s.frames;
-    s = await waitFor((t) => t.control !== name || t.frames >= frames + 40, 15000);
-  }
-  if (!s || s.control === name) check(false, `a tap on ${name} is taken`);
-  return s;
-}
+const { waitFor, until, touch, tapControl } = fingers(page, cdp, state, check);
 
 try {
   const t0 = Date.now();
