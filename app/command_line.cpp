@@ -132,7 +132,7 @@ const Option kOptions[] = {
      }},
     {"--verbose", nullptr, "print the game's log lines (headless)", Kind::Flag, 0, 0, nullptr,
      [](O& o, const V&) { o.verbose = true; }},
-    {"--record", "FILE", "write the run's replay to FILE when it ends or is quit", Kind::OutFile, 0, 0, nullptr,
+    {"--record", "FILE", "write the whole run's replay (from its start, every level) to FILE when it ends or is quit", Kind::OutFile, 0, 0, nullptr,
      [](O& o, const V& v) { o.record = v.text; }},
     {"--replay", "FILE",
      "watch a replay in a window (Space pauses, 1/2/4 set the speed, Escape leaves); with --headless verify it: "
