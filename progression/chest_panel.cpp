@@ -34,19 +34,13 @@ constexpr Color kModule = Color::Hex(0x4A8FE8);
 constexpr float kMinText = 24.0f;  ///< the smallest text the card sets: 12 px on a 360-wide phone
 constexpr float kRowHeight = 150.0f, kRowGap = 20.0f, kCardTop = 230.0f, kCardBottom = 130.0f;
 
-// The engine's own element and image builders; the chest's text is its own (fixed size, aligned).
 using ui_builder::Element;
 using ui_builder::Fill;
-
-Text* Label(GameObject* go, const char* text, float size, Color c, TextAlign align = TextAlign::MiddleCenter) {
-  auto* t = go->AddComponent<Text>();
-  t->text = text;
-  t->fontSize = size;
-  t->color = c;
-  t->alignment = align;
-  t->outline = true;
-  return t;
-}
+using ui_builder::kFixedLabel;
+using ui_builder::Label;
+// The gift's name and what it did: fitting their rows, on the left, in the chest's black outline.
+constexpr ui_builder::LabelLook kGiftName{.align = TextAlign::MiddleLeft, .outlineColor = Color::black()};
+constexpr ui_builder::LabelLook kGiftText{.align = TextAlign::UpperLeft, .outlineColor = Color::black()};
 
 float CardHeight(int rows) { return kCardTop + kCardBottom + rows * kRowHeight + (rows - 1) * kRowGap; }
 
@@ -172,8 +166,10 @@ ChestPanel* ChestPanel::Build(World& world) {
   GameObject* card = Element(world, panel->tr(), "Card", {0.5f, 0.5f}, {0, 0}, {600, CardHeight(kMaxGifts)});
   Fill(card, kCard, 44.0f);
   chest->card = card->GetComponent<UIRect>();
-  Label(Element(world, card->tr(), "Title", {0.5f, 1.0f}, {0, -90}, {560, 100}), "TREASURE!", 72.0f, kGold);
-  Label(Element(world, card->tr(), "Hint", {0.5f, 0.0f}, {0, 65}, {560, 60}), "TAP TO CONTINUE", 34.0f, kSoft);
+  Label(Element(world, card->tr(), "Title", {0.5f, 1.0f}, {0, -90}, {560, 100}), "TREASURE!", 72.0f, kGold,
+        kFixedLabel);
+  Label(Element(world, card->tr(), "Hint", {0.5f, 0.0f}, {0, 65}, {560, 60}), "TAP TO CONTINUE", 34.0f, kSoft,
+        kFixedLabel);
   for (int i = 0; i < kMaxGifts; ++i) {
     Row& row = chest->rows[i];
     row.go = Element(world, card->tr(), "Gift", {0.5f, 0.5f}, {0, 0}, {540, kRowHeight});
@@ -182,17 +178,13 @@ ChestPanel* ChestPanel::Build(World& world) {
     GameObject* badge = Element(world, row.go->tr(), "Badge", {0.0f, 0.5f}, {80, 0}, {110, 110});
     row.badge = Fill(badge, kHeal, 55.0f);
     row.icon = Fill(Element(world, badge->tr(), "Icon", {0.5f, 0.5f}, {0, 0}, {84, 84}), Color::white(), 0.0f);
-    row.initial = Label(badge, "H", 60.0f, Color::white());
+    row.initial = Label(badge, "H", 60.0f, Color::white(), kFixedLabel);
     // The name on one line; what the gift did and its first change under it, on up to two.
     row.name = Label(Element(world, row.go->tr(), "Name", {0.0f, 0.5f}, {335, 36}, {370, 54}), "", 44.0f,
-                     Color::white(), TextAlign::MiddleLeft);
-    row.name->autoSize = true;
-    row.name->maxSize = 44.0f;
+                     Color::white(), kGiftName);
     row.name->minSize = 30.0f;
     row.text = Label(Element(world, row.go->tr(), "Text", {0.0f, 0.5f}, {335, -30}, {370, 64}), "", 30.0f, kSoft,
-                     TextAlign::UpperLeft);
-    row.text->autoSize = true;
-    row.text->maxSize = 30.0f;
+                     kGiftText);
     row.text->minSize = kMinText;
   }
   return chest;

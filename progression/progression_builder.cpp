@@ -46,6 +46,7 @@ using namespace palette;
 using ui_builder::Element;
 using ui_builder::FullScreen;
 using ui_builder::Fill;
+using ui_builder::Label;
 
 // ---- look and building blocks ----------------------------------------------------
 
@@ -68,26 +69,17 @@ Image* Paint(GameObject* go, Color c, float radius = 0.0f, const char* sprite = 
   return img;
 }
 
-Text* Write(GameObject* go, const char* text, float size, Color c, TextAlign align = TextAlign::MiddleCenter) {
-  auto* t = go->AddComponent<Text>();
-  t->text = text;
-  t->fontSize = size;
-  t->maxSize = size;
-  t->minSize = size * 0.6f;
-  t->autoSize = true;
-  t->color = c;
-  t->alignment = align;
-  t->outline = true;
-  t->outlineColor = kNight;
-  return t;
-}
+// The cards' texts fit their rectangles down to 60 % of their size.
+constexpr ui_builder::LabelLook kCardText{.minScale = 0.6f};
+constexpr ui_builder::LabelLook kCardTitle{.minScale = 0.6f, .align = TextAlign::MiddleLeft};
+constexpr ui_builder::LabelLook kCardInfo{.minScale = 0.6f, .align = TextAlign::UpperLeft};
 
 // A rounded label on a coloured pill, as the cards' header tags.
 GameObject* Tag(World& world, Transform* parent, const char* name, const char* text, Vector2 anchor, Vector2 pos,
                 Vector2 size, Color back) {
   GameObject* go = Element(world, parent, name, anchor, pos, size);
   Paint(go, back, size.y * 0.5f);
-  Text* label = Write(Stretched(world, go->tr(), "Label"), text, size.y * 0.62f, Color::white());
+  Text* label = Label(Stretched(world, go->tr(), "Label"), text, size.y * 0.62f, Color::white(), kCardText);
   label->minSize = label->fontSize;  // a tag is sized for its word
   return go;
 }
@@ -225,7 +217,8 @@ void BuildStars(World& world, Transform* card, UpgradeButton& b) {
   }
   b.evolveStar = Element(world, card, "EvolveStar", anchor, {kWellAt.x + kWellSize * 0.5f, y}, {kWellSize + 10.0f, 34}, false);
   Paint(Element(world, b.evolveStar->tr(), "Star", {0, 0.5f}, {12, 0}, {24, 24}), kGold, 0.0f, "star");
-  Text* label = Write(Element(world, b.evolveStar->tr(), "Label", {0, 0.5f}, {89, 0}, {122, 34}), "EVOLVE!", 26.0f, kGold);
+  Text* label = Label(Element(world, b.evolveStar->tr(), "Label", {0, 0.5f}, {89, 0}, {122, 34}), "EVOLVE!", 26.0f,
+                      kGold, kCardText);
   label->minSize = kMinText;
 }
 
@@ -252,7 +245,7 @@ void BuildIcon(World& world, Transform* card, UpgradeButton& b, int index) {
   b.keyHint = Element(world, well->tr(), "Key", {0.0f, 0.0f}, {24, 24}, {40, 40});
   Paint(b.keyHint, kNight.WithAlpha(0.8f), 20.0f);
   const std::string key = std::to_string(index + 1);
-  Write(Stretched(world, b.keyHint->tr(), "Label"), key.c_str(), 26.0f, kSoft)->minSize = kMinText;
+  Label(Stretched(world, b.keyHint->tr(), "Label"), key.c_str(), 26.0f, kSoft, kCardText)->minSize = kMinText;
 }
 
 UpgradeButton* BuildCard(World& world, Transform* parent, Upgrades& upgrades, int index) {
@@ -273,12 +266,12 @@ UpgradeButton* BuildCard(World& world, Transform* parent, Upgrades& upgrades, in
   Paint(b->highlight, kGold.WithAlpha(0.85f), 36.0f, "frame");
   BuildIcon(world, go->tr(), *b, index);
   const float textWidth = kCardSize.x - kTextLeft - 16.0f;
-  b->title = Write(Element(world, go->tr(), "Title", {0, 1}, {kTextLeft + (textWidth - 100.0f) * 0.5f, -46},
+  b->title = Label(Element(world, go->tr(), "Title", {0, 1}, {kTextLeft + (textWidth - 100.0f) * 0.5f, -46},
                            {textWidth - 100.0f, 52}),
-                   "", 40.0f, Color::white(), TextAlign::MiddleLeft);
+                   "", 40.0f, Color::white(), kCardTitle);
   b->title->minSize = 28.0f;
-  b->info = Write(Element(world, go->tr(), "Info", {0, 1}, {kTextLeft + textWidth * 0.5f, -151}, {textWidth, 150}), "",
-                  27.0f, kSoft, TextAlign::UpperLeft);
+  b->info = Label(Element(world, go->tr(), "Info", {0, 1}, {kTextLeft + textWidth * 0.5f, -151}, {textWidth, 150}), "",
+                  27.0f, kSoft, kCardInfo);
   b->info->minSize = kMinText;
   // A level-up refills these in place: room for the longest offer, so no draw grows them.
   b->title->text.reserve(kCardTextRoom);
@@ -304,8 +297,9 @@ Upgrades* BuildPanel(World& world) {
   GameObject* panel = Stretched(world, root->tr(), "UpgradePanel", 0.0f, false);
   Paint(panel, kNight.WithAlpha(0.78f))->raycastTarget = true;
   upgrades->panel = panel;
-  Write(Element(world, panel->tr(), "Title", {0.5f, 1.0f}, {0, -160}, {640, 96}), "LEVEL UP!", 84.0f, kGold);
-  Write(Element(world, panel->tr(), "Subtitle", {0.5f, 1.0f}, {0, -232}, {600, 44}), "CHOOSE AN UPGRADE", 32.0f, kSoft);
+  Label(Element(world, panel->tr(), "Title", {0.5f, 1.0f}, {0, -160}, {640, 96}), "LEVEL UP!", 84.0f, kGold, kCardText);
+  Label(Element(world, panel->tr(), "Subtitle", {0.5f, 1.0f}, {0, -232}, {600, 44}), "CHOOSE AN UPGRADE", 32.0f, kSoft,
+        kCardText);
   for (int i = 0; i < 3; ++i) upgrades->buttons.push_back(BuildCard(world, panel->tr(), *upgrades, i));
   return upgrades;
 }

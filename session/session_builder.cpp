@@ -20,6 +20,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_scaler.h"
+#include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_elements.h"
 #include "platform/ui/ui_rect.h"
 #include "session/game_manager.h"
@@ -42,6 +43,11 @@
 #include "world/terrain_manager.h"
 
 using namespace platform;
+using platform::ui_builder::Element;
+using platform::ui_builder::Fill;
+using platform::ui_builder::FullScreen;
+using platform::ui_builder::kFixedLabel;
+using platform::ui_builder::Label;
 
 namespace swarmfall {
 
@@ -198,36 +204,12 @@ void BuildCameraRig(World& world, GameManager& gm, Player& player, SessionScene&
 
 // ---- HUD ------------------------------------------------------------------------------
 
-GameObject* UiObject(World& world, Transform* parent, const char* name, Vector2 anchor, Vector2 pos, Vector2 size,
-                     bool active = true) {
-  GameObject* go = world.CreateObject(name, parent, active);
-  go->AddComponent<UIRect>()->Place(anchor, pos, size);
-  return go;
-}
-
-Image* AddImage(GameObject* go, Color c, float radius = 0.0f) {
-  auto* img = go->AddComponent<Image>();
-  img->color = c;
-  img->cornerRadius = radius;
-  return img;
-}
-
 Image* FillImage(World& world, Transform* parent, const char* name, Color c, FillMethod method) {
-  GameObject* go = world.CreateObject(name, parent);
-  go->AddComponent<UIRect>()->Stretch();
-  Image* img = AddImage(go, c);
+  GameObject* go = FullScreen(world, parent, name);
+  Image* img = Fill(go, c);
   img->fillMethod = method;
   img->fillAmount = 0.0f;
   return img;
-}
-
-Text* AddText(GameObject* go, const char* text, float size, Color c = Color::white()) {
-  auto* t = go->AddComponent<Text>();
-  t->text = text;
-  t->fontSize = size;
-  t->color = c;
-  t->outline = true;
-  return t;
 }
 
 Canvas* BuildCanvas(World& world) {
@@ -254,30 +236,30 @@ Canvas* BuildOverlayCanvas(World& world) {
 }
 
 void BuildTopBars(World& world, Transform* hud, UIManager& ui) {
-  GameObject* bar = UiObject(world, hud, "PlayerBar", {0.5f, 1.0f}, {0, -70}, {680, 36});
-  AddImage(bar, Color{0, 0, 0, 0.55f}, 10.0f);
+  GameObject* bar = Element(world, hud, "PlayerBar", {0.5f, 1.0f}, {0, -70}, {680, 36});
+  Fill(bar, Color{0, 0, 0, 0.55f}, 10.0f);
   ui.playerBar = bar;
   ui.xpBar = FillImage(world, bar->tr(), "XPFill", Color{0.25f, 0.75f, 1.0f, 1.0f}, FillMethod::Horizontal);
-  GameObject* level = UiObject(world, bar->tr(), "LevelText", {1.0f, 0.5f}, {-30, 0}, {80, 48});
-  ui.levelText = AddText(level, "1", 34.0f);
+  GameObject* level = Element(world, bar->tr(), "LevelText", {1.0f, 0.5f}, {-30, 0}, {80, 48});
+  ui.levelText = Label(level, "1", 34.0f, Color::white(), kFixedLabel);
 
-  GameObject* boss = UiObject(world, hud, "BossBar", {0.5f, 1.0f}, {0, -70}, {680, 36}, false);
-  AddImage(boss, Color{0, 0, 0, 0.6f}, 10.0f);
+  GameObject* boss = Element(world, hud, "BossBar", {0.5f, 1.0f}, {0, -70}, {680, 36}, false);
+  Fill(boss, Color{0, 0, 0, 0.6f}, 10.0f);
   ui.bossBar = boss;
   ui.bossHealthBar = FillImage(world, boss->tr(), "BossFill", Color{0.9f, 0.15f, 0.15f, 1.0f}, FillMethod::Horizontal);
   ui.bossHealthBar->fillAmount = 1.0f;
-  GameObject* label = UiObject(world, boss->tr(), "BossLabel", {0.5f, 0.5f}, {0, 0}, {300, 48});
-  AddText(label, "BOSS", 32.0f, Color{1.0f, 0.92f, 0.6f, 1.0f});
+  GameObject* label = Element(world, boss->tr(), "BossLabel", {0.5f, 0.5f}, {0, 0}, {300, 48});
+  Label(label, "BOSS", 32.0f, Color{1.0f, 0.92f, 0.6f, 1.0f}, kFixedLabel);
 }
 
 // "InComing": the wave banner fades in, holds and fades out over 2.5 s.
 void BuildBanner(World& world, Transform* hud, UIManager& ui) {
-  GameObject* banner = UiObject(world, hud, "InComing", {0.5f, 0.75f}, {0, 0}, {640, 90});
+  GameObject* banner = Element(world, hud, "InComing", {0.5f, 0.75f}, {0, 0}, {640, 90});
   auto* group = banner->AddComponent<CanvasGroup>();
   group->alpha = 0.0f;
   group->interactable = false;
-  AddImage(banner, Color{0.55f, 0.05f, 0.05f, 0.75f}, 18.0f);
-  ui.inComingText = AddText(banner, "", 40.0f, Color{1.0f, 0.92f, 0.5f, 1.0f});
+  Fill(banner, Color{0.55f, 0.05f, 0.05f, 0.75f}, 18.0f);
+  ui.inComingText = Label(banner, "", 40.0f, Color{1.0f, 0.92f, 0.5f, 1.0f}, kFixedLabel);
   ui.inComingText->text.reserve(64);  // a wave's warning is set in play
   ui.inComingText->autoSize = true;
   ui.inComing = banner->AddComponent<ClipPlayer>();
@@ -292,20 +274,19 @@ void BuildBanner(World& world, Transform* hud, UIManager& ui) {
 // a golden flash that fades to a glow, "EVOLVED!" and the new weapon's icon
 // and name popping in, held a moment, then gone (1.8 s of real time, taking no touches).
 void BuildEvolveMoment(World& world, Transform* overlay, UIManager& ui) {
-  GameObject* root = world.CreateObject("EvolveMoment", overlay);
-  root->AddComponent<UIRect>()->Stretch();
+  GameObject* root = FullScreen(world, overlay, "EvolveMoment");
   auto* group = root->AddComponent<CanvasGroup>();
   group->alpha = 0.0f;
   group->interactable = false;
-  Image* flash = AddImage(root, Color{1.0f, 0.85f, 0.35f, 1.0f});
-  GameObject* card = UiObject(world, root->tr(), "EvolveCard", {0.5f, 0.55f}, {0, 0}, {560, 460});
-  AddImage(card, Color::Hex(0x2A1F4A).WithAlpha(0.92f), 44.0f);
-  AddText(UiObject(world, card->tr(), "EvolveTitle", {0.5f, 1.0f}, {0, -70}, {520, 90}), "EVOLVED!", 72.0f,
-          Color::Hex(0xFFC93C));
-  GameObject* icon = UiObject(world, card->tr(), "EvolveIcon", {0.5f, 0.5f}, {0, 10}, {180, 180});
-  ui.evolveIcon = AddImage(icon, Color::white());
+  Image* flash = Fill(root, Color{1.0f, 0.85f, 0.35f, 1.0f});
+  GameObject* card = Element(world, root->tr(), "EvolveCard", {0.5f, 0.55f}, {0, 0}, {560, 460});
+  Fill(card, Color::Hex(0x2A1F4A).WithAlpha(0.92f), 44.0f);
+  Label(Element(world, card->tr(), "EvolveTitle", {0.5f, 1.0f}, {0, -70}, {520, 90}), "EVOLVED!", 72.0f,
+          Color::Hex(0xFFC93C), kFixedLabel);
+  GameObject* icon = Element(world, card->tr(), "EvolveIcon", {0.5f, 0.5f}, {0, 10}, {180, 180});
+  ui.evolveIcon = Fill(icon, Color::white());
   ui.evolveIcon->sprite.reserve(48);
-  ui.evolveName = AddText(UiObject(world, card->tr(), "EvolveName", {0.5f, 0.0f}, {0, 70}, {520, 70}), "", 46.0f);
+  ui.evolveName = Label(Element(world, card->tr(), "EvolveName", {0.5f, 0.0f}, {0, 70}, {520, 70}), "", 46.0f, Color::white(), kFixedLabel);
   ui.evolveName->text.reserve(32);
   ui.evolveMoment = root->AddComponent<ClipPlayer>();
   ui.evolveMoment->unscaledTime = true;
@@ -319,12 +300,11 @@ void BuildEvolveMoment(World& world, Transform* overlay, UIManager& ui) {
 
 // "BombFlash": a white screen that fades out in 0.6 s.
 void BuildBombFlash(World& world, Transform* hud, UIManager& ui) {
-  GameObject* flash = world.CreateObject("BombFlash", hud);
-  flash->AddComponent<UIRect>()->Stretch();
+  GameObject* flash = FullScreen(world, hud, "BombFlash");
   auto* group = flash->AddComponent<CanvasGroup>();
   group->alpha = 0.0f;
   group->interactable = false;
-  AddImage(flash, Color::white());
+  Fill(flash, Color::white());
   ui.bombFlash = flash->AddComponent<ClipPlayer>();
   ui.bombFlash->unscaledTime = true;
   ui.bombFlash->AddClip("BombFlash", 0.6f, [group](float t) { group->alpha = 1.0f - Mathf::Clamp01(t / 0.6f); });
@@ -335,56 +315,54 @@ void BuildBombFlash(World& world, Transform* hud, UIManager& ui) {
 constexpr Color kDim = Color::Hex(0x140E24).WithAlpha(0.74f);
 
 void BuildRevivePanel(World& world, Transform* overlay, UIManager& ui, GameManager& gm) {
-  GameObject* panel = world.CreateObject("RevivePanel", overlay, false);
-  panel->AddComponent<UIRect>()->Stretch();
-  AddImage(panel, kDim)->raycastTarget = true;
+  GameObject* panel = FullScreen(world, overlay, "RevivePanel", false);
+  Fill(panel, kDim)->raycastTarget = true;
   ui.revivePanel = panel;
-  GameObject* title = UiObject(world, panel->tr(), "Title", {0.5f, 0.72f}, {0, 0}, {600, 90});
-  AddText(title, "REVIVE?", 64.0f);
-  GameObject* dial = UiObject(world, panel->tr(), "Dial", {0.5f, 0.55f}, {0, 0}, {260, 260});
-  AddImage(dial, Color{0, 0, 0, 0.35f}, 130.0f);
-  AddImage(UiObject(world, dial->tr(), "DialTrack", {0.5f, 0.5f}, {0, 0}, {260, 260}), Color{1, 1, 1, 0.18f})->sprite = "ring";
+  GameObject* title = Element(world, panel->tr(), "Title", {0.5f, 0.72f}, {0, 0}, {600, 90});
+  Label(title, "REVIVE?", 64.0f, Color::white(), kFixedLabel);
+  GameObject* dial = Element(world, panel->tr(), "Dial", {0.5f, 0.55f}, {0, 0}, {260, 260});
+  Fill(dial, Color{0, 0, 0, 0.35f}, 130.0f);
+  Fill(Element(world, dial->tr(), "DialTrack", {0.5f, 0.5f}, {0, 0}, {260, 260}), Color{1, 1, 1, 0.18f})->sprite = "ring";
   // The countdown dial: a ring that closes clockwise as the seconds run out.
   ui.reviveTimeFill = FillImage(world, dial->tr(), "DialFill", Color{1.0f, 0.35f, 0.25f, 1.0f}, FillMethod::Radial360);
   ui.reviveTimeFill->sprite = "ring";
   ui.reviveTimeFill->fillAmount = 1.0f;
-  GameObject* seconds = UiObject(world, dial->tr(), "Seconds", {0.5f, 0.5f}, {0, 0}, {200, 140});
-  ui.reviveTimeText = AddText(seconds, "10", 96.0f);
-  GameObject* button = UiObject(world, panel->tr(), "WatchAd", {0.5f, 0.35f}, {0, 0}, {420, 110});
-  AddImage(button, Color{0.2f, 0.75f, 0.3f, 1.0f}, 24.0f)->raycastTarget = true;
-  AddText(button, "WATCH AD", 44.0f);
+  GameObject* seconds = Element(world, dial->tr(), "Seconds", {0.5f, 0.5f}, {0, 0}, {200, 140});
+  ui.reviveTimeText = Label(seconds, "10", 96.0f, Color::white(), kFixedLabel);
+  GameObject* button = Element(world, panel->tr(), "WatchAd", {0.5f, 0.35f}, {0, 0}, {420, 110});
+  Fill(button, Color{0.2f, 0.75f, 0.3f, 1.0f}, 24.0f)->raycastTarget = true;
+  Label(button, "WATCH AD", 44.0f, Color::white(), kFixedLabel);
   button->AddComponent<Button>()->onClick = [&gm] { gm.Revive(); };
   // Declining ends the offer at once, as the countdown running out would.
-  GameObject* decline = UiObject(world, panel->tr(), "btn_no_thanks", {0.5f, 0.35f}, {0, -120}, {300, 80});
-  AddImage(decline, Color{1, 1, 1, 0.12f}, 40.0f)->raycastTarget = true;
-  AddText(decline, "NO THANKS", 34.0f, Color{0.81f, 0.78f, 0.94f, 1.0f});
+  GameObject* decline = Element(world, panel->tr(), "btn_no_thanks", {0.5f, 0.35f}, {0, -120}, {300, 80});
+  Fill(decline, Color{1, 1, 1, 0.12f}, 40.0f)->raycastTarget = true;
+  Label(decline, "NO THANKS", 34.0f, Color{0.81f, 0.78f, 0.94f, 1.0f}, kFixedLabel);
   decline->AddComponent<Button>()->onClick = [&ui] { ui.DeclineRevive(); };
 }
 
 void BuildPlayerBars(World& world, Transform* hud, Player& player) {
-  GameObject* bars = UiObject(world, hud, "PlayerBars", {0, 0}, {0, 0}, {110, 26});
+  GameObject* bars = Element(world, hud, "PlayerBars", {0, 0}, {0, 0}, {110, 26});
   auto* follow = bars->AddComponent<ScreenFollower>();
   follow->target = player.tr;
   follow->worldOffset = Vector3{0, 2.6f, 0.9f};  // clear of the player's ground ring
   player.fillBars = bars;
-  GameObject* back = UiObject(world, bars->tr(), "Back", {0.5f, 1.0f}, {0, -8}, {110, 16});
-  AddImage(back, Color{0.05f, 0.03f, 0.1f, 1.0f}, 4.0f);  // solid: nothing shows through the bar
+  GameObject* back = Element(world, bars->tr(), "Back", {0.5f, 1.0f}, {0, -8}, {110, 16});
+  Fill(back, Color{0.05f, 0.03f, 0.1f, 1.0f}, 4.0f);  // solid: nothing shows through the bar
   player.healthBar2 = FillImage(world, back->tr(), "Trail", Color{1.0f, 0.9f, 0.9f, 1.0f}, FillMethod::Horizontal);
   player.healthBar = FillImage(world, back->tr(), "Health", Color{0.9f, 0.2f, 0.2f, 1.0f}, FillMethod::Horizontal);
   player.healthBar->fillAmount = player.healthBar2->fillAmount = 1.0f;
-  GameObject* reload = UiObject(world, bars->tr(), "Reload", {0.5f, 0.0f}, {0, 4}, {110, 7});
-  AddImage(reload, Color{0.05f, 0.03f, 0.1f, 1.0f}, 3.0f);
+  GameObject* reload = Element(world, bars->tr(), "Reload", {0.5f, 0.0f}, {0, 4}, {110, 7});
+  Fill(reload, Color{0.05f, 0.03f, 0.1f, 1.0f}, 3.0f);
   player.timerBar = FillImage(world, reload->tr(), "ReloadFill", Color{0.35f, 0.8f, 1.0f, 1.0f}, FillMethod::Horizontal);
 }
 
 Joystick* BuildJoystick(World& world, Transform* hud) {
-  GameObject* go = world.CreateObject("Joystick", hud);
-  go->AddComponent<UIRect>()->Stretch();
+  GameObject* go = FullScreen(world, hud, "Joystick");
   auto* stick = go->AddComponent<Joystick>();
-  GameObject* base = UiObject(world, go->tr(), "Base", {0, 0}, stick->restPosition, {200, 200});
-  AddImage(base, Color{1, 1, 1, 0.18f}, 100.0f);
-  GameObject* handle = UiObject(world, base->tr(), "Handle", {0.5f, 0.5f}, {0, 0}, {90, 90});
-  AddImage(handle, Color{1, 1, 1, 0.55f}, 45.0f);
+  GameObject* base = Element(world, go->tr(), "Base", {0, 0}, stick->restPosition, {200, 200});
+  Fill(base, Color{1, 1, 1, 0.18f}, 100.0f);
+  GameObject* handle = Element(world, base->tr(), "Handle", {0.5f, 0.5f}, {0, 0}, {90, 90});
+  Fill(handle, Color{1, 1, 1, 0.55f}, 45.0f);
   stick->base = base->GetComponent<UIRect>();
   stick->handle = handle->GetComponent<UIRect>();
   return stick;
@@ -392,34 +370,32 @@ Joystick* BuildJoystick(World& world, Transform* hud) {
 
 // Small HUD pictures made of plain shapes: a clock face and a skull.
 void ClockIcon(World& world, Transform* parent, Vector2 at, Color c) {
-  GameObject* face = UiObject(world, parent, "Clock", {0.0f, 0.5f}, at, {28, 28});
-  AddImage(face, c)->sprite = "ring";
-  AddImage(UiObject(world, face->tr(), "Hour", {0.5f, 0.5f}, {0, 4}, {4, 11}), c, 2.0f);
-  AddImage(UiObject(world, face->tr(), "Minute", {0.5f, 0.5f}, {4, 0}, {10, 4}), c, 2.0f);
+  GameObject* face = Element(world, parent, "Clock", {0.0f, 0.5f}, at, {28, 28});
+  Fill(face, c)->sprite = "ring";
+  Fill(Element(world, face->tr(), "Hour", {0.5f, 0.5f}, {0, 4}, {4, 11}), c, 2.0f);
+  Fill(Element(world, face->tr(), "Minute", {0.5f, 0.5f}, {4, 0}, {10, 4}), c, 2.0f);
 }
 
 void SkullIcon(World& world, Transform* parent, Vector2 at, Color c) {
-  GameObject* skull = UiObject(world, parent, "Skull", {0.0f, 0.5f}, at, {28, 28});
-  AddImage(UiObject(world, skull->tr(), "Head", {0.5f, 0.5f}, {0, 3}, {26, 22}), c, 11.0f);
-  AddImage(UiObject(world, skull->tr(), "Jaw", {0.5f, 0.5f}, {0, -8}, {14, 10}), c, 3.0f);
+  GameObject* skull = Element(world, parent, "Skull", {0.0f, 0.5f}, at, {28, 28});
+  Fill(Element(world, skull->tr(), "Head", {0.5f, 0.5f}, {0, 3}, {26, 22}), c, 11.0f);
+  Fill(Element(world, skull->tr(), "Jaw", {0.5f, 0.5f}, {0, -8}, {14, 10}), c, 3.0f);
   const Color hole{0.08f, 0.05f, 0.1f, 1.0f};
-  AddImage(UiObject(world, skull->tr(), "EyeL", {0.5f, 0.5f}, {-6, 3}, {8, 8}), hole)->sprite = "circle";
-  AddImage(UiObject(world, skull->tr(), "EyeR", {0.5f, 0.5f}, {6, 3}, {8, 8}), hole)->sprite = "circle";
+  Fill(Element(world, skull->tr(), "EyeL", {0.5f, 0.5f}, {-6, 3}, {8, 8}), hole)->sprite = "circle";
+  Fill(Element(world, skull->tr(), "EyeR", {0.5f, 0.5f}, {6, 3}, {8, 8}), hole)->sprite = "circle";
 }
 
 // The run's time left and kills: two small pills on the level label's line,
 // left (beside the pause control) and right, above the equipment slots.
 void BuildRunStats(World& world, Transform* hud) {
-  GameObject* host = world.CreateObject("RunStats", hud);
-  host->AddComponent<UIRect>()->Stretch();
+  GameObject* host = FullScreen(world, hud, "RunStats");
   auto* stats = host->AddComponent<RunStats>();
-  GameObject* group = world.CreateObject("Figures", host->tr(), false);
-  group->AddComponent<UIRect>()->Stretch();
+  GameObject* group = FullScreen(world, host->tr(), "Figures", false);
   auto pill = [&](const char* name, Vector2 anchor, Vector2 pos) {
-    GameObject* p = UiObject(world, group->tr(), name, anchor, pos, {146, 50});
-    AddImage(p, Color{0, 0, 0, 0.42f}, 25.0f);
-    GameObject* label = UiObject(world, p->tr(), "Value", {0.5f, 0.5f}, {21, 0}, {88, 44});
-    Text* t = AddText(label, "", 30.0f);
+    GameObject* p = Element(world, group->tr(), name, anchor, pos, {146, 50});
+    Fill(p, Color{0, 0, 0, 0.42f}, 25.0f);
+    GameObject* label = Element(world, p->tr(), "Value", {0.5f, 0.5f}, {21, 0}, {88, 44});
+    Text* t = Label(label, "", 30.0f, Color::white(), kFixedLabel);
     t->alignment = TextAlign::MiddleRight;
     t->autoSize = true;  // "14:59" and four-digit kills still fit beside the icon
     t->maxSize = 30.0f;
@@ -439,34 +415,32 @@ void BuildRunStats(World& world, Transform* hud) {
 // The player's pause: a control in the HUD's top left, and a dimmed screen
 // with a card and a resume control over everything of the run.
 void BuildPauseMenu(World& world, Transform* hud, Transform* safeArea, Transform* overlay) {
-  GameObject* go = world.CreateObject("PauseMenu", hud);
-  go->AddComponent<UIRect>()->Stretch();
+  GameObject* go = FullScreen(world, hud, "PauseMenu");
   auto* menu = go->AddComponent<PauseMenu>();
 
-  GameObject* button = UiObject(world, safeArea, "btn_pause", {0.0f, 1.0f}, {52, -140}, {68, 68}, false);
-  AddImage(button, Color{0, 0, 0, 0.42f}, 34.0f)->raycastTarget = true;
-  AddImage(UiObject(world, button->tr(), "Icon", {0.5f, 0.5f}, {0, 0}, {32, 32}), Color{1, 1, 1, 0.92f})->sprite =
+  GameObject* button = Element(world, safeArea, "btn_pause", {0.0f, 1.0f}, {52, -140}, {68, 68}, false);
+  Fill(button, Color{0, 0, 0, 0.42f}, 34.0f)->raycastTarget = true;
+  Fill(Element(world, button->tr(), "Icon", {0.5f, 0.5f}, {0, 0}, {32, 32}), Color{1, 1, 1, 0.92f})->sprite =
       "pause";
   button->AddComponent<Button>();
   button->AddComponent<ButtonClick>()->onClick = [menu] { menu->Open(); };
   menu->button = button;
 
-  GameObject* panel = world.CreateObject("PausePanel", overlay, false);
-  panel->AddComponent<UIRect>()->Stretch();
-  AddImage(panel, kDim)->raycastTarget = true;
+  GameObject* panel = FullScreen(world, overlay, "PausePanel", false);
+  Fill(panel, kDim)->raycastTarget = true;
   // The card: the title, the build (laid on by the item list), the two controls.
-  GameObject* card = UiObject(world, panel->tr(), "Card", {0.5f, 0.5f}, {0, 0}, {620, 800});
-  AddImage(card, Color::Hex(0x2A1F4A), 44.0f);
+  GameObject* card = Element(world, panel->tr(), "Card", {0.5f, 0.5f}, {0, 0}, {620, 800});
+  Fill(card, Color::Hex(0x2A1F4A), 44.0f);
   card->AddComponent<AnimationPopup>();
-  AddText(UiObject(world, card->tr(), "Title", {0.5f, 1.0f}, {0, -85}, {500, 100}), "PAUSED", 80.0f);
-  GameObject* resume = UiObject(world, card->tr(), "btn_resume", {0.5f, 0.0f}, {0, 215}, {440, 120});
-  AddImage(resume, Color{0.2f, 0.75f, 0.3f, 1.0f}, 36.0f)->raycastTarget = true;
-  AddText(resume, "RESUME", 54.0f);
+  Label(Element(world, card->tr(), "Title", {0.5f, 1.0f}, {0, -85}, {500, 100}), "PAUSED", 80.0f, Color::white(), kFixedLabel);
+  GameObject* resume = Element(world, card->tr(), "btn_resume", {0.5f, 0.0f}, {0, 215}, {440, 120});
+  Fill(resume, Color{0.2f, 0.75f, 0.3f, 1.0f}, 36.0f)->raycastTarget = true;
+  Label(resume, "RESUME", 54.0f, Color::white(), kFixedLabel);
   resume->AddComponent<Button>();
   resume->AddComponent<ButtonClick>()->onClick = [menu] { menu->Resume(); };
-  GameObject* quit = UiObject(world, card->tr(), "btn_quit", {0.5f, 0.0f}, {0, 82}, {380, 90});
-  AddImage(quit, Color::Hex(0x5B5675), 30.0f)->raycastTarget = true;
-  AddText(quit, "QUIT TO MENU", 36.0f);
+  GameObject* quit = Element(world, card->tr(), "btn_quit", {0.5f, 0.0f}, {0, 82}, {380, 90});
+  Fill(quit, Color::Hex(0x5B5675), 30.0f)->raycastTarget = true;
+  Label(quit, "QUIT TO MENU", 36.0f, Color::white(), kFixedLabel);
   quit->AddComponent<Button>();
   quit->AddComponent<ButtonClick>()->onClick = [menu] { menu->QuitToMenu(); };
   menu->panel = panel;
@@ -479,12 +453,10 @@ UIManager* BuildHud(World& world, GameManager& gm, Player& player, SessionScene&
   BuildPlayerBars(world, hud, player);
   out.joystick = BuildJoystick(world, hud);
   gm.joystick = out.joystick;
-  GameObject* go = world.CreateObject("UIManager", hud, false);
-  go->AddComponent<UIRect>()->Stretch();
+  GameObject* go = FullScreen(world, hud, "UIManager", false);
   auto* ui = go->AddComponent<UIManager>();
   // What sits at the screen's top stays clear of notches and rounded corners.
-  GameObject* safe = world.CreateObject("HUDSafeArea", hud);
-  safe->AddComponent<UIRect>()->Stretch();
+  GameObject* safe = FullScreen(world, hud, "HUDSafeArea");
   safe->AddComponent<PanelSafeArea>();
   BuildTopBars(world, safe->tr(), *ui);
   BuildBanner(world, go->tr(), *ui);

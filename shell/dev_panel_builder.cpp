@@ -5,6 +5,7 @@
 
 #include "platform/scene/world.h"
 #include "platform/ui/ui_elements.h"
+#include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_rect.h"
 #include "world/animation_popup.h"
 #include "session/button_click.h"
@@ -24,30 +25,22 @@ const Color kButton{0.32f, 0.24f, 0.62f, 1.0f};
 const Color kDanger{0.75f, 0.22f, 0.22f, 1.0f};
 const Color kBack{0.3f, 0.3f, 0.36f, 1.0f};
 
-GameObject* Element(World& world, Transform* parent, const char* name, Vector2 anchor, Vector2 pos, Vector2 size) {
-  GameObject* go = world.CreateObject(name, parent);
-  go->AddComponent<UIRect>()->Place(anchor, pos, size);
-  return go;
-}
+using ui_builder::Element;
+using ui_builder::Fill;
+using ui_builder::FullScreen;
 
+// A label filling its parent but for a margin, in one of the shared text styles.
 Text* Label(World& world, Transform* parent, const char* text, float size, TextType style) {
-  GameObject* go = world.CreateObject("Text", parent);
-  go->AddComponent<UIRect>()->Stretch(8.0f);
-  auto* t = go->AddComponent<Text>();
-  t->text = text;
-  t->fontSize = size;
-  t->autoSize = true;
-  t->maxSize = size;
+  GameObject* go = FullScreen(world, parent, "Text");
+  go->GetComponent<UIRect>()->Stretch(8.0f);
+  Text* t = ui_builder::Label(go, text, size, Color::white(), {.outline = false});
   TextScript::Attach(*t, style);
   return t;
 }
 
 void AddButton(World& world, Transform* parent, const char* name, float y, Color colour, std::function<void()> onClick) {
   GameObject* go = Element(world, parent, name, {0.5f, 0.5f}, {0, y}, {440, 110});
-  auto* img = go->AddComponent<Image>();
-  img->color = colour;
-  img->cornerRadius = 24.0f;
-  img->raycastTarget = true;
+  Fill(go, colour, 24.0f, true);
   go->AddComponent<ButtonClick>()->onClick = std::move(onClick);
   Label(world, go->tr(), name, 44.0f, TextType::b1);
 }
@@ -55,11 +48,8 @@ void AddButton(World& world, Transform* parent, const char* name, float y, Color
 }  // namespace
 
 DevPanel* BuildDevPanelContent(World& world, Transform* panelRoot, std::function<void()> onBack) {
-  GameObject* back = world.CreateObject("DevBackdrop", panelRoot);
-  back->AddComponent<UIRect>()->Stretch();
-  auto* backdrop = back->AddComponent<Image>();
-  backdrop->color = kBackdrop;
-  backdrop->raycastTarget = true;
+  GameObject* back = FullScreen(world, panelRoot, "DevBackdrop");
+  Fill(back, kBackdrop, 0.0f, true);
   back->AddComponent<ImageFadeIn>();
 
   GameObject* title = Element(world, panelRoot, "DevTitle", {0.5f, 0.78f}, {0, 0}, {600, 100});
@@ -67,10 +57,7 @@ DevPanel* BuildDevPanelContent(World& world, Transform* panelRoot, std::function
   title->AddComponent<AnimationPopup>();
 
   GameObject* field = Element(world, panelRoot, "LevelField", {0.5f, 0.5f}, {0, 220}, {440, 100});
-  auto* fieldImage = field->AddComponent<Image>();
-  fieldImage->color = kField;
-  fieldImage->cornerRadius = 18.0f;
-  fieldImage->raycastTarget = true;
+  Fill(field, kField, 18.0f, true);
   auto* input = field->AddComponent<InputField>();
   input->placeholder = "Level number";
   input->contentType = InputField::ContentType::IntegerNumber;

@@ -56,17 +56,10 @@ using ui_builder::Element;
 using ui_builder::FullScreen;
 using ui_builder::Fill;
 
-Text* Label(GameObject* go, const std::string& text, float size, Color c, TextType style) {
-  auto* t = go->AddComponent<Text>();
-  t->text = text;
-  t->fontSize = size;
-  t->maxSize = size;
-  t->minSize = size * 0.5f;
-  t->autoSize = true;
-  t->color = c;
-  t->outline = true;
-  t->outlineColor = kNight;
-  // The shared styles take over once the bootstrap has loaded them.
+// The engine's label in one of the shared text styles, which take over once
+// the bootstrap has loaded them.
+Text* Label(GameObject* go, const char* text, float size, Color c, TextType style) {
+  Text* t = ui_builder::Label(go, text, size, c);
   if (SA::TextSettingsData()) TextScript::Attach(*t, style);
   return t;
 }

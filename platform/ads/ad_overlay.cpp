@@ -47,7 +47,7 @@ AdOverlay* AdOverlay::Build(World& world, LocalAdNetwork& network) {
   Fill(panel, kCard, 44.0f);
   Transform* p = panel->tr();
   Label(Element(world, p, "Header", {0.5f, 1.0f}, {0, -90}, {540, 110}), "ADVERT", 92.0f, kGold);
-  o->kind = Label(Element(world, p, "Kind", {0.5f, 1.0f}, {0, -170}, {540, 50}), "SPONSORED", 34.0f, kSoft, false);
+  o->kind = Label(Element(world, p, "Kind", {0.5f, 1.0f}, {0, -170}, {540, 50}), "SPONSORED", 34.0f, kSoft, {.outline = false});
   GameObject* art = Element(world, p, "Art", {0.5f, 1.0f}, {0, -365}, {520, 270});
   Fill(art, kArt, 32.0f);
   Fill(Element(world, art->tr(), "Star", {0.5f, 0.6f}, {0, 0}, {140, 140}), kGold)->sprite = "star";
@@ -77,7 +77,7 @@ AdOverlay* AdOverlay::Build(World& world, LocalAdNetwork& network) {
   Fill(icon, kCard, 18.0f);
   Label(Element(world, icon->tr(), "Tag", {0.5f, 0.5f}, {0, 0}, {70, 50}), "AD", 38.0f, kGold);
   Label(Element(world, o->banner->tr(), "Line", {0.5f, 0.5f}, {50, 0}, {440, 56}), "ADVERT  -  TAP TO SEE MORE",
-        32.0f, kNight, false);
+        32.0f, kNight, {.outline = false});
   Control(o->banner, [net] { net->ClickBanner(); });
 
   network.SetPresenter(o);

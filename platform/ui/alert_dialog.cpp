@@ -33,7 +33,7 @@ AlertDialog* AlertDialog::Build(World& world) {
   GameObject* card = Element(world, d->panel_->tr(), "Card", {0.5f, 0.5f}, {0, 0}, {640, 800});
   Fill(card, kCard, 44.0f);
   d->title_ = Label(Element(world, card->tr(), "Title", {0.5f, 1.0f}, {0, -90}, {560, 90}), "", 60.0f, kGold);
-  d->message_ = Label(Element(world, card->tr(), "Message", {0.5f, 1.0f}, {0, -300}, {540, 270}), "", 34.0f, kSoft, false);
+  d->message_ = Label(Element(world, card->tr(), "Message", {0.5f, 1.0f}, {0, -300}, {540, 270}), "", 34.0f, kSoft, {.outline = false});
   d->message_->lineSpacing = 1.15f;
   for (int i = 0; i < kMaxButtons; ++i) {
     const std::string name = "btn_alert_" + std::to_string(i);

@@ -28,15 +28,19 @@ Image* Fill(GameObject* go, Color c, float radius, bool blocks) {
   return img;
 }
 
-Text* Label(GameObject* go, const char* text, float size, Color c, bool outline) {
+Text* Label(GameObject* go, const char* text, float size, Color c, const LabelLook& look) {
   auto* t = go->AddComponent<Text>();
   t->text = text;
-  t->fontSize = t->maxSize = size;
-  t->minSize = size * 0.5f;
-  t->autoSize = true;
+  t->fontSize = size;
+  if (look.fit) {
+    t->maxSize = size;
+    t->minSize = size * look.minScale;
+    t->autoSize = true;
+  }
   t->color = c;
-  t->outline = outline;
-  t->outlineColor = kNight;
+  t->alignment = look.align;
+  t->outline = look.outline;
+  t->outlineColor = look.outlineColor;
   return t;
 }
 

@@ -1,14 +1,14 @@
 #pragma once
-// Small helpers for code that builds UI trees: a placed or stretched element
-// and a plain (optionally rounded, optionally touch-blocking) image on it.
+// Small helpers for code that builds UI trees: a placed or stretched element,
+// a plain (optionally rounded, optionally touch-blocking) image on it and a
+// bold outlined label.
 #include "platform/math/color.h"
 #include "platform/math/vector2.h"
+#include "platform/ui/ui_elements.h"
 
 namespace platform {
 
 class GameObject;
-class Image;
-class Text;
 class Transform;
 class World;
 
@@ -29,8 +29,19 @@ GameObject* Element(World& world, Transform* parent, const char* name, Vector2 a
 // An element that fills its parent.
 GameObject* FullScreen(World& world, Transform* parent, const char* name, bool active = true);
 Image* Fill(GameObject* go, Color c, float radius = 0.0f, bool blocks = false);
-// An auto-fitting bold text (down to half its size), outlined in kNight unless `outline` is false.
-Text* Label(GameObject* go, const char* text, float size, Color c, bool outline = true);
+// How a label sets its text. The default fits its rectangle, shrinking down
+// to half its size, centred and outlined in kNight.
+struct LabelLook {
+  bool fit = true;         ///< false: always drawn at its size
+  float minScale = 0.5f;   ///< the smallest share of its size a fitting label shrinks to
+  TextAlign align = TextAlign::MiddleCenter;
+  bool outline = true;
+  Color outlineColor = kNight;
+};
+// A label that never shrinks, in a black outline: the texts that change in play (counters, names).
+constexpr LabelLook kFixedLabel{.fit = false, .outlineColor = Color::black()};
+
+Text* Label(GameObject* go, const char* text, float size, Color c, const LabelLook& look = {});
 
 }  // namespace ui_builder
 
