@@ -114,14 +114,25 @@ float sprite(int id, vec2 p, vec2 hs) {
   return -1.0;
 }
 
+// Each program is this source with its kind of quad fixed: GLYPH, or SHAPE
+// (a sprite id, no fill); without either, everything is read per quad. A
+// software rasteriser runs every branch for every pixel, so an image's pixels
+// must not pay for all the sprites' shapes.
 void main() {
+#ifdef GLYPH
+  fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);
+#else
   if (vP0.x > 0.5 && vP0.x < 1.5) {  // glyph from the atlas
     fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);
     return;
   }
   vec2 local = vUv;           // pixels from the centre
   vec2 hs = vP0.zw;
+#ifdef SHAPE
+  const int id = SHAPE;
+#else
   int id = int(vP1.w + 0.5);
+#endif
   float a = 1.0;
   vec3 rgb = vColor.rgb;
   if (id == 0 || id == 3 || id == 14 || id == 15) {
@@ -138,6 +149,7 @@ void main() {
     float w = max(fwidth(d), 1e-4);
     a = clamp(0.5 - d / w, 0.0, 1.0);
   }
+#ifndef SHAPE
   int method = int(vP1.x + 0.5);
   if (method > 0) {
     vec2 t = local / max(hs, vec2(1e-4)) * 0.5 + 0.5;
@@ -145,7 +157,9 @@ void main() {
     if (vP1.z > 0.5) v = 1.0 - v;
     if (v > vP1.y) a = 0.0;
   }
+#endif
   fragColor = vec4(rgb, vColor.a * a);
+#endif
 }
 )";
 
@@ -172,10 +186,16 @@ int UiPass::SpriteId(const std::string& name) {
 }
 
 bool UiPass::Init(const std::string& fontDir, std::string* error) {
-  if (!program_.Build(kVertex, kFragment, error)) return false;
+  for (int k = 0; k < kVariants; ++k) {
+    const std::string head = k == kGeneral ? ""
+                             : k == kGlyph ? "#define GLYPH 1\n"
+                                           : "#define SHAPE " + std::to_string(k - kFirstShape) + "\n";
+    Variant& v = variants_[k];
+    if (!v.program.Build((head + kVertex).c_str(), (head + kFragment).c_str(), error)) return false;
+    v.uScreen = v.program.Uniform("uScreen");
+    v.uAtlas = v.program.Uniform("uAtlas");
+  }
   if (!atlas_.Init(fontDir, error)) return false;
-  uScreen_ = program_.Uniform("uScreen");
-  uAtlas_ = program_.Uniform("uAtlas");
   glGenVertexArrays(1, &vao_);
   glBindVertexArray(vao_);
   glGenBuffers(1, &vbo_);
@@ -195,6 +215,7 @@ bool UiPass::Init(const std::string& fontDir, std::string* error) {
   glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, p1)));
   glBindVertexArray(0);
   vertices_.reserve(4 * 4096);
+  runs_.reserve(4096);
   EnsureIndices(4096);
   return true;
 }
@@ -215,8 +236,21 @@ void UiPass::EnsureIndices(std::size_t quads) {
   glBindVertexArray(0);
 }
 
+int UiPass::VariantOf(const float* p0, const float* p1) {
+  if (p0[0] > 0.5f && p0[0] < 1.5f) return kGlyph;
+  const int id = static_cast<int>(p1[3] + 0.5f);
+  if (p1[0] > 0.5f || id < 0 || id >= kShapes) return kGeneral;
+  return kFirstShape + id;
+}
+
+void UiPass::AddQuadToRun(int variant) {
+  if (runs_.empty() || runs_.back().variant != variant) runs_.push_back({variant, vertices_.size() / 4, 0});
+  ++runs_.back().quads;
+}
+
 void UiPass::Quad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, Color c,
                   const float* p0, const float* p1) {
+  AddQuadToRun(VariantOf(p0, p1));
   Vertex v{};
   v.color[0] = Byte(c.r), v.color[1] = Byte(c.g), v.color[2] = Byte(c.b), v.color[3] = Byte(c.a);
   std::copy(p0, p0 + 4, v.p0);
@@ -245,6 +279,7 @@ void UiPass::TurnedShape(Vector2 centre, Vector2 half, float degrees, Color c, f
   if (c.a <= 0.002f || half.x <= 0 || half.y <= 0) return;
   const float a = degrees * Mathf::Deg2Rad, cs = std::cos(a), sn = std::sin(a);
   const float p0[4] = {2, radius, half.x, half.y}, p1[4] = {0, 1, 0, static_cast<float>(sprite)};
+  AddQuadToRun(VariantOf(p0, p1));
   Vertex v{};
   v.color[0] = Byte(c.r), v.color[1] = Byte(c.g), v.color[2] = Byte(c.b), v.color[3] = Byte(c.a);
   std::copy(p0, p0 + 4, v.p0);
@@ -415,6 +450,7 @@ void UiPass::Draw(World& world, int width, int height, const FloatingStick* stic
   auto t0 = std::chrono::steady_clock::now();
   atlas_.BeginFrame();
   vertices_.clear();
+  runs_.clear();
   UISystem::CollectCanvases(world, canvases_);
   for (Canvas* c : canvases_) {
     // Without a scaler the reference layout is fitted into the window.
@@ -431,9 +467,6 @@ void UiPass::Draw(World& world, int width, int height, const FloatingStick* stic
   if (quads == 0) return;
   EnsureIndices(quads);
 
-  program_.Use();
-  glUniform2f(uScreen_, static_cast<float>(width), static_cast<float>(height));
-  glUniform1i(uAtlas_, 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, atlas_.texture());
   glDisable(GL_DEPTH_TEST);
@@ -447,8 +480,19 @@ void UiPass::Draw(World& world, int width, int height, const FloatingStick* stic
   if (bytes > vboCapacity_) vboCapacity_ = std::max<std::size_t>(bytes * 2, 256 * 1024);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vboCapacity_), nullptr, GL_STREAM_DRAW);  // orphan
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
-  ++stats.drawCalls;
+  bool ready[kVariants] = {};
+  for (const Run& run : runs_) {
+    Variant& v = variants_[run.variant];
+    v.program.Use();
+    if (!ready[run.variant]) {
+      glUniform2f(v.uScreen, static_cast<float>(width), static_cast<float>(height));
+      glUniform1i(v.uAtlas, 0);
+      ready[run.variant] = true;
+    }
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quads * 6), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(run.firstQuad * 6 * sizeof(std::uint32_t)));
+    ++stats.drawCalls;
+  }
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);
 }

@@ -2,8 +2,9 @@
 // Draws every visible Canvas of a World: images (colour, rounded corners,
 // fill, named sprites), texts (wrapping, alignment, auto-fit, outline,
 // shadow), input fields and the floating joystick, as one stream of quads.
-// Images are shaded in the fragment shader and glyphs come from one atlas,
-// so the whole interface is usually a single draw call.
+// Images are shaded in the fragment shader and glyphs come from one atlas;
+// the quads are drawn in their order, one draw per run of quads of one kind
+// (glyphs, each sprite, fills), each kind with a program of its own.
 //
 // Sprite names the backend draws (anything else is a plain rectangle):
 //   circle ring soft glow heart star diamond gem triangle arrow cross close
@@ -68,8 +69,24 @@ class UiPass {
                   Vector2 offset, Color c);
   void EnsureIndices(std::size_t quads);
 
-  GlProgram program_;
-  int uScreen_ = -1, uAtlas_ = -1;
+  // One program per kind of quad (see the fragment shader): the general one
+  // (fills, any sprite), glyphs, then each sprite id without a fill. Quads
+  // keep their order; a run of quads of one kind is one draw.
+  static constexpr int kGeneral = 0, kGlyph = 1, kFirstShape = 2, kShapes = 17;
+  static constexpr int kVariants = kFirstShape + kShapes;
+  struct Variant {
+    GlProgram program;
+    int uScreen = -1, uAtlas = -1;
+  };
+  struct Run {
+    int variant;
+    std::size_t firstQuad, quads;
+  };
+  static int VariantOf(const float* p0, const float* p1);
+  void AddQuadToRun(int variant);
+
+  Variant variants_[kVariants];
+  std::vector<Run> runs_;
   unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
   std::size_t vboCapacity_ = 0, indexQuads_ = 0;
   GlyphAtlas atlas_;
