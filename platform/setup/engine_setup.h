@@ -2,9 +2,10 @@
 // The one way a World is made ready to run: the game, the test fixtures and
 // the benchmarks all go through here, so they run the same engine.
 //
-// Apply() puts the process-wide engine state back to a fresh start (clock,
-// input, the seeded generator, the scene registry; the content root and the
-// data folder when given) and adds the engine systems to the world in the
+// Apply() puts the run's part of the process-wide engine state back to a
+// fresh start (clock, input, the seeded generator, the scene registry; the
+// content root and the data folder when given; EngineContext::Reset() is the
+// whole of it, for tests) and adds the engine systems to the world in the
 // order they take part in the frame:
 //   physics     fixed steps: trigger detection, OnTriggerEnter/Exit
 //   navigation  after Update: moves the agents
