@@ -67,38 +67,14 @@ void Boomerang::Deactivate(float) {
 
 // A pink chevron that reads as a spinning blur with a streak behind it;
 // evolved, a bigger electric-blue one that glows.
-Boomerang* Boomerang::Build(World& world, Transform* parent) {
-  Boomerang* b = BuildRoot<Boomerang>(world, parent, "Boomerang", "Boomerang", 0.9f);
+Boomerang* Boomerang::Build(World& world, Transform* parent, const WeaponLook& look) {
+  Boomerang* b = BuildRoot<Boomerang>(world, parent, "Boomerang", "Boomerang", 0.9f, look);
   auto* volume = b->gameObject()->AddComponent<SphereCollider>();
   volume->isTrigger = true;
   volume->radius = 0.7f;
   volume->center = Vector3{0, 0.9f, 0};
 
-  auto chevron = [&world](Transform* body, float length, float width, unsigned rgb, VisualEffect armEffect) {
-    WeaponLook arm;
-    arm.shape = Shape::Cube;
-    arm.size = Vector3{width, 0.09f, length};
-    arm.rgb = rgb;
-    arm.effect = armEffect;
-    const float s = 0.28f * length;
-    arm.euler = Vector3{0, 40, 0};
-    arm.offset = Vector3{-s, 0, 0};
-    AddWeaponShape(world, body, "ArmA", arm);
-    arm.euler = Vector3{0, -40, 0};
-    arm.offset = Vector3{s, 0, 0};
-    AddWeaponShape(world, body, "ArmB", arm);
-    WeaponLook hub;
-    hub.shape = Shape::Sphere;
-    hub.size = Vector3{width * 1.3f, 0.12f, width * 1.3f};
-    hub.offset = Vector3{0, 0, 0.3f * length};
-    hub.rgb = rgb;
-    hub.effect = VisualEffect::Trail;
-    AddWeaponShape(world, body, "Hub", hub);
-  };
-  b->normal = AddWeaponBody(world, b->pivot, "Normal", true);
-  chevron(b->normal->tr(), 0.85f, 0.22f, 0xFF5FA2, VisualEffect::None);
-  b->evolved = AddWeaponBody(world, b->pivot, "Evolved", false);
-  chevron(b->evolved->tr(), 1.2f, 0.3f, 0x3FE0FF, VisualEffect::Glow);
+  b->PutOnLook(world);
   return b;
 }
 

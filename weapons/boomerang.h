@@ -32,8 +32,8 @@ class Boomerang : public Weapon {
   void Evolve() override { ShowEvolvedBody(); }
   void Update() override;
 
-  Weapon* Copy(platform::World& world, platform::Transform* parent) const override { return Build(world, parent); }
-  static Boomerang* Build(platform::World& world, platform::Transform* parent);
+  Weapon* Copy(platform::World& world, platform::Transform* parent) const override { return Build(world, parent, *look); }
+  static Boomerang* Build(platform::World& world, platform::Transform* parent, const WeaponLook& look);
 };
 
 }  // namespace swarmfall

@@ -32,7 +32,7 @@ void BoomerangManager::Load(const ContentReader& in) {
   if (waitTimeBeforeReturn < 0.0f) in.Fail("waitTimeBeforeReturn", "a number of seconds >= 0");
 }
 
-Weapon* BoomerangManager::BuildTemplate(World& world) { return Boomerang::Build(world, tr); }
+Weapon* BoomerangManager::BuildTemplate(World& world) { return Boomerang::Build(world, tr, look); }
 
 void BoomerangManager::RefreshStats() {
   RefreshCooldownAndScale(&LevelStats::cooldown);

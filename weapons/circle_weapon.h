@@ -8,9 +8,10 @@
 // Not a Weapon: the circles keep their own copies, not the family pool.
 #include <vector>
 
+#include "platform/math/color.h"
 #include "platform/scene/component.h"
-#include "weapons/weapon_manager.h"
 #include "weapons/circle_weapon_manager.h"
+#include "weapons/weapon_manager.h"
 
 namespace platform {
 class Collider;
@@ -23,6 +24,7 @@ namespace swarmfall {
 
 class Burst;
 class Spinner;
+struct WeaponLook;
 
 class CircleWeapon : public platform::Component {
  public:
@@ -48,12 +50,17 @@ class CircleWeapon : public platform::Component {
   void Update() override;
   void OnTriggerEnter(platform::Collider& other) override;
 
-  // A hidden copy under `parent` in the look of weapon `look` (Circle1 .. Circle5).
-  static CircleWeapon* Build(platform::World& world, platform::Transform* parent, WeaponManager::Weapons look);
-  CircleWeapon* Copy(platform::World& world, platform::Transform* parent) const { return Build(world, parent, look_); }
+  // A hidden copy of circle weapon `type` under `parent` in `look`, its hits flashing `hitColor`.
+  static CircleWeapon* Build(platform::World& world, platform::Transform* parent, WeaponManager::Weapons type,
+                             const WeaponLook& look, platform::Color hitColor);
+  CircleWeapon* Copy(platform::World& world, platform::Transform* parent) const {
+    return Build(world, parent, type_, *look_, hitColor_);
+  }
 
  private:
-  WeaponManager::Weapons look_ = WeaponManager::Weapons::Circle1;
+  WeaponManager::Weapons type_ = WeaponManager::Weapons::Circle1;
+  const WeaponLook* look_ = nullptr;  ///< the manager's
+  platform::Color hitColor_ = platform::Color::white();
   void SetSpinSpeed();
 };
 

@@ -30,7 +30,7 @@ void CircleWeaponManager::Init(WeaponManager::Weapons weapon) {
 void CircleWeaponManager::CreateCircles() {
   if (levelStats.empty()) return;
   World& w = *gameObject()->world();
-  if (!prefCircle) prefCircle = CircleWeapon::Build(w, tr, type);
+  if (!prefCircle) prefCircle = CircleWeapon::Build(w, tr, type, look, hitColor);
   const int n = levelStats.back().count;
   prefsCircle.reserve(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) {
@@ -51,6 +51,7 @@ void CircleWeaponManager::ReadRows(const ContentReader& in, std::vector<CircleSt
 void CircleWeaponManager::Load(const ContentReader& in) {
   ReadRows(in, levelStats);
   evolvesWithoutModule = in.Bool("evolvesWithoutModule", false);
+  hitColor = in.Object("look").Colour("hitColor");
   for (std::size_t i = 1; i < levelStats.size(); ++i)
     if (levelStats[i].count < levelStats[i - 1].count)
       in.Fail("levelStats", "a count that never falls from one row to the next (the evolved row sizes the ring)");

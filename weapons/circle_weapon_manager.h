@@ -34,6 +34,7 @@ class CircleWeaponManager : public ManagerOf<CircleStats> {
   CircleWeapon* insPrefCircle = nullptr;         ///< the copy made last
   bool pause = false;                            ///< the copies' spin is stopped because the game is not running
   bool evolvesWithoutModule = false;             ///< no module pairs with it: it may evolve once at the top (content)
+  platform::Color hitColor = platform::Color::white();  ///< the copies' hit flash ("look"'s hitColor)
 
   void Init(WeaponManager::Weapons weapon) override;
   void Buy() override;

@@ -85,30 +85,10 @@ void Cloaker::DeactivateInvoke() {
 // crowd (pale, so it stands out over the violet enemies too); evolved, a
 // wider teal blade with a glowing core. Each strike leaves a ring, larger
 // and brighter with every level.
-Cloaker* Cloaker::Build(World& world, Transform* parent) {
-  Cloaker* c = BuildRoot<Cloaker>(world, parent, "Cloaker", "Untagged", 1.3f);
+Cloaker* Cloaker::Build(World& world, Transform* parent, const WeaponLook& look) {
+  Cloaker* c = BuildRoot<Cloaker>(world, parent, "Cloaker", "Untagged", 1.3f, look);
 
-  WeaponLook blade;
-  blade.shape = Shape::Diamond;
-  blade.size = Vector3{0.65f, 1.2f, 0.16f};
-  blade.euler = Vector3{90, 0, 0};
-  blade.rgb = 0xE4D6FF;
-  blade.effect = VisualEffect::Trail;
-  c->normal = AddWeaponBody(world, c->pivot, "Normal", true);
-  AddWeaponShape(world, c->normal->tr(), "Blade", blade);
-
-  WeaponLook evo = blade;
-  evo.size = Vector3{0.8f, 1.35f, 0.18f};
-  evo.rgb = 0x22E6C8;
-  c->evolved = AddWeaponBody(world, c->pivot, "Evolved", false);
-  AddWeaponShape(world, c->evolved->tr(), "Blade", evo);
-  WeaponLook core;
-  core.shape = Shape::Sphere;
-  core.size = Vector3{0.3f, 0.3f, 0.3f};
-  core.rgb = 0xE8FFFA;
-  core.unlit = true;
-  core.effect = VisualEffect::Glow;
-  AddWeaponShape(world, c->evolved->tr(), "Core", core);
+  c->PutOnLook(world);
 
   static constexpr unsigned kRings[] = {0xB48CFF, 0xA070FF, 0x9A5CFF, 0x8F48FF, 0x8232FF, 0x3CF0D2};
   for (int i = 0; i < 6; ++i) {

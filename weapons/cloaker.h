@@ -37,8 +37,8 @@ class Cloaker : public Weapon {
   void Evolve() override { ShowEvolvedBody(); }
   void Update() override;
 
-  Weapon* Copy(platform::World& world, platform::Transform* parent) const override { return Build(world, parent); }
-  static Cloaker* Build(platform::World& world, platform::Transform* parent);
+  Weapon* Copy(platform::World& world, platform::Transform* parent) const override { return Build(world, parent, *look); }
+  static Cloaker* Build(platform::World& world, platform::Transform* parent, const WeaponLook& look);
 
  private:
   void Strike();

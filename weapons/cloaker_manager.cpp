@@ -27,7 +27,7 @@ void CloakerManager::Load(const ContentReader& in) {
   SizePool(in, [](const CloakerStats&) { return 1; });
 }
 
-Weapon* CloakerManager::BuildTemplate(World& world) { return Cloaker::Build(world, tr); }
+Weapon* CloakerManager::BuildTemplate(World& world) { return Cloaker::Build(world, tr, look); }
 
 // Attack speed only: the cloaker has no range scale.
 void CloakerManager::RefreshStats() {

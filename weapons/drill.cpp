@@ -84,44 +84,14 @@ void Drill::Deactivate() {
 
 // A yellow drill bit, point first, with a dark ridge that shows its spin and a
 // streak behind; evolved, a longer violet bit that glows.
-Drill* Drill::Build(World& world, Transform* parent) {
-  Drill* d = BuildRoot<Drill>(world, parent, "Drill", "Drill", 0.0f);
+Drill* Drill::Build(World& world, Transform* parent, const WeaponLook& look) {
+  Drill* d = BuildRoot<Drill>(world, parent, "Drill", "Drill", 0.0f, look);
   auto* volume = d->gameObject()->AddComponent<SphereCollider>();
   volume->isTrigger = true;
   volume->radius = 0.6f;
   volume->center = Vector3{0, 0.9f, 0};
 
-  auto bit = [&world](Transform* body, float scale, unsigned rgb, unsigned ridgeRgb, VisualEffect tipEffect) {
-    WeaponLook cone;
-    cone.shape = Shape::Cone;
-    cone.size = Vector3{0.55f, 1.2f, 0.55f} * scale;
-    cone.euler = Vector3{90, 0, 0};
-    cone.offset = Vector3{0, 0, 0.2f * scale};
-    cone.rgb = rgb;
-    cone.effect = tipEffect;
-    AddWeaponShape(world, body, "Bit", cone);
-    WeaponLook ridge;
-    ridge.shape = Shape::Cube;
-    ridge.size = Vector3{0.62f, 0.1f, 0.5f} * scale;
-    ridge.euler = Vector3{0, 0, 30};
-    ridge.offset = Vector3{0, 0, 0};
-    ridge.rgb = ridgeRgb;
-    AddWeaponShape(world, body, "Ridge", ridge);
-    WeaponLook shank;
-    shank.shape = Shape::Cylinder;
-    shank.size = Vector3{0.3f, 0.5f, 0.3f} * scale;
-    shank.euler = Vector3{90, 0, 0};
-    shank.offset = Vector3{0, 0, -0.55f * scale};
-    shank.rgb = 0x4A4F5C;
-    shank.effect = VisualEffect::Trail;
-    AddWeaponShape(world, body, "Shank", shank);
-  };
-  d->normal = AddWeaponBody(world, d->pivot, "Normal", true);
-  d->normal->tr()->localPosition = Vector3{0, 0.9f, 0};
-  bit(d->normal->tr(), 1.0f, 0xFFC21A, 0x3A3F4C, VisualEffect::None);
-  d->evolved = AddWeaponBody(world, d->pivot, "Evolved", false);
-  d->evolved->tr()->localPosition = Vector3{0, 0.9f, 0};
-  bit(d->evolved->tr(), 1.35f, 0xB05CFF, 0xFFC6FF, VisualEffect::Glow);
+  d->PutOnLook(world);
   return d;
 }
 

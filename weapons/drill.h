@@ -39,8 +39,8 @@ class Drill : public Weapon {
   void Evolve() override { ShowEvolvedBody(); }
   void Update() override;
 
-  Weapon* Copy(platform::World& world, platform::Transform* parent) const override { return Build(world, parent); }
-  static Drill* Build(platform::World& world, platform::Transform* parent);
+  Weapon* Copy(platform::World& world, platform::Transform* parent) const override { return Build(world, parent, *look); }
+  static Drill* Build(platform::World& world, platform::Transform* parent, const WeaponLook& look);
 
  private:
   void CheckEdges();

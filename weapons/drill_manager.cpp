@@ -30,7 +30,7 @@ void DrillManager::Load(const ContentReader& in) {
   SizePool(in, [](const DrillStats& s) { return std::ceil(static_cast<double>(s.lifeTime) / s.attackSpeed) + 1.0; });
 }
 
-Weapon* DrillManager::BuildTemplate(World& world) { return Drill::Build(world, tr); }
+Weapon* DrillManager::BuildTemplate(World& world) { return Drill::Build(world, tr, look); }
 
 void DrillManager::RefreshStats() {
   RefreshCooldownAndScale(&LevelStats::attackSpeed);

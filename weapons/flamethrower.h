@@ -32,8 +32,8 @@ class Flamethrower : public AreaWeapon {
   void Activate() override;  ///< sized by the statistics in force, shown
   void Update() override;
 
-  Weapon* Copy(platform::World& world, platform::Transform* parent) const override { return Build(world, parent); }
-  static Flamethrower* Build(platform::World& world, platform::Transform* parent);
+  Weapon* Copy(platform::World& world, platform::Transform* parent) const override { return Build(world, parent, *look); }
+  static Flamethrower* Build(platform::World& world, platform::Transform* parent, const WeaponLook& look);
 
  private:
   bool roaming_ = false;  ///< moved out into the world

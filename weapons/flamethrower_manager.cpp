@@ -34,7 +34,7 @@ void FlamethrowerManager::Load(const ContentReader& in) {
 }
 
 Weapon* FlamethrowerManager::BuildTemplate(World& world) {
-  Flamethrower* f = Flamethrower::Build(world, tr);
+  Flamethrower* f = Flamethrower::Build(world, tr, look);
   f->wanderPoints = wanderPoints;
   return f;
 }

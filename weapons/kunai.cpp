@@ -48,43 +48,14 @@ void Kunai::DeactivateInvoke() {
 
 // A steel blade with a streak behind it; evolved, a longer crimson blade
 // with a hot glowing edge.
-Kunai* Kunai::Build(World& world, Transform* parent) {
-  Kunai* k = BuildRoot<Kunai>(world, parent, "Kunai", "Kunai", 0.9f);
+Kunai* Kunai::Build(World& world, Transform* parent, const WeaponLook& look) {
+  Kunai* k = BuildRoot<Kunai>(world, parent, "Kunai", "Kunai", 0.9f, look);
   auto* volume = k->gameObject()->AddComponent<SphereCollider>();
   volume->isTrigger = true;
   volume->radius = 0.55f;
   volume->center = Vector3{0, 0.9f, 0};
 
-  WeaponLook blade;
-  blade.shape = Shape::Diamond;
-  blade.size = Vector3{0.32f, 1.1f, 0.1f};
-  blade.euler = Vector3{90, 0, 0};
-  blade.rgb = 0xD8ECFF;
-  blade.effect = VisualEffect::Trail;
-  k->normal = AddWeaponBody(world, k->pivot, "Normal", true);
-  AddWeaponShape(world, k->normal->tr(), "Blade", blade);
-  WeaponLook grip;
-  grip.shape = Shape::Cylinder;
-  grip.size = Vector3{0.12f, 0.35f, 0.12f};
-  grip.euler = Vector3{90, 0, 0};
-  grip.offset = Vector3{0, 0, -0.65f};
-  grip.rgb = 0x3A2C4A;
-  AddWeaponShape(world, k->normal->tr(), "Grip", grip);
-
-  WeaponLook evo = blade;
-  evo.size = Vector3{0.46f, 1.6f, 0.14f};
-  evo.rgb = 0xFF4B3A;
-  k->evolved = AddWeaponBody(world, k->pivot, "Evolved", false);
-  AddWeaponShape(world, k->evolved->tr(), "Blade", evo);
-  WeaponLook edge;
-  edge.shape = Shape::Diamond;
-  edge.size = Vector3{0.2f, 0.9f, 0.2f};
-  edge.euler = Vector3{90, 0, 0};
-  edge.offset = Vector3{0, 0, 0.2f};
-  edge.rgb = 0xFFD25A;
-  edge.effect = VisualEffect::Glow;
-  edge.unlit = true;
-  AddWeaponShape(world, k->evolved->tr(), "Edge", edge);
+  k->PutOnLook(world);
   return k;
 }
 

@@ -25,8 +25,8 @@ class Kunai : public Weapon {
   void Evolve() override { ShowEvolvedBody(); }
   void Update() override;
 
-  Weapon* Copy(platform::World& world, platform::Transform* parent) const override { return Build(world, parent); }
-  static Kunai* Build(platform::World& world, platform::Transform* parent);
+  Weapon* Copy(platform::World& world, platform::Transform* parent) const override { return Build(world, parent, *look); }
+  static Kunai* Build(platform::World& world, platform::Transform* parent, const WeaponLook& look);
 };
 
 }  // namespace swarmfall

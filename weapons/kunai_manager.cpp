@@ -30,7 +30,7 @@ void KunaiManager::Load(const ContentReader& in) {
   SizePool(in, [](const KunaiStats& s) { return 2 * (s.kunaiCount / 2) + 1; });
 }
 
-Weapon* KunaiManager::BuildTemplate(World& world) { return Kunai::Build(world, tr); }
+Weapon* KunaiManager::BuildTemplate(World& world) { return Kunai::Build(world, tr, look); }
 
 void KunaiManager::RefreshStats() {
   RefreshCooldownAndScale(&LevelStats::cooldown);

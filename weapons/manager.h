@@ -28,6 +28,7 @@
 #include "platform/resources/resources.h"
 #include "platform/scene/component.h"
 #include "weapons/weapon_content.h"
+#include "weapons/weapon_look.h"
 #include "weapons/weapon_manager.h"
 
 namespace platform {
@@ -55,6 +56,7 @@ class Manager : public platform::Component {
   bool max = false;                   ///< level 4 reached
   bool evolved = false;
   Info* info = nullptr;               ///< the weapon's item record
+  WeaponLook look;                    ///< the instances' looks ("look" of its content), read before the template
 
   // Once per scene, by the roster, in its fixed order.
   virtual void Init(WeaponManager::Weapons weapon);

@@ -26,9 +26,6 @@ void HitAll(const TargetArray& targets, int dmg) {
     if (d) d->GetDamage(dmg, false, HitSources::Source::Meteor);
 }
 
-// The falling body casts no shadow of its own: the meteor draws the one that grows.
-void NoShadow(GameObject* shape) { shape->GetComponent<Visual>()->castShadow = false; }
-
 }  // namespace
 
 void Meteor::Init() { gameObject()->SetActive(false); }
@@ -122,59 +119,18 @@ void Meteor::ShowShadow(float fallen) {
 // A glowing orange rock with a fiery streak; evolved, a larger violet-blue
 // comet with a white-hot core. The patch it leaves is a disc of flickering
 // fire; each impact swells a ring, wider and brighter with every level.
-Meteor* Meteor::Build(World& world, Transform* parent) {
-  Meteor* m = BuildRoot<Meteor>(world, parent, "Meteor", "Untagged", 0.0f);
+// The falling bodies cast no shadow of their own: the meteor draws the one
+// that grows (its "shadow" part).
+Meteor* Meteor::Build(World& world, Transform* parent, const WeaponLook& look) {
+  Meteor* m = BuildRoot<Meteor>(world, parent, "Meteor", "Untagged", 0.0f, look);
 
-  WeaponLook rock;
-  rock.shape = Shape::Sphere;
-  rock.size = Vector3{0.9f, 0.9f, 0.9f};
-  rock.offset = Vector3{0, 0.45f, 0};
-  rock.rgb = 0xFF7A1E;
-  rock.effect = VisualEffect::Trail;
-  m->normal = AddWeaponBody(world, m->pivot, "Normal", true);
-  NoShadow(AddWeaponShape(world, m->normal->tr(), "Rock", rock));
-  WeaponLook ember = rock;
-  ember.shape = Shape::Diamond;
-  ember.size = Vector3{0.55f, 0.55f, 0.55f};
-  ember.rgb = 0xFFD040;
-  ember.unlit = true;
-  ember.effect = VisualEffect::Glow;
-  NoShadow(AddWeaponShape(world, m->normal->tr(), "Ember", ember));
+  m->PutOnLook(world);
 
-  WeaponLook comet = rock;
-  comet.size = Vector3{1.3f, 1.3f, 1.3f};
-  comet.offset = Vector3{0, 0.65f, 0};
-  comet.rgb = 0x6A5CFF;
-  m->evolved = AddWeaponBody(world, m->pivot, "Evolved", false);
-  NoShadow(AddWeaponShape(world, m->evolved->tr(), "Comet", comet));
-  WeaponLook core = ember;
-  core.offset = comet.offset;
-  core.size = Vector3{0.75f, 0.75f, 0.75f};
-  core.rgb = 0xF0F4FF;
-  NoShadow(AddWeaponShape(world, m->evolved->tr(), "Core", core));
-
-  WeaponLook dark;
-  dark.shape = Shape::Disc;
-  dark.offset = Vector3{0, 0.02f, 0};
-  dark.rgb = 0x000000;
-  dark.unlit = true;
-  dark.alpha = 0.3f;
-  GameObject* shadow = AddWeaponShape(world, m->tr, "Shadow", dark);
+  GameObject* shadow = look.AddPart(world, m->tr, "shadow");
   m->shadow = shadow->GetComponent<Visual>();
-  m->shadow->castShadow = false;
-  m->shadow->layerOrder = 1;
   shadow->SetActive(false);
-
-  WeaponLook fire;
-  fire.shape = Shape::Disc;
-  fire.offset = Vector3{0, 0.03f, 0};
-  fire.rgb = 0xFF5A14;
-  fire.effect = VisualEffect::Burning;
-  fire.unlit = true;
-  m->exploded = AddWeaponShape(world, m->tr, "Burning", fire);
+  m->exploded = look.AddPart(world, m->tr, "patch");
   m->patch = m->exploded->GetComponent<Visual>();
-  m->patch->castShadow = false;
-  m->patch->layerOrder = 2;
   m->exploded->SetActive(false);
 
   static constexpr unsigned kRings[] = {0xFFB450, 0xFFA040, 0xFF8C30, 0xFF7420, 0xFF5A10, 0x9C8CFF};

@@ -47,8 +47,8 @@ class Meteor : public Weapon {
   void Evolve() override { ShowEvolvedBody(); }
   void Update() override;
 
-  Weapon* Copy(platform::World& world, platform::Transform* parent) const override { return Build(world, parent); }
-  static Meteor* Build(platform::World& world, platform::Transform* parent);
+  Weapon* Copy(platform::World& world, platform::Transform* parent) const override { return Build(world, parent, *look); }
+  static Meteor* Build(platform::World& world, platform::Transform* parent, const WeaponLook& look);
 
  private:
   platform::Routine FallRoutine();

@@ -34,9 +34,11 @@ void MeteorManager::Load(const ContentReader& in) {
   SizePool(in, [](const MeteorStats& s) {
     return std::ceil((static_cast<double>(s.lifeTime) + Meteor::kFallTime) / s.cooldown) + 1.0;
   });
+  // The meteor drives its shadow and its burning patch.
+  for (const char* part : {"shadow", "patch"}) in.Object("look").Object("parts").Object(part);
 }
 
-Weapon* MeteorManager::BuildTemplate(World& world) { return Meteor::Build(world, tr); }
+Weapon* MeteorManager::BuildTemplate(World& world) { return Meteor::Build(world, tr, look); }
 
 void MeteorManager::RefreshStats() { RefreshCooldownAndScale(&MeteorStats::cooldown); }
 

@@ -91,49 +91,14 @@ void Missile::Struck(GameObject& missile, float delay) {
 
 // A slim white missile with a red tip and fins, leaving a smoke streak;
 // evolved, a violet one with a glowing tip.
-Missile* Missile::Build(World& world, Transform* parent) {
-  Missile* m = BuildRoot<Missile>(world, parent, "Missile", "Missile", 0.9f);
+Missile* Missile::Build(World& world, Transform* parent, const WeaponLook& look) {
+  Missile* m = BuildRoot<Missile>(world, parent, "Missile", "Missile", 0.9f, look);
   auto* volume = m->gameObject()->AddComponent<SphereCollider>();
   volume->isTrigger = true;
   volume->radius = 0.4f;
   volume->center = Vector3{0, 0.9f, 0};
 
-  WeaponLook body;
-  body.shape = Shape::Capsule;
-  body.size = Vector3{0.22f, 0.75f, 0.22f};
-  body.euler = Vector3{90, 0, 0};
-  body.rgb = 0xEDEFF2;
-  body.effect = VisualEffect::Trail;
-  WeaponLook tip;
-  tip.shape = Shape::Cone;
-  tip.size = Vector3{0.22f, 0.24f, 0.22f};
-  tip.euler = Vector3{90, 0, 0};
-  tip.offset = Vector3{0, 0, 0.42f};
-  tip.rgb = 0xE8453C;
-  WeaponLook fins;
-  fins.shape = Shape::Cube;
-  fins.size = Vector3{0.08f, 0.42f, 0.16f};
-  fins.offset = Vector3{0, 0, -0.3f};
-  fins.rgb = 0xE8453C;
-
-  m->normal = AddWeaponBody(world, m->pivot, "Normal", true);
-  AddWeaponShape(world, m->normal->tr(), "Body", body);
-  AddWeaponShape(world, m->normal->tr(), "Tip", tip);
-  AddWeaponShape(world, m->normal->tr(), "Fins", fins);
-
-  m->evolved = AddWeaponBody(world, m->pivot, "Evolved", false);
-  body.size = Vector3{0.3f, 1.0f, 0.3f};
-  body.rgb = 0x7B3FE4;
-  tip.size = Vector3{0.3f, 0.3f, 0.3f};
-  tip.offset = Vector3{0, 0, 0.56f};
-  tip.rgb = 0xFF6BD6;
-  tip.effect = VisualEffect::Glow;
-  fins.size = Vector3{0.1f, 0.55f, 0.2f};
-  fins.offset = Vector3{0, 0, -0.4f};
-  fins.rgb = 0x2A1F4A;
-  AddWeaponShape(world, m->evolved->tr(), "Body", body);
-  AddWeaponShape(world, m->evolved->tr(), "Tip", tip);
-  AddWeaponShape(world, m->evolved->tr(), "Fins", fins);
+  m->PutOnLook(world);
 
   m->blast = BlastEffect::Build(world, m->tr);
   return m;

@@ -46,8 +46,8 @@ class Missile : public Weapon {
   // The routing's reaction when a missile strikes a target.
   static void Struck(platform::GameObject& missile, float delay);
 
-  Weapon* Copy(platform::World& world, platform::Transform* parent) const override { return Build(world, parent); }
-  static Missile* Build(platform::World& world, platform::Transform* parent);
+  Weapon* Copy(platform::World& world, platform::Transform* parent) const override { return Build(world, parent, *look); }
+  static Missile* Build(platform::World& world, platform::Transform* parent, const WeaponLook& look);
 
  private:
   void Fly(float dt);

@@ -28,7 +28,7 @@ void MissileManager::Load(const ContentReader& in) {
   SizePool(in, [](const MissileStats& s) { return s.missileCount; });
 }
 
-Weapon* MissileManager::BuildTemplate(World& world) { return Missile::Build(world, tr); }
+Weapon* MissileManager::BuildTemplate(World& world) { return Missile::Build(world, tr, look); }
 
 void MissileManager::RefreshStats() {
   RefreshCooldownAndScale(&LevelStats::cooldown);

@@ -77,49 +77,15 @@ void Rocket::Struck(GameObject& rocket, Vector3 where) {
 
 // A red rocket with a white nose and a smoke streak; evolved, a gold
 // warhead that glows. The blast grows hotter and wider with the level.
-Rocket* Rocket::Build(World& world, Transform* parent) {
-  Rocket* r = BuildRoot<Rocket>(world, parent, "Rocket", "Rocket", 0.9f);
+Rocket* Rocket::Build(World& world, Transform* parent, const WeaponLook& look) {
+  Rocket* r = BuildRoot<Rocket>(world, parent, "Rocket", "Rocket", 0.9f, look);
   auto* volume = r->gameObject()->AddComponent<SphereCollider>();
   volume->isTrigger = true;
   volume->radius = 0.45f;
   volume->center = Vector3{0, 0.9f, 0};
   r->col = volume;
 
-  WeaponLook body;
-  body.shape = Shape::Capsule;
-  body.size = Vector3{0.3f, 0.95f, 0.3f};
-  body.euler = Vector3{90, 0, 0};
-  body.rgb = 0xE8453C;
-  body.effect = VisualEffect::Trail;
-  WeaponLook nose;
-  nose.shape = Shape::Cone;
-  nose.size = Vector3{0.3f, 0.3f, 0.3f};
-  nose.euler = Vector3{90, 0, 0};
-  nose.offset = Vector3{0, 0, 0.5f};
-  nose.rgb = 0xF4F1EA;
-  WeaponLook fins;
-  fins.shape = Shape::Cube;
-  fins.size = Vector3{0.6f, 0.06f, 0.22f};
-  fins.offset = Vector3{0, 0, -0.36f};
-  fins.rgb = 0x2E3440;
-
-  r->normal = AddWeaponBody(world, r->pivot, "Normal", true);
-  AddWeaponShape(world, r->normal->tr(), "Body", body);
-  AddWeaponShape(world, r->normal->tr(), "Nose", nose);
-  AddWeaponShape(world, r->normal->tr(), "Fins", fins);
-
-  r->evolved = AddWeaponBody(world, r->pivot, "Evolved", false);
-  body.size = Vector3{0.42f, 1.25f, 0.42f};
-  body.rgb = 0xFFB21E;
-  nose.size = Vector3{0.42f, 0.4f, 0.42f};
-  nose.offset = Vector3{0, 0, 0.68f};
-  nose.rgb = 0xFF3B1F;
-  nose.effect = VisualEffect::Glow;
-  fins.size = Vector3{0.85f, 0.08f, 0.3f};
-  fins.offset = Vector3{0, 0, -0.5f};
-  AddWeaponShape(world, r->evolved->tr(), "Body", body);
-  AddWeaponShape(world, r->evolved->tr(), "Nose", nose);
-  AddWeaponShape(world, r->evolved->tr(), "Fins", fins);
+  r->PutOnLook(world);
 
   r->blast = BlastEffect::Build(world, r->tr);
   static constexpr unsigned kBlastColours[6] = {0xFF9A3C, 0xFF8A2E, 0xFF7A22, 0xFF6A1A, 0xFF5A12, 0xFFD21E};

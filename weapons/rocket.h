@@ -52,8 +52,8 @@ class Rocket : public Weapon {
   // The routing's reaction when a rocket strikes a target.
   static void Struck(platform::GameObject& rocket, platform::Vector3 where);
 
-  Weapon* Copy(platform::World& world, platform::Transform* parent) const override { return Build(world, parent); }
-  static Rocket* Build(platform::World& world, platform::Transform* parent);
+  Weapon* Copy(platform::World& world, platform::Transform* parent) const override { return Build(world, parent, *look); }
+  static Rocket* Build(platform::World& world, platform::Transform* parent, const WeaponLook& look);
 };
 
 }  // namespace swarmfall

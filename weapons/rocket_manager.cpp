@@ -27,7 +27,7 @@ void RocketManager::Load(const ContentReader& in) {
   SizePool(in, [](const RocketStats& s) { return s.rocketCount; });
 }
 
-Weapon* RocketManager::BuildTemplate(World& world) { return Rocket::Build(world, tr); }
+Weapon* RocketManager::BuildTemplate(World& world) { return Rocket::Build(world, tr, look); }
 
 void RocketManager::RefreshStats() {
   RefreshCooldownAndScale(&LevelStats::cooldown);

@@ -25,8 +25,8 @@ class Saw : public Weapon {
   void Evolve() override { ShowEvolvedBody(); }
   void OnTriggerEnter(platform::Collider& other) override;
 
-  Weapon* Copy(platform::World& world, platform::Transform* parent) const override { return Build(world, parent); }
-  static Saw* Build(platform::World& world, platform::Transform* parent);
+  Weapon* Copy(platform::World& world, platform::Transform* parent) const override { return Build(world, parent, *look); }
+  static Saw* Build(platform::World& world, platform::Transform* parent, const WeaponLook& look);
 };
 
 }  // namespace swarmfall

@@ -38,7 +38,7 @@ void SawManager::Load(const ContentReader& in) {
   evolvesWithoutModule = in.Bool("evolvesWithoutModule", false);
 }
 
-Weapon* SawManager::BuildTemplate(World& world) { return Saw::Build(world, tr); }
+Weapon* SawManager::BuildTemplate(World& world) { return Saw::Build(world, tr, look); }
 
 void SawManager::SetClass() {
   ManagerOf::SetClass();

@@ -17,8 +17,8 @@ class Sumo : public AreaWeapon {
   void Init() override;
   void Activate() override;  ///< sized by the manager's row `level`, shown
 
-  Weapon* Copy(platform::World& world, platform::Transform* parent) const override { return Build(world, parent); }
-  static Sumo* Build(platform::World& world, platform::Transform* parent);
+  Weapon* Copy(platform::World& world, platform::Transform* parent) const override { return Build(world, parent, *look); }
+  static Sumo* Build(platform::World& world, platform::Transform* parent, const WeaponLook& look);
 };
 
 }  // namespace swarmfall

@@ -63,8 +63,8 @@ void Sumo2::DeactivateInvoke() {
 
 // A round pink wrestler with a dark belt and a topknot; evolved, a bigger
 // golden champion with a glowing belt.
-Sumo2* Sumo2::Build(World& world, Transform* parent) {
-  Sumo2* s = BuildRoot<Sumo2>(world, parent, "Sumo2", "Sumo2", 0.0f);
+Sumo2* Sumo2::Build(World& world, Transform* parent, const WeaponLook& look) {
+  Sumo2* s = BuildRoot<Sumo2>(world, parent, "Sumo2", "Sumo2", 0.0f, look);
   auto* volume = s->gameObject()->AddComponent<SphereCollider>();
   volume->isTrigger = true;
   volume->radius = 0.75f;
@@ -72,34 +72,7 @@ Sumo2* Sumo2::Build(World& world, Transform* parent) {
   s->popdown = s->gameObject()->AddComponent<AnimationPopdown>();
   s->popdown->deactiveAtEnd = false;  // the body stays, shrunk to nothing, until it goes home
 
-  auto body = [&](const char* name, bool active, unsigned skin, unsigned belt, float k, bool glow) {
-    GameObject* b = AddWeaponBody(world, s->pivot, name, active);
-    WeaponLook round;
-    round.shape = Shape::Sphere;
-    round.size = Vector3{1.3f, 1.2f, 1.3f} * k;
-    round.offset = Vector3{0, 0.65f * k, 0};
-    round.rgb = skin;
-    AddWeaponShape(world, b->tr(), "Body", round);
-    WeaponLook mawashi;
-    mawashi.shape = Shape::Torus;
-    mawashi.size = Vector3{1.45f, 0.9f, 1.45f} * k;
-    mawashi.offset = Vector3{0, 0.45f * k, 0};
-    mawashi.rgb = belt;
-    if (glow) {
-      mawashi.unlit = true;
-      mawashi.effect = VisualEffect::Glow;
-    }
-    AddWeaponShape(world, b->tr(), "Belt", mawashi);
-    WeaponLook knot;
-    knot.shape = Shape::Sphere;
-    knot.size = Vector3{0.3f, 0.3f, 0.3f} * k;
-    knot.offset = Vector3{0, 1.3f * k, 0};
-    knot.rgb = 0x2A2030;
-    AddWeaponShape(world, b->tr(), "Topknot", knot);
-    return b;
-  };
-  s->normal = body("Normal", true, 0xFF8FB0, 0x3A2A5A, 1.0f, false);
-  s->evolved = body("Evolved", false, 0xFFC83C, 0xFF4A2A, 1.3f, true);
+  s->PutOnLook(world);
   return s;
 }
 

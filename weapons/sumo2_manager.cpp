@@ -36,7 +36,7 @@ void Sumo2Manager::Load(const ContentReader& in) {
   });
 }
 
-Weapon* Sumo2Manager::BuildTemplate(World& world) { return Sumo2::Build(world, tr); }
+Weapon* Sumo2Manager::BuildTemplate(World& world) { return Sumo2::Build(world, tr, look); }
 
 void Sumo2Manager::RefreshStats() { RefreshCooldownAndScale(&Sumo2Stats::cooldown); }
 

@@ -25,7 +25,7 @@ void SumoManager::Load(const ContentReader& in) {
   poolCount = 0;
 }
 
-Weapon* SumoManager::BuildTemplate(World& world) { return Sumo::Build(world, tr); }
+Weapon* SumoManager::BuildTemplate(World& world) { return Sumo::Build(world, tr, look); }
 
 void SumoManager::RefreshStats() {
   if (const SumoStats* row = Row()) currentStats.cooldown = WithAttackSpeed(row->cooldown);

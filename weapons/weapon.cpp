@@ -6,6 +6,7 @@
 #include "platform/scene/world.h"
 #include "session/game_manager.h"
 #include "weapons/manager.h"
+#include "weapons/weapon_look.h"
 #include "weapons/weapon_manager.h"
 
 using namespace platform;
@@ -24,6 +25,15 @@ void Weapon::AttachPivot(float pivotHeight) {
   p->layer = gameObject()->layer;
   pivot = p->tr();
   pivot->localPosition = Vector3{0, pivotHeight, 0};
+}
+
+Weapon::Spins Weapon::PutOnLook(World& world, Transform* parent) {
+  Transform* under = parent ? parent : pivot;
+  const WeaponLook::Built n = WeaponLook::Add(world, under, look->normal, true);
+  const WeaponLook::Built e = WeaponLook::Add(world, under, look->evolved, false);
+  normal = n.body;
+  evolved = e.body;
+  return {n.spin, e.spin};
 }
 
 void Weapon::ShowEvolvedBody() {

@@ -29,6 +29,8 @@ namespace swarmfall {
 
 class Damageable;
 class Manager;
+class Spinner;
+struct WeaponLook;
 // The rows of the weapons that hand out instances (each declared with its manager).
 struct CloakerStats;
 struct RocketStats;
@@ -46,6 +48,7 @@ class Weapon : public platform::Component {
   platform::GameObject* normal = nullptr;   ///< the body before evolution
   platform::GameObject* evolved = nullptr;  ///< the body after evolution
   Manager* manager = nullptr;             ///< the manager whose pool this instance belongs to
+  const WeaponLook* look = nullptr;       ///< the manager's look it was built from (its copies too)
 
   virtual void Init() {}
   virtual void Activate() {}
@@ -65,12 +68,21 @@ class Weapon : public platform::Component {
   virtual Weapon* Copy(platform::World& world, platform::Transform* parent) const = 0;
 
   // Builds the usual root of an instance: a hidden object under `parent` on
-  // the weapons' layer with `tag`, and its `pivot` child at `pivotHeight`.
+  // the weapons' layer with `tag`, and its `pivot` child at `pivotHeight`;
+  // the instance remembers `look` for its copies.
   template <class W>
   static W* BuildRoot(platform::World& world, platform::Transform* parent, const char* name, const char* tag,
-                      float pivotHeight);
+                      float pivotHeight, const WeaponLook& look);
 
  protected:
+  // The look's two bodies under `parent` (the pivot unless given): `normal`
+  // shown, `evolved` hidden. Returns the evolved body's spinner and the
+  // normal's, where they spin, for a weapon that drives them.
+  struct Spins {
+    Spinner* normal = nullptr;
+    Spinner* evolved = nullptr;
+  };
+  Spins PutOnLook(platform::World& world, platform::Transform* parent = nullptr);
   void ShowEvolvedBody();  ///< `normal` off, `evolved` on
   // The steps every pooled instance shares.
   void LeaveForWorld();   ///< `tr` into the session's `objects`, world pose kept
@@ -86,10 +98,11 @@ class Weapon : public platform::Component {
 
 template <class W>
 W* Weapon::BuildRoot(platform::World& world, platform::Transform* parent, const char* name, const char* tag,
-                     float pivotHeight) {
+                     float pivotHeight, const WeaponLook& look) {
   platform::GameObject* go = CreateRoot(world, parent, name, tag);
   W* w = go->template AddComponent<W>();
   w->tr = go->tr();
+  w->look = &look;
   w->AttachPivot(pivotHeight);
   return w;
 }

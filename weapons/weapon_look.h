@@ -1,10 +1,27 @@
 #pragma once
-// The looks of the weapons: small helpers that put a shaped, coloured body
-// on an instance, in the game's style (lit primitives in clear colours, a
-// glow or a trail where motion should read at a glance).
-#include "platform/math/color.h"
+// The looks of the weapons, read from each weapon's content ("Weapons/<Name>",
+// its "look") by the same readers as the enemies' looks (PrefabFields): in
+// the game's style, lit primitives in clear colours, a glow or a trail where
+// motion should read at a glance.
+//
+//   "look": {
+//     "normal":  {"name": "Normal", "shapes": [ ... ]},       the body before evolution
+//     "evolved": {"name": "Evolved", "position": [0, 0.9, 0], "scale": 1.35,
+//                 "shapes": [ ... ], "spin": {"speed": 45, "shapes": [ ... ]}},
+//     "parts":   {"shadow": { one shape }, ...}                shapes the weapon's code drives
+//   }
+// A body is an empty object under the instance's pivot, at "position", with
+// its shapes (PrefabFields::ReadShapes; sizes and offsets times "scale") and,
+// with "spin", a child "Spin" object turning about its up axis at "speed"
+// degrees per second carrying the spin's shapes. A look is read once per
+// scene by the manager; every instance of its pool is built from it.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "encounters/prefab_fields.h"
 #include "platform/math/vector3.h"
-#include "platform/render/visual.h"
+#include "platform/resources/resources.h"
 
 namespace platform {
 class GameObject;
@@ -17,24 +34,29 @@ namespace swarmfall {
 class Spinner;
 
 struct WeaponLook {
-  platform::Shape shape = platform::Shape::Cube;
-  platform::Vector3 size{1, 1, 1};     ///< world units of the unit shape
-  platform::Vector3 euler{};           ///< degrees: turns the shape within its body
-  platform::Vector3 offset{};          ///< local offset of the body
-  unsigned rgb = 0xFFFFFF;
-  platform::VisualEffect effect = platform::VisualEffect::None;
-  bool unlit = false;
-  float alpha = 1.0f;
-};
+  struct Body {
+    std::string name;
+    platform::Vector3 position{};  ///< local position under the pivot
+    std::vector<PrefabFields::ShapeLook> shapes;
+    bool spins = false;
+    float spinSpeed = 0.0f;  ///< degrees per second of the "Spin" child
+    std::vector<PrefabFields::ShapeLook> spinShapes;
+  };
+  struct Built {
+    platform::GameObject* body = nullptr;
+    Spinner* spin = nullptr;  ///< null: the body does not spin
+  };
 
-// An empty body (a weapon's `normal` or `evolved`) under `pivot`; the shapes go under it.
-platform::GameObject* AddWeaponBody(platform::World& world, platform::Transform* pivot, const char* name,
-                                    bool active);
-// A child "Spin" object under `body` that turns about its up axis at
-// `degreesPerSecond`; the body's shapes go under the spinner's object.
-Spinner* AddWeaponSpin(platform::World& world, platform::Transform* body, float degreesPerSecond);
-// A child object under `parent` showing `look`.
-platform::GameObject* AddWeaponShape(platform::World& world, platform::Transform* parent, const char* name,
-                                     const WeaponLook& look);
+  Body normal;
+  Body evolved;
+  std::map<std::string, PrefabFields::ShapeLook, std::less<>> parts;
+
+  static WeaponLook Read(const platform::ContentReader& look);
+  // The body under `parent`, shown or hidden.
+  static Built Add(platform::World& world, platform::Transform* parent, const Body& body, bool active);
+  // The part `name` as a child object of `parent`; null when the look has no
+  // such part (a weapon whose code drives parts asks for them on loading).
+  platform::GameObject* AddPart(platform::World& world, platform::Transform* parent, const char* name) const;
+};
 
 }  // namespace swarmfall

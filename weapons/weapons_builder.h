@@ -35,7 +35,9 @@ T* BuildManager(platform::World& world, WeaponManager& roster, const char* name)
   m->info = go->template AddComponent<Info>();
   m->info->itemName = name;
   roster.weaponInfos.push_back(m->info);
-  m->Load(platform::Resources::Load(std::string("Weapons/") + name));
+  const platform::ContentReader in = platform::Resources::Load(std::string("Weapons/") + name);
+  m->Load(in);
+  m->look = WeaponLook::Read(in.Object("look"));
   m->pref = m->BuildTemplate(world);
   return m;
 }

@@ -42,11 +42,15 @@ void Burst::Pose() {
 }
 
 Burst* Burst::Build(World& world, Transform* parent, const char* name, unsigned rgb, float endSize, float duration) {
+  return Build(world, parent, name, Color::Hex(rgb), endSize, duration);
+}
+
+Burst* Burst::Build(World& world, Transform* parent, const char* name, Color color, float endSize, float duration) {
   GameObject* go = world.CreateObject(name, parent, false);
   if (parent) go->layer = parent->gameObject()->layer;
   auto* v = go->AddComponent<Visual>();
   v->shape = Shape::Ring;
-  v->color = Color::Hex(rgb);
+  v->color = color;
   v->unlit = true;
   v->castShadow = false;
   v->effect = VisualEffect::Glow;

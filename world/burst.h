@@ -2,6 +2,7 @@
 // A one-shot hit effect: a flat ring on the ground that swells and fades where
 // it was played, then hides its object. Weapons keep one per level (or per
 // hit kind) and play the one that fits; playing again restarts it.
+#include "platform/math/color.h"
 #include "platform/math/vector3.h"
 #include "platform/scene/component.h"
 
@@ -28,6 +29,8 @@ class Burst : public platform::Component {
 
   // A hidden burst under `parent`: a ring (or disc) of `rgb` with a glow.
   static Burst* Build(platform::World& world, platform::Transform* parent, const char* name, unsigned rgb,
+                      float endSize, float duration);
+  static Burst* Build(platform::World& world, platform::Transform* parent, const char* name, platform::Color color,
                       float endSize, float duration);
 
  private:
