@@ -32,7 +32,7 @@ class Analytics {
   // The services part of the engine context (platform/engine/engine_context.h).
   struct State {
     std::shared_ptr<EventSink> gameSink, mobileSink, appSink;  ///< null: the files
-    std::unique_ptr<GameAnalytics> game;                       ///< made on first use
+    std::unique_ptr<GameAnalytics> game;                       ///< the three made together, on first use
     std::unique_ptr<MobileAnalytics> mobile;
     std::unique_ptr<AppEventLog> app;
   };
