@@ -2,9 +2,14 @@
 // 48,000 frames stepped undrawn, the last 1,800 drawn at 720 x 1280 (a
 // software rasteriser under Xvfb):
 //   xvfb-run -a -s "-screen 0 720x1280x24" build/release/bench/bench_render_level
+// The same as
+//   swarmfall --autopilot --seed 1 --level 9 --screenshot F --frames 48000 --draw-last 1800 --size 1280
+// A run that ends before its drawn frames (the autopilot fell: they would be
+// the lose card's) is an error: after a change of tuning, pick a seed whose
+// autopilot lives that long.
 // Counters: each drawn frame's whole work (step, drawing, buffer swap) as
-// median and 99th percentile, the renderer's own median, in ms; the event
-// hash is the label (bench/whole_run.h).
+// median and 99th percentile, the renderer's own median, in ms; the level's
+// game time at the end; the event hash is the label (bench/whole_run.h).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -32,7 +37,10 @@ void BM_LateLevelTenFrameGl(benchmark::State& state) {
     int code = 0;
     if (!RunWindow(o, code) || code != 0) state.SkipWithError("no window to draw in (run under xvfb-run)");
   }
-  Report(state, ReadReport(o.reportFile));
+  const nlohmann::json report = ReadReport(o.reportFile);
+  Report(state, report);
+  if (report.is_object() && !StillPlaying(report))
+    state.SkipWithError("the run ended before its drawn frames: they show an end card, not the late game");
   platform::Log::SetSink({});
 }
 BENCHMARK(BM_LateLevelTenFrameGl)->Unit(benchmark::kSecond)->MeasureProcessCPUTime()->Iterations(1);

@@ -41,11 +41,19 @@ inline void Report(benchmark::State& state, const nlohmann::json& r) {
   state.counters["frames"] = r.value("frames", 0.0);
   state.counters["framesAllocating"] = r["allocationsPerFrame"].value("framesAllocating", 0.0);
   state.counters["wallSeconds"] = r.value("wallSeconds", 0.0);
+  if (r.contains("levels") && r["levels"].is_array() && !r["levels"].empty())
+    state.counters["gameTime"] = r["levels"].back().value("gameTime", 0.0);
   if (r.contains("render")) {
     state.counters["workMedianMs"] = r["render"].value("frameWorkMedianMs", 0.0);
     state.counters["workP99Ms"] = r["render"].value("frameWorkP99Ms", 0.0);
     state.counters["renderMedianMs"] = r["render"].value("medianMs", 0.0);
   }
+}
+
+// Whether the run's last level was still being played when the run stopped.
+inline bool StillPlaying(const nlohmann::json& r) {
+  return r.contains("levels") && r["levels"].is_array() && !r["levels"].empty() &&
+         r["levels"].back().value("outcome", std::string()) == "unfinished";
 }
 
 }  // namespace swarmfall::bench
