@@ -87,6 +87,7 @@ out vec4 fragColor;
 
 
 uniform sampler2D uNoise;  // tileable value noise, one cell per texel
+uniform sampler2D uMottle;  // the ground's two octaves of it, summed (WorldPass::BuildMottle)
 float noise(vec2 p) { return texture(uNoise, p * (1.0 / 64.0)).r; }
 
 void main() {
@@ -129,7 +130,7 @@ void main() {
       // given, bevelled edges and a faint mottling so motion over it reads.
       vec2 uv = abs(vLocal.xz) * 2.0;
       float edge = smoothstep(0.92, 0.995, max(uv.x, uv.y));
-      float mottle = noise(vWorld.xz * 0.35) * 0.6 + noise(vWorld.xz * 1.7) * 0.4;
+      float mottle = texture(uMottle, vWorld.xz * (1.0 / 1280.0)).r;
       col = base * (1.0 - 0.18 * edge) * (0.92 + 0.14 * mottle);
     } else {
       float diffuse = max((ndl + 0.3) / 1.3, 0.0);
@@ -190,6 +191,7 @@ bool WorldPass::Init(std::string* error) {
     v.uTime = v.program.Uniform("uTime");
     v.uOutline = v.program.Uniform("uOutline");
     v.uNoise = v.program.Uniform("uNoise");
+    v.uMottle = v.program.Uniform("uMottle");
   }
   BuildNoise();
   ShapeMeshes meshes;
@@ -253,6 +255,53 @@ void WorldPass::BuildNoise() {
   glBindTexture(GL_TEXTURE_2D, noise_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, n, n, 0, GL_RED, GL_UNSIGNED_BYTE, texels.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  BuildMottle(texels, n);
+}
+
+// The ground's mottling, 0.6 noise(p 0.35) + 0.4 noise(p 1.7) with p the
+// ground position, read once per pixel instead of twice: both octaves repeat
+// every 1280 units (7 and 34 times), so their sum is one repeating texture
+// with the fine octave's texels (2176 a side). At each texel the fine octave
+// is its own texel and the coarse one is filtered as the shader filtered it,
+// so filtering the sum gives the two reads' result (within a level of grey,
+// where a coarse texel's edge crosses a fine one).
+void WorldPass::BuildMottle(const std::vector<std::uint8_t>& noise, int n) {
+  constexpr int kSize = 2176;  ///< 1280 units x 1.7 texels a unit
+  constexpr float kCoarse = 0.35f, kFine = 1.7f;
+  // The coarse octave's filter along one axis at each texel: two texels and a weight.
+  struct Tap {
+    int a, b;
+    float w;
+  };
+  std::vector<Tap> taps(kSize);
+  for (int i = 0; i < kSize; ++i) {
+    const float u = (static_cast<float>(i) + 0.5f) / kFine * kCoarse - 0.5f;
+    const float f = std::floor(u);
+    const int a = static_cast<int>(f);
+    taps[static_cast<std::size_t>(i)] = {((a % n) + n) % n, ((a + 1) % n + n) % n, u - f};
+  }
+  auto at = [&](int x, int y) { return static_cast<float>(noise[static_cast<std::size_t>(y * n + x)]); };
+  std::vector<std::uint8_t> texels(static_cast<std::size_t>(kSize) * kSize);
+  for (int y = 0; y < kSize; ++y) {
+    const Tap& ty = taps[static_cast<std::size_t>(y)];
+    for (int x = 0; x < kSize; ++x) {
+      const Tap& tx = taps[static_cast<std::size_t>(x)];
+      const float top = at(tx.a, ty.a) + (at(tx.b, ty.a) - at(tx.a, ty.a)) * tx.w;
+      const float bottom = at(tx.a, ty.b) + (at(tx.b, ty.b) - at(tx.a, ty.b)) * tx.w;
+      const float coarse = top + (bottom - top) * ty.w;
+      const float fine = at(x % n, y % n);
+      texels[static_cast<std::size_t>(y) * kSize + static_cast<std::size_t>(x)] =
+          static_cast<std::uint8_t>(std::lround(std::clamp(0.6f * coarse + 0.4f * fine, 0.0f, 255.0f)));
+    }
+  }
+  glGenTextures(1, &mottle_);
+  glBindTexture(GL_TEXTURE_2D, mottle_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, kSize, 0, GL_RED, GL_UNSIGNED_BYTE, texels.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
@@ -470,6 +519,7 @@ void WorldPass::SetUniforms(Variant& v, const Matrix4x4& vp, const Camera& camer
   glUniform1f(v.uTime, Time::unscaledTime());
   glUniform1f(v.uOutline, &v == &variants_[kOutlineVariant] ? 0.035f : 0.0f);
   glUniform1i(v.uNoise, 1);
+  glUniform1i(v.uMottle, 2);
 }
 
 void WorldPass::Draw(World& world, Camera& camera, Stats& stats) {
@@ -493,6 +543,8 @@ void WorldPass::Draw(World& world, Camera& camera, Stats& stats) {
     if (used[fx]) SetUniforms(variants_[fx], vp, camera);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, noise_);
+  glActiveTexture(GL_TEXTURE2);
+  glBindTexture(GL_TEXTURE_2D, mottle_);
   glActiveTexture(GL_TEXTURE0);
 
   std::uint32_t current = 0xFFFFFFFF;

@@ -74,6 +74,7 @@ class WorldPass {
   void DrawBatch(const Batch& b, Stats& stats);
   void SetPassState(std::uint32_t key);
   void BuildNoise();
+  void BuildMottle(const std::vector<std::uint8_t>& noise, int n);
 
   // One program per effect (and one for the outlines), each the shared
   // source with its effect fixed: a pixel of the ground pays for the ground's
@@ -82,11 +83,11 @@ class WorldPass {
   struct Variant {
     GlProgram program;
     int uViewProj = -1, uCamPos = -1, uCamRight = -1, uCamUp = -1, uToLight = -1, uTime = -1, uOutline = -1,
-        uNoise = -1;
+        uNoise = -1, uMottle = -1;
   };
   void SetUniforms(Variant& v, const Matrix4x4& viewProjection, const Camera& camera) const;
   Variant variants_[kVariants];
-  unsigned noise_ = 0;
+  unsigned noise_ = 0, mottle_ = 0;
   Vector3 eye_{};
   float planes_[6][4] = {};  ///< normalised: inside where n·p + d >= 0
   unsigned vao_[ShapeMeshes::kCount] = {};
