@@ -164,8 +164,8 @@ TEST_F(ProgressionTest, ARunWithWeaponsAndModulesComesBackFromTheSaveFile) {
   LevelUp(weapon(Weapons::Kunai), 2);
   module(Modules::Armor).LevelUp();
   Module& max = module(Modules::MaxHealth);
-  ASSERT_EQ(max.levelStats[1], 35) << "the content's second level is +35 %";
-  LevelUp(max, 2);  // +35 %
+  ASSERT_EQ(max.levelStats[1], 40) << "the content's second level is +40 %";
+  LevelUp(max, 2);  // +40 %
   player().health = 120;
   scene.gameManager->Save(false);
   SaveData read;
@@ -183,9 +183,9 @@ TEST_F(ProgressionTest, ARunWithWeaponsAndModulesComesBackFromTheSaveFile) {
   EXPECT_EQ(module(Modules::Armor).level, 0);
   EXPECT_EQ(roster().ownedModuleList.size(), 2u);
   EXPECT_EQ(module(Modules::MaxHealth).level, 1);
-  // The restored health is the base the +35 % applies to again: 120 -> 162.
+  // The restored health is the base the +40 % applies to again: 120 -> 168.
   EXPECT_EQ(player().health, 120);
-  EXPECT_EQ(player().baseHealth, 162);
+  EXPECT_EQ(player().baseHealth, 168);
   EXPECT_EQ(SlotManager::scr->moduleSlots[1].icon->sprite, module(Modules::MaxHealth).info->upgradeIcon);
   EXPECT_FALSE(panel().isOpen());
 }
