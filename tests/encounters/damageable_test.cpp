@@ -160,7 +160,7 @@ TEST(HitSourceNames, FollowTheRosterOrderAndOnlyRoutedTagsMatch) {
   EXPECT_STREQ(HitSources::Name(HitSources::Source::Cloaker), "Cloaker");
   EXPECT_STREQ(HitSources::Name(static_cast<HitSources::Source>(2)), "Kunai");
   EXPECT_STREQ(HitSources::Name(static_cast<HitSources::Source>(15)), "Circle5");
-  EXPECT_EQ(HitSources::kWeaponCount, 16u);
+  EXPECT_EQ(static_cast<int>(HitSources::Source::Bomb), WeaponManager::kWeaponCount) << "the blasts follow the weapons";
   HitSources::Source s{};
   for (const char* tag : {"Kunai", "Saw", "Boomerang", "Drill", "Sumo2", "Missile", "Rocket", "Sumo", "Flamethrower"}) {
     ASSERT_TRUE(HitSources::FromTag(tag, std::strlen(tag), s)) << tag;

@@ -24,7 +24,7 @@ TEST_F(WeaponsTest, InitHandsOutTheSaveIndicesInTheFixedOrder) {
   WeaponManager& r = roster();
   EXPECT_EQ(r.kunaiManager->index, 2);
   EXPECT_EQ(r.ManagerOf(WeaponManager::Weapons::Kunai), r.kunaiManager);
-  EXPECT_EQ(r.ManagerOf(static_cast<WeaponManager::Weapons>(16)), nullptr);
+  EXPECT_EQ(r.ManagerOf(static_cast<WeaponManager::Weapons>(WeaponManager::kWeaponCount)), nullptr);
   EXPECT_EQ(r.ModuleAt(10), nullptr);
   EXPECT_EQ(r.index, WeaponManager::kModuleCount) << "the module count restarts at 0 and passes every module slot";
   EXPECT_FALSE(r.kunaiManager->bought) << "nothing is owned before the start";
@@ -243,7 +243,7 @@ TEST(RosterIcons, CirclesShareTheIconsOfTheirWeaponsAndOrbitsGoOutwardInPurchase
   EXPECT_EQ(r->GetSprite(W::Circle4, true), "evoSumo2");
   EXPECT_EQ(r->GetSprite(W::Sumo2, false), "sumo2");
   EXPECT_EQ(r->GetSprite(W::Circle1, false), "cloaker");
-  EXPECT_EQ(r->GetSprite(static_cast<W>(16), false), "") << "no sprite outside the enumeration";
+  EXPECT_EQ(r->GetSprite(static_cast<W>(WeaponManager::kWeaponCount), false), "") << "no sprite outside the enumeration";
   EXPECT_EQ(r->GetSprite(WeaponManager::Modules::Range), "range");
   r->circleGap = 1.5f;
   r->GetACircle();
