@@ -90,3 +90,31 @@ export function fingers(page, cdp, state, check) {
   const tapControl = (name, ms) => tapWhile(name, (t) => t.control === name, (t) => [t.cx, t.cy], ms);
   return { waitFor, until, touch, tapWhile, tapControl };
 }
+
+// One browser test on a phone's page: `body({ page, context, state, cdp, check })`
+// drives it and says each result through `check(ok, what)`. Errors on the
+// page's console are a failure too, and when anything failed the page's last
+// log lines are printed. Resolves to whether everything passed.
+export async function phoneTest(body, phone) {
+  const failures = [];
+  const check = (ok, what) => {
+    console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+    if (!ok) failures.push(what);
+  };
+  const { browser, context, page, state } = await openPhone(phone);
+  const errors = [];
+  const lines = [];  // the page's own log, printed when a check fails
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); lines.push(`${m.type()}: ${m.text()}`); });
+  page.on('pageerror', (e) => errors.push(String(e)));
+  const cdp = await context.newCDPSession(page);
+  try {
+    await body({ page, context, state, cdp, check });
+    check(errors.length === 0, `no console errors${errors.length ? ': ' + errors.join(' | ') : ''}`);
+  } catch (e) {
+    check(false, `the test ran to its end (${e.message})`);
+  } finally {
+    if (failures.length) console.log(`the page's log (last lines):\n  ${lines.slice(-40).join('\n  ')}`);
+    await browser.close();
+  }
+  return failures.length === 0;
+}

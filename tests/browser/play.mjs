@@ -3,50 +3,38 @@
 // site; the page's hook (window.swarmfall.state()) tells what the game does,
 // and the test waits on it, never on the clock alone.
 //   node play.mjs SITE_DIR SCREENSHOT.png
-import { W, H, sleep, serve, openPhone, fingers } from './phone.mjs';
+import { W, H, sleep, serve, fingers, phoneTest } from './phone.mjs';
 
 const shot = process.argv[3];
 const { server, url } = await serve(process.argv[2]);
-const failures = [];
-function check(ok, what) {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!ok) failures.push(what);
-}
+const passed = await phoneTest(async ({ page, context, state, cdp, check }) => {
+  // What reaches the page's speakers: whatever the game connects to the audio
+  // output is also fed to an analyser (through a silent gain), whose loudest
+  // sample the test reads as window.soundPeak.
+  await context.addInitScript(() => {
+    const connect = AudioNode.prototype.connect;
+    window.soundPeak = 0;
+    AudioNode.prototype.connect = function (dest, ...rest) {
+      const out = connect.call(this, dest, ...rest);
+      if (dest instanceof AudioDestinationNode && !this.tapped) {
+        this.tapped = true;
+        const ctx = this.context, meter = ctx.createAnalyser(), silent = ctx.createGain();
+        meter.fftSize = 2048;
+        silent.gain.value = 0;
+        connect.call(this, meter);
+        connect.call(meter, silent);
+        connect.call(silent, ctx.destination);
+        const wave = new Float32Array(meter.fftSize);
+        setInterval(() => {
+          meter.getFloatTimeDomainData(wave);
+          for (const v of wave) window.soundPeak = Math.max(window.soundPeak, Math.abs(v));
+        }, 20);
+      }
+      return out;
+    };
+  });
+  const { waitFor, until, touch, tapControl } = fingers(page, cdp, state, check);
 
-const { browser, context, page, state } = await openPhone();
-const errors = [];
-const lines = [];  // the page's own log, printed when a check fails
-page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); lines.push(`${m.type()}: ${m.text()}`); });
-page.on('pageerror', (e) => errors.push(String(e)));
-const cdp = await context.newCDPSession(page);
-// What reaches the page's speakers: whatever the game connects to the audio
-// output is also fed to an analyser (through a silent gain), whose loudest
-// sample the test reads as window.soundPeak.
-await context.addInitScript(() => {
-  const connect = AudioNode.prototype.connect;
-  window.soundPeak = 0;
-  AudioNode.prototype.connect = function (dest, ...rest) {
-    const out = connect.call(this, dest, ...rest);
-    if (dest instanceof AudioDestinationNode && !this.tapped) {
-      this.tapped = true;
-      const ctx = this.context, meter = ctx.createAnalyser(), silent = ctx.createGain();
-      meter.fftSize = 2048;
-      silent.gain.value = 0;
-      connect.call(this, meter);
-      connect.call(meter, silent);
-      connect.call(silent, ctx.destination);
-      const wave = new Float32Array(meter.fftSize);
-      setInterval(() => {
-        meter.getFloatTimeDomainData(wave);
-        for (const v of wave) window.soundPeak = Math.max(window.soundPeak, Math.abs(v));
-      }, 20);
-    }
-    return out;
-  };
-});
-const { waitFor, until, touch, tapControl } = fingers(page, cdp, state, check);
-
-try {
   const t0 = Date.now();
   await page.goto(url, { timeout: 120000 });
   await until('the game draws its first frames', (s) => s.frames > 10, 60000);
@@ -138,12 +126,6 @@ try {
   await page.screenshot({ path: shot, timeout: 120000 });
   console.log(`screenshot taken in ${Date.now() - shotStart} ms`);
 
-  check(errors.length === 0, `no console errors${errors.length ? ': ' + errors.join(' | ') : ''}`);
-} catch (e) {
-  check(false, `the test ran to its end (${e.message})`);
-} finally {
-  if (failures.length) console.log(`the page's log (last lines):\n  ${lines.slice(-40).join('\n  ')}`);
-  await browser.close();
-  server.close();
-}
-process.exit(failures.length ? 1 : 0);
+});
+server.close();
+process.exit(passed ? 0 : 1);

@@ -4,33 +4,22 @@
 // the page's replay bar, which pauses it, saves its file and goes back to the
 // game. The saved file is left for the native build to verify.
 //   node replay.mjs SITE_DIR SAVED.replay SCREENSHOT.png
-import { sleep, serve, openPhone, fingers } from './phone.mjs';
+import { sleep, serve, fingers, phoneTest } from './phone.mjs';
 
 const [site, saved, shot] = process.argv.slice(2);
 const { server, url } = await serve(site);
-const failures = [];
-function check(ok, what) {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!ok) failures.push(what);
-}
-const { browser, context, page, state } = await openPhone();
-const errors = [];
-const lines = [];
-page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); lines.push(`${m.type()}: ${m.text()}`); });
-page.on('pageerror', (e) => errors.push(String(e)));
-const cdp = await context.newCDPSession(page);
-const { waitFor, until, touch, tapWhile, tapControl } = fingers(page, cdp, state, check);
-async function tapAt(fx, fy) {
-  const box = await page.evaluate(() => {
-    const r = document.getElementById('canvas').getBoundingClientRect();
-    return [r.left, r.top, r.width, r.height];
-  });
-  await touch('touchStart', box[0] + fx * box[2], box[1] + fy * box[3]);
-  await sleep(100);
-  await touch('touchEnd');
-}
+const passed = await phoneTest(async ({ page, state, cdp, check }) => {
+  const { waitFor, until, touch, tapWhile, tapControl } = fingers(page, cdp, state, check);
+  async function tapAt(fx, fy) {
+    const box = await page.evaluate(() => {
+      const r = document.getElementById('canvas').getBoundingClientRect();
+      return [r.left, r.top, r.width, r.height];
+    });
+    await touch('touchStart', box[0] + fx * box[2], box[1] + fy * box[3]);
+    await sleep(100);
+    await touch('touchEnd');
+  }
 
-try {
   await page.goto(url + '?level=5&seed=1', { timeout: 120000 });
   const menu = await until('the menu is up', (s) => s.control === 'btn_alert_0' || s.control === 'btn_start', 120000);
   if (menu && menu.control === 'btn_alert_0') await tapControl('btn_alert_0', 20000);
@@ -47,8 +36,11 @@ try {
   }
   check(card !== null, 'the lose card shows REPLAY');
   const played = card.gameTime;
+  // The card pops up: a tap is sure of its control once it stands still.
+  await sleep(1500);
   await tapWhile('REPLAY', (t) => t.replay && !t.watching, (t) => [t.rx, t.ry], 20000);
   const first = await until('the replay plays', (s) => s.watching && s.started, 60000);
+  if (!(first && first.watching)) console.log(`after REPLAY: ${JSON.stringify(first)}`);
   check(first && first.gameTime < played / 2, `it plays the level from its start (${first && first.gameTime.toFixed(1)} s of ${played.toFixed(1)})`);
   const later = await waitFor((s) => s.gameTime > first.gameTime + 2, 30000);
   check(later.watching && later.gameTime > first.gameTime + 2, 'the level plays on under the replay bar');
@@ -74,12 +66,6 @@ try {
   await page.click('#rb-back');
   const back = await until('BACK goes back to the game', (s) => !s.watching && s.control === 'btn_start', 60000);
   check(back && !back.watching && !(await page.isVisible('#replaybar')), 'the game is back, the bar gone');
-  check(errors.length === 0, `no console errors${errors.length ? ': ' + errors.join(' | ') : ''}`);
-} catch (e) {
-  check(false, `the test ran to its end (${e.message})`);
-} finally {
-  if (failures.length) console.log(`the page's log (last lines):\n  ${lines.slice(-40).join('\n  ')}`);
-  await browser.close();
-  server.close();
-}
-process.exit(failures.length ? 1 : 0);
+});
+server.close();
+process.exit(passed ? 0 : 1);
