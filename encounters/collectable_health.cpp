@@ -1,5 +1,6 @@
 #include "encounters/collectable_health.h"
 
+#include "encounters/prefab_fields.h"
 #include "platform/random/random.h"
 #include "platform/render/visual.h"
 #include "platform/scene/world.h"
@@ -17,14 +18,9 @@ constexpr unsigned kBone = 0xF4EBDD;
 // One shape of a look, placed at `at` in its parent's space and turned by `euler`.
 Visual* Part(World& world, Transform* parent, Shape shape, Vector3 size, Vector3 at, unsigned rgb,
              Vector3 euler = {}) {
-  GameObject* go = world.CreateObject("Part", parent);
-  go->tr()->localPosition = at;
-  go->tr()->localRotation = Quaternion::Euler(euler);
-  auto* v = go->AddComponent<Visual>();
-  v->shape = shape;
-  v->size = size;
-  v->color = Color::Hex(rgb);
-  return v;
+  PrefabFields::ShapeLook part{
+      .name = "Part", .shape = shape, .size = size, .euler = euler, .offset = at, .color = Color::Hex(rgb)};
+  return PrefabFields::AddShape(world, parent, part)->GetComponent<Visual>();
 }
 
 // A ham with its bone, a drumstick, and a thick steak.
