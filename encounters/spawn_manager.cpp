@@ -281,7 +281,12 @@ void SpawnManager::ReserveForPools() {
   const std::size_t gems = enemies + bossTypes.size() + lying;
   Experience::FillPool(*world(), *gm, gems);
   // Every enemy, boss and gem may hold a collider at once.
-  if (PhysicsWorld* physics = Physics::world()) physics->ReserveMore(enemies + bossTypes.size() + gems);
+  if (PhysicsWorld* physics = Physics::world()) {
+    physics->ReserveMore(enemies + bossTypes.size() + gems);
+    // A boss, its walls and its projectiles first collide in play, on layers of their own.
+    for (const auto& entry : bossTypes)
+      if (entry.b) physics->ReserveLayersOf(*entry.b->gameObject());
+  }
 }
 
 // ---------------------------------------------------------------- the frame

@@ -80,6 +80,15 @@ void PhysicsWorld::ReserveMore(std::size_t more) {
   if (want > proxies_.capacity()) Reserve(want);
 }
 
+void PhysicsWorld::ReserveLayersOf(const GameObject& root) {
+  std::vector<Collider*> colliders;
+  root.GetComponentsInChildren<Collider>(colliders);
+  for (const Collider* c : colliders) {
+    LayerGrid& g = layers_[static_cast<std::size_t>(c->gameObject()->layer) & 31u];
+    if (g.slots.capacity() < proxies_.capacity()) g.Reserve(proxies_.capacity());
+  }
+}
+
 void PhysicsWorld::Register(Collider* c) {
   if (freeSlots_.empty() && proxies_.size() == proxies_.capacity()) Reserve(2 * proxies_.capacity());
   std::uint32_t slot;

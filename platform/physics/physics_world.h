@@ -102,6 +102,10 @@ class PhysicsWorld : public WorldSystem {
   // collider table and the grids of the layers in use, so a scene that knows
   // its pools registers them all without growing anything.
   void ReserveMore(std::size_t more);
+  // Gives the layers of every collider in `root`'s tree (inactive ones too)
+  // their grids now, so a pooled object's first activation in play (a boss,
+  // its walls and projectiles) does not make them. After ReserveMore.
+  void ReserveLayersOf(const GameObject& root);
   void Unregister(Collider* c);
   void Wake(Collider* c);  ///< a collider at rest is about to move (SetResting(false))
 
