@@ -287,6 +287,11 @@ void SpawnManager::ReserveForPools() {
     for (const auto& entry : bossTypes)
       if (entry.b) physics->ReserveLayersOf(*entry.b->gameObject());
   }
+  // Every boss's walls end up under the scene's wall holder, and stay there.
+  std::size_t walls = 0;
+  for (const auto& entry : bossTypes)
+    if (entry.b) walls += entry.b->walls.size();
+  if (gm->walls) gm->walls->ReserveChildren(static_cast<std::size_t>(gm->walls->childCount()) + walls);
 }
 
 // ---------------------------------------------------------------- the frame

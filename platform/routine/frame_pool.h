@@ -1,7 +1,10 @@
 #pragma once
 // Coroutine frames come from here, not from the heap: blocks are kept in
 // per-size free lists and reused, so once every routine shape has run once,
-// starting a routine allocates nothing.
+// starting a routine allocates nothing. The first frame of each size comes
+// from a stock of large blocks laid in at the pool's first use (a scene's
+// build), so a routine first started in play (a boss's arrival) does not
+// allocate either, while the stock lasts.
 #include <cstddef>
 
 namespace platform {
@@ -11,6 +14,8 @@ class FramePool {
   static void* Allocate(std::size_t size);
   static void Release(void* p, std::size_t size);
   static std::size_t blocksInUse();
+  static constexpr std::size_t kStockBlocks = 48;     ///< laid in at first use
+  static constexpr std::size_t kStockBytes = 2048;    ///< each, for any frame up to this size
 };
 
 }  // namespace platform

@@ -19,6 +19,11 @@ World::World() {
   routines_.reserve(256);
   routineOrder_.reserve(256);
   routineScratch_.reserve(256);
+  // Slots for the routines of a busy scene, made now: free ones are taken
+  // last-freed first, so slot 0 goes first, as if each were made on demand.
+  freeRoutineSlots_.reserve(256);
+  for (std::size_t i = 0; i < kRoutineSlotsMade; ++i) routines_.push_back(std::make_unique<RoutineEntry>());
+  for (std::size_t i = kRoutineSlotsMade; i-- > 0;) freeRoutineSlots_.push_back(i);
 }
 
 World::~World() {

@@ -161,6 +161,7 @@ class World {
   std::vector<GameObject*> pendingDestroy_;
   std::vector<InvokeEntry> invokes_;  ///< heap, earliest due (then first asked) on top
   std::uint64_t invokeOrder_ = 0;
+  static constexpr std::size_t kRoutineSlotsMade = 64;  ///< made with the world
   std::vector<std::unique_ptr<RoutineEntry>> routines_;  ///< stable slots
   std::vector<std::size_t> freeRoutineSlots_;
   std::vector<std::size_t> routineOrder_;  ///< live slots in start order

@@ -34,6 +34,19 @@ struct Pulser : Component {
   }
 };
 
+// A routine whose frame is large, started only once the game is under way.
+struct LateStarter : Component {
+  int ticks = 0;
+  Routine Long() {
+    float samples[300] = {};
+    for (int i = 0; i < 3; ++i) {
+      samples[static_cast<std::size_t>(i * 97) % 300] += 1.0f;
+      co_await NextFrame{};
+    }
+    ticks += static_cast<int>(samples[0] + samples[97] + samples[194]);
+  }
+};
+
 TEST(AllocationTest, SteadyFramesWithRoutinesAndDelayedCallsDoNotAllocate) {
   Time::Reset();
   World world;
@@ -43,6 +56,16 @@ TEST(AllocationTest, SteadyFramesWithRoutinesAndDelayedCallsDoNotAllocate) {
   for (int i = 0; i < 600; ++i) world.Step(1.0f / 60);
   EXPECT_EQ(swarmfall::AllocationCounter::count() - before, 0u);
   EXPECT_GT(world.runningRoutines(), 0u);
+
+  // A routine of a shape never run before (a boss's arrival) takes its frame
+  // from the pool's stock.
+  auto* late = world.CreateObject("late")->AddComponent<LateStarter>();
+  world.Step(1.0f / 60);
+  before = swarmfall::AllocationCounter::count();
+  late->StartRoutine(late->Long());
+  for (int i = 0; i < 5; ++i) world.Step(1.0f / 60);
+  EXPECT_EQ(swarmfall::AllocationCounter::count() - before, 0u);
+  EXPECT_EQ(late->ticks, 3);
 }
 
 // Events of a usual size go to the three services' files without the heap:
