@@ -431,8 +431,13 @@ void WorldPass::Gather(const VisualRegistry& visuals, long frame, Stats& stats) 
 }
 
 void WorldPass::SortIntoBatches() {
-  std::stable_sort(items_.begin(), items_.end(),
-                   [](const Item& a, const Item& b) { return a.key != b.key ? a.key < b.key : a.depth < b.depth; });
+  // The order of a stable sort by key and depth (ties keep the order they
+  // were gathered in), without the buffer a stable sort takes from the heap.
+  std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+    if (a.key != b.key) return a.key < b.key;
+    if (a.depth != b.depth) return a.depth < b.depth;
+    return a.index < b.index;
+  });
   sorted_.resize(items_.size());
   batches_.clear();
   for (std::size_t i = 0; i < items_.size(); ++i) {
