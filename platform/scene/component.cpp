@@ -21,8 +21,7 @@ void Component::SetEnabled(bool e) {
       enabledCalled_ = true;
       OnEnable();
     }
-    if (!started_) world()->QueueStart(this);
-    else world()->Enlist(this);
+    world()->QueueStart(this);
   } else if (enabledCalled_) {
     enabledCalled_ = false;
     OnDisable();

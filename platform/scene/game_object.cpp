@@ -65,8 +65,7 @@ void GameObject::Activate() {
       c->enabledCalled_ = true;
       c->OnEnable();
     }
-    if (!c->started_) world_->QueueStart(c);
-    else if (c->enabled_ && activeInHierarchy_) world_->Enlist(c);
+    if (c->enabled_ && activeInHierarchy_) world_->QueueStart(c);
   }
 }
 

@@ -157,7 +157,7 @@ void World::CompactPhaseLists() {
 }
 
 void World::QueueStart(Component* c) {
-  if (c->startQueued_ || c->started_) return;
+  if (c->startQueued_) return;
   c->startQueued_ = true;
   pendingStart_.push_back(c);
 }
@@ -169,9 +169,11 @@ void World::RunStarts() {
     for (Component* c : startScratch_) {
       if (!c) continue;
       c->startQueued_ = false;
-      if (c->started_ || !c->isActiveAndEnabled()) continue;
-      c->started_ = true;
-      c->Start();
+      if (!c->isActiveAndEnabled()) continue;
+      if (!c->started_) {
+        c->started_ = true;
+        c->Start();
+      }
       if (c->isActiveAndEnabled()) Enlist(c);
     }
     startScratch_.clear();

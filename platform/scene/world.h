@@ -3,7 +3,12 @@
 //
 // Frame order (World::Step), and why:
 //   1. clock        Time advances by the frame's real time (input was polled before)
-//   2. starts       Start() of components that became active since the last frame
+//   2. starts       components switched on since the last frame join the
+//                   phases, in the order they were switched on; Start() first
+//                   for those that never ran (again after the fixed steps).
+//                   A pooled object's second life begins as its first did, so
+//                   how long a pool is, or what it held before, never changes
+//                   when its objects move.
 //   3. fixed steps  0.02 s each: FixedUpdate, then each system's FixedStep
 //                   (physics: trigger detection, OnTriggerEnter/Exit)
 //   4. Update       every active, enabled, started component
@@ -94,6 +99,8 @@ class World {
   void Register(Component* c);
   // The component went live (started, enabled, active): it takes part in the phases again.
   void Enlist(Component* c);
+  // The component was switched on: it starts (if it never has) and joins the
+  // phases at the frame's next start point.
   void QueueStart(Component* c);
   void AddInvoke(Component* owner, std::string_view name, float delay, std::function<void()> fn);
   void CancelInvokes(const Component* owner, std::string_view name, bool allNames);

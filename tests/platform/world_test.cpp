@@ -131,6 +131,49 @@ TEST_F(WorldTest, ARunawayChainOfCallsIsCutAndGoesOnNextFrame) {
 
 namespace {
 
+// A pooled object's second life begins as its first: switched on in the
+// middle of a frame's Update, a fresh one and one that ran before both join
+// at the next frame, in the order they were switched on. (Before, the one
+// that had run before updated at once, so a pool's length, which decides
+// how often a slot is fresh, changed the game.)
+struct Phases : Component {
+  std::vector<std::string>* log;
+  std::string name;
+  Phases(std::vector<std::string>* l, std::string n) : log(l), name(std::move(n)) {}
+  void Update() override { log->push_back(name + " Update"); }
+  void LateUpdate() override { log->push_back(name + " Late"); }
+};
+
+struct Spawner : Component {
+  std::vector<GameObject*> toShow;
+  bool due = false;
+  void Update() override {
+    if (!due) return;
+    due = false;
+    for (GameObject* g : toShow) g->SetActive(true);
+  }
+};
+
+TEST_F(WorldTest, ObjectsSwitchedOnInAPassJoinNextFrameWhetherFreshOrReused) {
+  std::vector<std::string> log;
+  auto* spawner = world.CreateObject("spawner")->AddComponent<Spawner>();
+  GameObject* reused = world.CreateObject("reused");
+  reused->AddComponent<Phases>(&log, "reused");
+  GameObject* fresh = world.CreateObject("fresh", nullptr, false);
+  fresh->AddComponent<Phases>(&log, "fresh");
+  world.Step(1.0f / 60);  // the reused one has its first life
+  reused->SetActive(false);
+  world.Step(1.0f / 60);
+  log.clear();
+  spawner->toShow = {fresh, reused};
+  spawner->due = true;
+  world.Step(1.0f / 60);
+  EXPECT_TRUE(log.empty()) << "none runs in the frame it was switched on in";
+  world.Step(1.0f / 60);
+  EXPECT_EQ(log, (std::vector<std::string>{"fresh Update", "reused Update", "fresh Late", "reused Late"}))
+      << "both from the next frame, in the order they were switched on";
+}
+
 TEST(WorldFindTest, FindFirstIsFindOfEachNameInTurnInOneWalk) {
   World world;
   world.CreateObject("b");
