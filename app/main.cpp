@@ -6,6 +6,7 @@
 #include "app/run_loop.h"
 #include "app/run_options.h"
 #include "app/window_runner.h"
+#include "platform/device/stop_request.h"
 #include "platform/storage/storage.h"
 #include "platform/time/process_clock.h"
 
@@ -31,6 +32,8 @@ struct ThrowawayData {
 
 int main(int argc, char** argv) {
   platform::ProcessClock::SecondsSinceStart();  // the start-up clock is running from here at the latest
+  // SIGTERM and SIGINT end a run as a quit (the save and the replay written), in a window or headless.
+  platform::StopRequest::Install();
   swarmfall::RunOptions o;
   std::string message;
   switch (swarmfall::CommandLine::Parse(argc, argv, o, message)) {

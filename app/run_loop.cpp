@@ -1,5 +1,6 @@
 #include "app/run_loop.h"
 
+#include <signal.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -27,6 +28,7 @@
 
 #include <nlohmann/json.hpp>
 #include "platform/analytics/analytics.h"
+#include "platform/device/stop_request.h"
 #include "platform/input/input.h"
 #include "platform/log/log.h"
 #include "platform/resources/resources.h"
@@ -356,6 +358,8 @@ int RunGame(const RunOptions& options, FrameHooks& hooks) {
   const auto wallStart = std::chrono::steady_clock::now();
   if (hooks.afterUi) app.SetAfterUi(hooks.afterUi);
   for (long frame = 0;; ++frame) {
+    // The system asked the program to stop: the run ends here, as a quit.
+    if (StopRequest::requested()) break;
     bool show = true;
     float dt = o.frameTime;
     if (replaying) {
@@ -416,6 +420,9 @@ int RunGame(const RunOptions& options, FrameHooks& hooks) {
     if (hooks.replayWanted && ShellState::current().replayRequested) break;
     if (pressFlowControls) probe.PressFlowControl(app.world(), wantMore);
   }
+  if (StopRequest::requested())
+    std::fprintf(stderr, "swarmfall: stopped by %s: the run ends as a quit (saved, its replay kept)\n",
+                 StopRequest::signalNumber() == SIGINT ? "SIGINT" : "SIGTERM");
   probe.Finish(report);
   app.Quit();
   report.saveFileJson = SaveFileJson();

@@ -14,6 +14,7 @@
 #include "app/replay_file.h"
 #include "platform/audio/audio.h"
 #include "platform/device/device.h"
+#include "platform/device/stop_request.h"
 #include "platform/input/input.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/storage/storage.h"
@@ -237,7 +238,9 @@ bool RunWindowOnce(const RunOptions& o, int& exitCode, std::string& replayWanted
     auto keys = [&]() -> bool {
       Input::NewFrame();
       window.PollEvents();
-      if (window.shouldQuit() || Input::GetKeyDown(Key::Escape) || Input::GetKeyDown(Key::Back)) return false;
+      if (window.shouldQuit() || StopRequest::requested() || Input::GetKeyDown(Key::Escape) ||
+          Input::GetKeyDown(Key::Back))
+        return false;
       if (Input::GetKeyDown(Key::Space)) paused = !paused;
       if (Input::GetKeyDown(Key::Digit1) || Input::GetKeyDown(Key::Keypad1)) speed = 1;
       if (Input::GetKeyDown(Key::Digit2) || Input::GetKeyDown(Key::Keypad2)) speed = 2;
@@ -341,6 +344,8 @@ bool RunWindow(const RunOptions& o, int& exitCode) {
     int watched = 0;
     RunWindowOnce(watch, watched, none);
     Storage::RemoveTree(watch.dataDir);
+    // Stopped by the system while watching: the player's game is not started again.
+    if (StopRequest::requested()) return true;
   }
 }
 

@@ -35,3 +35,15 @@ xvfb-run -a "$game" --replay "$work/w.replay" --report "$work/v.json" 2>"$work/e
 c="$(hash_in "$work/v.json")"
 [ "$c" = "$a" ] || { echo "FAILED: watched in a window it played $c"; exit 1; }
 echo "e2e: watched in a window -> $c"
+
+# Closed by the system (SIGTERM) mid-run, the window ends as a quit: the
+# save written and the run kept in replays/, whole (it verifies).
+mkdir -p "$work/stopped"
+xvfb-run -a bash -c '"$1" --input-script "$2" --data-dir "$3" --report "$3/s.json" 2>"$3/err" & p=$!; sleep 5; kill -TERM $p; wait $p' \
+  _ "$game" "$script" "$work/stopped" || { cat "$work/stopped/err"; echo "FAILED: the stopped window gave exit $?"; exit 1; }
+grep -q "stopped by SIGTERM" "$work/stopped/err" || { cat "$work/stopped/err"; echo "FAILED: the window did not say it was stopped"; exit 1; }
+[ -s "$work/stopped/save.data" ] || { echo "FAILED: the stopped window wrote no save"; exit 1; }
+kept="$(ls "$work/stopped/replays/"run-*.replay)" || { echo "FAILED: the stopped window kept no replay"; exit 1; }
+"$game" --headless --replay "$kept" --report "$work/sh.json" || { echo "FAILED: its replay gave exit $?"; exit 1; }
+[ "$(hash_in "$work/sh.json")" = "$(hash_in "$work/stopped/s.json")" ] || { echo "FAILED: its replay played another game"; exit 1; }
+echo "e2e: a window stopped by SIGTERM after $(frames_in "$work/stopped/s.json") frames kept its run -> $(hash_in "$work/sh.json"), verified"
