@@ -16,8 +16,12 @@ mkdir -p "$work/data"
 "$game" --headless --autopilot --seed 4 --level 1 --levels 9 --data-dir "$work/data" --record "$work/r.replay" \
   --report "$work/r.json" 2>"$work/err" &
 pid=$!
-# Stopped a while into the levels (checked below by its frames).
-sleep 2
+# Stopped in the levels after the first (its end writes the records beside the save).
+for _ in $(seq 1 300); do
+  [ -e "$work/data/records.json" ] && break
+  sleep 0.1
+done
+sleep 0.2
 kill -TERM "$pid"
 code=0
 wait "$pid" || code=$?
