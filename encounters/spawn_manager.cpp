@@ -15,6 +15,7 @@
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_world.h"
 #include "platform/random/random.h"
+#include "platform/render/visual_registry.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
@@ -287,6 +288,8 @@ void SpawnManager::ReserveForPools() {
     for (const auto& entry : bossTypes)
       if (entry.b) physics->ReserveLayersOf(*entry.b->gameObject());
   }
+  // Every look of the scene's pools may be shown at once.
+  if (VisualRegistry* visuals = world()->GetSystem<VisualRegistry>()) visuals->ReserveForAll(*world());
   // Every boss's walls end up under the scene's wall holder, and stay there.
   std::size_t walls = 0;
   for (const auto& entry : bossTypes)

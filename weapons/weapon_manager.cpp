@@ -148,6 +148,10 @@ void WeaponManager::RocketStruck(GameObject& rocket, Vector3 where) { Rocket::St
 // A link not yet filled still takes its index, so every manager keeps the
 // save index of its place in the order.
 void WeaponManager::Init() {
+  const int circleKinds = static_cast<int>(Weapons::Circle5) - static_cast<int>(Weapons::Circle1) + 1;
+  circles.reserve(static_cast<std::size_t>(circleKinds));
+  while (spareCircles_.size() + circles.size() < static_cast<std::size_t>(circleKinds))
+    spareCircles_.push_back(std::make_unique<Circle>());
   const auto weapons = WeaponSlots();
   for (int i = 0; i < kWeaponCount; ++i) {
     if (Manager* m = weapons[static_cast<std::size_t>(i)])
@@ -262,7 +266,14 @@ const std::string& WeaponManager::GetSprite(Modules module) const {
 }
 
 WeaponManager::Circle* WeaponManager::GetACircle() {
-  auto circle = std::make_unique<Circle>();
+  // Made ahead, when the roster is (a ring for each circle weapon).
+  std::unique_ptr<Circle> circle;
+  if (!spareCircles_.empty()) {
+    circle = std::move(spareCircles_.back());
+    spareCircles_.pop_back();
+  } else {
+    circle = std::make_unique<Circle>();
+  }
   circle->gap = circleGap * static_cast<float>(circles.size() + 1);
   circles.push_back(std::move(circle));
   return circles.back().get();

@@ -122,6 +122,7 @@ class WeaponManager : public platform::Component, public TargetQuery, public Hit
   WeaponSprites weaponSprites;
   ModuleSprites moduleSprites;
   std::vector<std::unique_ptr<Circle>> circles;  ///< one orbit per bought circle weapon, in order of purchase
+  std::vector<std::unique_ptr<Circle>> spareCircles_;  ///< made with the roster, taken by GetACircle
   int index = 0;  ///< running save index handed out by Init
 
  private:

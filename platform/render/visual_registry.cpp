@@ -1,12 +1,21 @@
 #include "platform/render/visual_registry.h"
 
 #include "platform/render/visual.h"
+#include "platform/scene/game_object.h"
 
 namespace platform {
 
 VisualRegistry::~VisualRegistry() {
   for (Visual* v : slots_)
     if (v) v->registry_ = nullptr;
+}
+
+void VisualRegistry::ReserveForAll(const World& world) {
+  std::size_t visuals = 0;
+  for (const auto& object : world.objects())
+    for (const auto& c : object->components())
+      if (dynamic_cast<const Visual*>(c.get())) ++visuals;
+  if (visuals > slots_.capacity()) Reserve(visuals);
 }
 
 VisualHandle VisualRegistry::Register(Visual* v) {

@@ -32,6 +32,10 @@ class VisualRegistry : public WorldSystem {
   VisualRegistry() { Reserve(1024); }
   ~VisualRegistry() override;
 
+  // Room for every Visual of `world`, shown or not, so a scene whose pools
+  // are made never grows the table in play.
+  void ReserveForAll(const World& world);
+
   VisualHandle Register(Visual* v);
   void Unregister(Visual* v);
 
