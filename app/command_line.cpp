@@ -95,7 +95,7 @@ const Option kOptions[] = {
     {"--pick", "P", "how the autopilot picks level-up cards: weapons (default), first, random or modules; implies --autopilot",
      Kind::Word, 0, 0, "weapons, first, random or modules", [](O& o, const V&) { o.autopilot = true; },
      [](std::string_view w, O& o) { return ParsePilotPick(w, o.pick); }},
-    {"--input-script", "FILE", "file of timed joystick vectors, taps and keys", Kind::InputFile, 0, 0, nullptr,
+    {"--input-script", "FILE", "file of timed joystick vectors, taps and keys (with --replay in a window: the viewer's)", Kind::InputFile, 0, 0, nullptr,
      [](O& o, const V& v) { o.inputScript = v.text; }},
     {"--seed", "N", "random seed, 0 to 18446744073709551615 (default 1)", Kind::Whole, 0,
      std::numeric_limits<std::uint64_t>::max(), "a whole number from 0 to 18446744073709551615",
@@ -160,7 +160,6 @@ const Rule kRules[] = {
     {"--replay", "--autopilot", false, "--replay plays its recorded run: it takes no --autopilot"},
     {"--replay", "--player", false, "--replay plays its recorded run: it takes no --player"},
     {"--replay", "--pick", false, "--replay plays its recorded run: it takes no --pick"},
-    {"--replay", "--input-script", false, "--replay plays its recorded run: it takes no --input-script"},
     {"--replay", "--seed", false, "--replay plays its recorded run (its own seed): it takes no --seed"},
     {"--replay", "--level", false, "--replay plays its recorded run (its own level): it takes no --level"},
     {"--replay", "--levels", false, "--replay plays its recorded run: it takes no --levels"},
@@ -297,6 +296,10 @@ CommandLine::Outcome CommandLine::Parse(int argc, const char* const* argv, RunOp
   }
   for (const Rule& r : kRules)
     if (seen(r.option) && seen(r.other) != r.needs) return refuse(r.says);
+  // A replay watched in a window may take a script as the viewer's hand (the
+  // bar and its keys); one verified headless has no viewer.
+  if (seen("--replay") && seen("--input-script") && seen("--headless"))
+    return refuse("--replay --headless plays its recorded run: it takes no --input-script (a window's viewer may)");
   for (const auto& [opt, value] : given) {
     std::string why;
     if (!Take(*opt, value, o, why)) return refuse(why);

@@ -366,7 +366,10 @@ int RunGame(const RunOptions& options, FrameHooks& hooks) {
       if (static_cast<std::size_t>(frame) >= replay.frames.size()) break;
       // A level's replay plays the run before the level undrawn, as fast as it can.
       const bool catchingUp = frame < static_cast<long>(replay.watchFrom);
-      if (hooks.watch && !hooks.watch(show, catchingUp)) break;
+      const long from = static_cast<long>(replay.watchFrom), total = static_cast<long>(replay.frames.size());
+      const float progress = catchingUp ? static_cast<float>(frame) / static_cast<float>(std::max(from, 1L))
+                                        : static_cast<float>(frame - from) / static_cast<float>(std::max(total - from, 1L));
+      if (hooks.watch && !hooks.watch(show, catchingUp, progress)) break;
       if (catchingUp) show = false;
       if (hooks.frameTime && show) hooks.frameTime();  // the window's pace; the step is the recorded one
       const ReplayFrame& f = replay.frames[static_cast<std::size_t>(frame)];

@@ -22,8 +22,9 @@ struct FrameHooks {
   // A replay watched in a window, before each recorded frame: the window's
   // own keys (pause, speed, leave). False leaves; `show` says whether this
   // frame is drawn (at 4x speed one in four). While `catchingUp` the frames
-  // before the part watched are played undrawn.
-  std::function<bool(bool& show, bool catchingUp)> watch;
+  // before the part watched are played undrawn. `progress` 0..1: how far the
+  // run-up has got while catching up, else how far the part watched.
+  std::function<bool(bool& show, bool catchingUp, float progress)> watch;
   // The end card's REPLAY was pressed: the run ends there and the replay of
   // the level just finished (kept in replays/) is handed over to be watched.
   // Empty: the control does nothing.

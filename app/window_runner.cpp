@@ -11,7 +11,9 @@
 
 #ifdef SWARMFALL_HAS_WINDOW
 #include "app/game_app.h"
+#include "app/input_script.h"
 #include "app/replay_file.h"
+#include "app/replay_overlay.h"
 #include "platform/audio/audio.h"
 #include "platform/device/device.h"
 #include "platform/device/stop_request.h"
@@ -221,57 +223,104 @@ bool RunWindowOnce(const RunOptions& o, int& exitCode, std::string& replayWanted
   }
   hooks.quit = [&] { return window.shouldQuit(); };
   bool shotWritten = false;
+  // A replay watched: the bar (the page has its own) and the catch-up
+  // screen, made before the game's world, which stays the current one.
+  std::unique_ptr<ReplayOverlay> overlay;
+#ifdef __EMSCRIPTEN__
+  if (watching) overlay = std::make_unique<ReplayOverlay>(false);
+#else
+  if (watching) overlay = std::make_unique<ReplayOverlay>(true);
+#endif
+  float watchProgress = 0.0f;
+  InputScript viewerScript;
+  // Over the game's frame, after its UI: nothing of the game sees it.
+  auto drawOverlay = [&](bool catchingUp) {
+    overlay->Show(catchingUp, watchProgress, window.pixelWidth(), window.pixelHeight());
+    renderer.DrawUi(overlay->world(), nullptr);
+  };
   auto draw = [&] {
     renderer.BeginFrame(window.pixelWidth(), window.pixelHeight());
     renderer.DrawWorld(*World::current());
     // The game draws its own floating joystick; the window's stays undrawn.
     renderer.DrawUi(*World::current(), nullptr);
+    if (overlay) drawOverlay(false);
     renderer.EndFrame();
   };
   if (watching) {
-    // The window's keys steer the watching, never the game (it reads the
-    // recorded input): Space pauses (the frame stays drawn), 1, 2 and 4 set
-    // the speed (a frame in 2 or 4 drawn), Escape or closing leaves.
-    int speed = 1;
+    // The window's keys and the replay bar steer the watching, never the
+    // game (it reads the recorded input): Space or PAUSE pauses (the frame
+    // stays drawn), 1, 2 and 4 set the speed (a frame in 2 or 4 drawn),
+    // Escape, BACK or closing leaves.
     long stepped = 0;
-    bool paused = false;
+    // The viewer's own pointer and keys: the recording's are put back for
+    // every game frame in between, and must not turn the viewer's press into
+    // a lost or a second one.
+    Input::Snapshot viewer;
+    // An input script given with the replay is the viewer's hand (on the
+    // bar and the keys), on a clock of its own: a 60th of a second a look.
+    if (!o.inputScript.empty()) {
+      std::string error;
+      if (!viewerScript.LoadFile(o.inputScript, error)) {
+        std::fprintf(stderr, "swarmfall: %s\n", error.c_str());
+        exitCode = 2;
+        Audio::SetBackend(nullptr);
+        Device::SetBackend(nullptr);
+        return true;
+      }
+    }
+    long looks = 0;
     auto keys = [&]() -> bool {
+      Input::Restore(viewer);
       Input::NewFrame();
       window.PollEvents();
+      if (!o.inputScript.empty()) viewerScript.Feed(static_cast<float>(looks++) / 60.0f);
+      Input::Capture(viewer);
       if (window.shouldQuit() || StopRequest::requested() || Input::GetKeyDown(Key::Escape) ||
           Input::GetKeyDown(Key::Back))
         return false;
-      if (Input::GetKeyDown(Key::Space)) paused = !paused;
-      if (Input::GetKeyDown(Key::Digit1) || Input::GetKeyDown(Key::Keypad1)) speed = 1;
-      if (Input::GetKeyDown(Key::Digit2) || Input::GetKeyDown(Key::Keypad2)) speed = 2;
-      if (Input::GetKeyDown(Key::Digit4) || Input::GetKeyDown(Key::Keypad4)) speed = 4;
+      if (Input::GetKeyDown(Key::Space)) overlay->Press(ReplayOverlay::Control::Pause);
+      if (Input::GetKeyDown(Key::Digit1) || Input::GetKeyDown(Key::Keypad1)) overlay->Press(ReplayOverlay::Control::Speed1);
+      if (Input::GetKeyDown(Key::Digit2) || Input::GetKeyDown(Key::Keypad2)) overlay->Press(ReplayOverlay::Control::Speed2);
+      if (Input::GetKeyDown(Key::Digit4) || Input::GetKeyDown(Key::Keypad4)) overlay->Press(ReplayOverlay::Control::Speed4);
 #ifdef __EMSCRIPTEN__
       // The page's bar under a finger does what the keys do.
       const int pressed = webWatchControl;
       webWatchControl = 0;
-      if (pressed == 5) return false;
-      if (pressed == 1) paused = !paused;
-      if (pressed >= 2 && pressed <= 4) speed = pressed == 2 ? 1 : pressed == 3 ? 2 : 4;
+      if (pressed >= 1 && pressed <= 5) overlay->Press(static_cast<ReplayOverlay::Control>(pressed - 1));
+#else
+      overlay->HandlePointer(window.pixelWidth(), window.pixelHeight());
 #endif
-      return true;
+      return !overlay->leaving();
     };
     auto lastPoll = std::chrono::steady_clock::now();
-    hooks.watch = [&, keys](bool& show, bool catchingUp) {
+    long watchCalls = 0;
+    hooks.watch = [&, keys](bool& show, bool catchingUp, float progress) {
+      watchProgress = progress;
+      ++watchCalls;
       if (catchingUp) {
+        // A shot taken while catching up is of the catch-up screen.
+        const bool shotNow = shotOnly && watchCalls >= o.frames;
         // The run before the level is played undrawn, as fast as it goes; the
-        // window still answers (Escape leaves) and shows the night colour.
+        // window still answers (Escape leaves) and shows how far it has got.
         const auto now = std::chrono::steady_clock::now();
-        if (now - lastPoll < std::chrono::milliseconds(50)) return true;
+        if (shotOnly ? !shotNow : now - lastPoll < std::chrono::milliseconds(50)) return true;
         lastPoll = now;
-        if (!keys()) return false;
-        window.PresentClear(palette::kNight);
+        if (!shotOnly && !keys()) return false;
+        renderer.BeginFrame(window.pixelWidth(), window.pixelHeight());
+        drawOverlay(true);
+        renderer.EndFrame();
+        if (shotNow) {
+          shotWritten = renderer.SavePng(o.screenshot);
+          return false;
+        }
+        window.Swap();
 #ifdef __EMSCRIPTEN__
         WaitForBrowserFrame();
 #endif
         return true;
       }
       if (!keys()) return false;
-      while (paused) {
+      while (overlay->paused()) {
         draw();
         window.Swap();
 #ifdef __EMSCRIPTEN__
@@ -281,7 +330,7 @@ bool RunWindowOnce(const RunOptions& o, int& exitCode, std::string& replayWanted
 #endif
         if (!keys()) return false;
       }
-      show = ++stepped % speed == 0;
+      show = ++stepped % overlay->speed() == 0;
       return true;
     };
   }

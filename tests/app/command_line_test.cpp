@@ -62,6 +62,8 @@ TEST(CommandLineTest, RefusesInOneLine) {
       {{"--daily", "2028-02-30"}, "--daily: expected a calendar date"},
       {{"--daily", "2027-01-02", "--seed", "4"}, "--daily plays the day's own seed: it takes no --seed"},
       {{"--daily", "2027-01-02", "--level", "4"}, "--daily plays the day's own layout: it takes no --level"},
+      {{"--headless", "--replay", script, "--input-script", script},
+       "--replay --headless plays its recorded run: it takes no --input-script"},
       // The line itself, in the game's own words.
       {{"--bogus"}, "unknown option \"--bogus\" (swarmfall --help lists them)"},
       {{"--seed"}, "--seed: expected N after it"},

@@ -279,7 +279,7 @@ TEST_F(ReplayRunTest, ReplayAskedForWatchesTheLevelJustFinishedFromItsFirstFrame
   FrameHooks eyes;
   long firstDrawn = -1;
   bool levelOnThen = false;
-  eyes.watch = [](bool&, bool) { return true; };
+  eyes.watch = [](bool&, bool, float) { return true; };
   eyes.present = [&](long frame, bool, RunReport& report) {
     if (firstDrawn < 0) {
       firstDrawn = frame;

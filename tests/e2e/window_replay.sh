@@ -2,12 +2,15 @@
 # A run played in a window (its frame times as the clock measured them, its
 # screen, its taps) and recorded replays headless to the same game: exit 0
 # and the recorded hash. The same file watched in a window gives it too, and
-# the window kept the run in replays/. Needs a display server (Xvfb); where
+# the window kept the run in replays/; clicks on its replay bar steer the
+# watching and never the game. Needs a display server (Xvfb); where
 # none can be started the test is skipped (exit 77) and says why.
-#   window_replay.sh GAME SCRIPT
+#   window_replay.sh GAME SCRIPT BAR_CONTROLS BAR_BACK
 set -euo pipefail
 game="$1"
 script="$2"
+bar_controls="$3"
+bar_back="$4"
 command -v xvfb-run >/dev/null || { echo "e2e: skipped: no xvfb-run here to open a window in (apt install xvfb)"; exit 77; }
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -31,10 +34,21 @@ b="$(hash_in "$work/h.json")"
 [ "$(frames_in "$work/w.json")" = "$(frames_in "$work/h.json")" ] || { echo "FAILED: not the same frames"; exit 1; }
 echo "e2e: a window run -> $a in $(frames_in "$work/w.json") frames, replayed headless -> $b ($(stat -c %s "$work/w.replay") bytes)"
 
-xvfb-run -a "$game" --replay "$work/w.replay" --report "$work/v.json" 2>"$work/err" || { cat "$work/err"; echo "FAILED: watching it"; exit 1; }
+# Watched under the replay bar, its controls clicked (PAUSE, PLAY, 4x, 2x,
+# 1x: the viewer's script): the same game, to its end.
+xvfb-run -a "$game" --replay "$work/w.replay" --input-script "$bar_controls" --report "$work/v.json" 2>"$work/err" ||
+  { cat "$work/err"; echo "FAILED: watching it"; exit 1; }
 c="$(hash_in "$work/v.json")"
 [ "$c" = "$a" ] || { echo "FAILED: watched in a window it played $c"; exit 1; }
-echo "e2e: watched in a window -> $c"
+[ "$(frames_in "$work/v.json")" = "$(frames_in "$work/w.json")" ] || { echo "FAILED: watching it played other frames"; exit 1; }
+echo "e2e: watched in a window under the bar, its controls clicked -> $c"
+# PAUSE held for a second (60 looks of the viewer), then BACK at 3 s: the
+# watching leaves after about 120 frames (180 had nothing paused it).
+xvfb-run -a "$game" --replay "$work/w.replay" --input-script "$bar_back" --report "$work/b.json" 2>"$work/err" ||
+  { cat "$work/err"; echo "FAILED: watching it"; exit 1; }
+left="$(frames_in "$work/b.json")"
+[ "$left" -ge 110 ] && [ "$left" -le 130 ] || { echo "FAILED: BACK after a paused second left after $left frames, not about 120"; exit 1; }
+echo "e2e: PAUSE held a second, then BACK -> left after $left frames of $(frames_in "$work/w.json")"
 
 # Closed by the system (SIGTERM) mid-run, the window ends as a quit: the
 # save written and the run kept in replays/, whole (it verifies).
