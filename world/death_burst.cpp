@@ -28,6 +28,10 @@ void DeathBurst::Play(Vector3 where, Color color, float turn) {
   transform()->SetPosition(where);
   turn_ = turn;
   t_ = 0.0f;
+  for (int i = 0; i < kShards; ++i) {
+    const float a = (turn_ + 360.0f / kShards * static_cast<float>(i)) * Mathf::Deg2Rad;
+    way_[static_cast<std::size_t>(i)] = Vector3{Mathf::Sin(a), 0.0f, Mathf::Cos(a)};
+  }
   if (ring) ring->color = Color::Lerp(color, Color::white(), 0.45f);
   for (Visual* s : shards)
     if (s) s->color = Color::Lerp(color, Color::white(), 0.15f);
@@ -54,17 +58,20 @@ void DeathBurst::Pose() {
     ring->size = Vector3{across, 1.0f, across};
     ring->alpha = (1.0f - k) * (1.0f - k);
   }
+  // Every shard spins about the up axis alike and tumbles about its own
+  // right axis (a turn about x, then about y).
+  const Quaternion spin = Quaternion::AngleAxis(360.0f * t_, Vector3::up());
   for (int i = 0; i < kShards; ++i) {
     Visual* s = shards[static_cast<std::size_t>(i)];
     if (!s) continue;
     // Alternate shards fly a little lower and slower, so the spray has depth.
     const float slow = i % 2 ? 0.7f : 1.0f;
-    const float a = (turn_ + 360.0f / kShards * static_cast<float>(i)) * Mathf::Deg2Rad;
+    const Vector3 way = way_[static_cast<std::size_t>(i)];
     const float r = kOutSpeed * slow * t_;
     const float y = std::max(0.08f, kStartHeight + kUpSpeed * slow * t_ - 0.5f * kGravity * t_ * t_);
     Transform* str = s->transform();
-    str->localPosition = Vector3{platform::Mathf::Sin(a) * r, y, platform::Mathf::Cos(a) * r};
-    str->localRotation = Quaternion::Euler(540.0f * t_ + 30.0f * i, 360.0f * t_, 0.0f);
+    str->localPosition = Vector3{way.x * r, y, way.z * r};
+    str->localRotation = spin * Quaternion::AngleAxis(540.0f * t_ + 30.0f * i, Vector3::right());
     const float size = kShardSize * (1.0f - k * k);
     s->size = Vector3{size, size, size};
   }

@@ -37,6 +37,9 @@ class DeathBurst : public platform::Component {
   void Pose();
   float t_ = -1.0f;  ///< s since Play; < 0 idle
   float turn_ = 0.0f;
+  // Each shard's way out on the ground (sine, cosine of its fan angle), set
+  // at the pop: the fan does not turn while the shards fly.
+  std::array<platform::Vector3, kShards> way_{};
 };
 
 }  // namespace swarmfall

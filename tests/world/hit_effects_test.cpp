@@ -3,7 +3,11 @@
 // draw from the run's random numbers.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "fixture/fresh_contexts.h"
+#include "platform/math/mathf.h"
+#include "platform/math/quaternion.h"
 #include "platform/random/random.h"
 #include "platform/render/visual.h"
 #include "platform/scene/game_object.h"
@@ -76,6 +80,23 @@ TEST_F(HitEffectsTest, PopsTakeThePoolInTurnAndHideWhenDone) {
   Frames(30);  // 0.5 s
   EXPECT_EQ(Playing(), 0);
   EXPECT_EQ(Random::draws(), draws) << "effects never touch the run's random numbers";
+}
+
+TEST_F(HitEffectsTest, APopsShardsFanOutFromWhereItFellAndTumble) {
+  DeathBurst* burst = fx->deathBursts[0];
+  burst->Play({2, 0, -1}, Color::red(), 20.0f);
+  Frames(6);  // 0.1 s of flight
+  const float t = 6 * kFrame;
+  for (int i = 0; i < DeathBurst::kShards; ++i) {
+    const Transform* shard = burst->shards[static_cast<std::size_t>(i)]->transform();
+    const float a = (20.0f + 360.0f / DeathBurst::kShards * i) * Mathf::Deg2Rad;
+    const Vector3 p = shard->localPosition;
+    EXPECT_NEAR(p.x * std::cos(a) - p.z * std::sin(a), 0.0f, 1e-4f) << "shard " << i << " flies along its own spoke";
+    EXPECT_GT(p.x * std::sin(a) + p.z * std::cos(a), 0.0f) << "shard " << i << " flies outward";
+    const Quaternion want = Quaternion::Euler(540.0f * t + 30.0f * i, 360.0f * t, 0.0f);
+    const Quaternion got = shard->localRotation;
+    EXPECT_NEAR(std::fabs(Quaternion::Dot(got, want)), 1.0f, 1e-5f) << "shard " << i << " tumbles, then spins";
+  }
 }
 
 TEST_F(HitEffectsTest, AGlintRidesItsGemAndOnlyThatGemsArrivalStopsIt) {
