@@ -3,7 +3,7 @@
 // software rasteriser under Xvfb):
 //   xvfb-run -a -s "-screen 0 720x1280x24" build/release/bench/bench_render_level
 // The same as
-//   swarmfall --autopilot --seed 1 --level 9 --screenshot F --frames 48000 --draw-last 1800 --size 1280
+//   swarmfall --autopilot --seed 6 --level 9 --screenshot F --frames 48000 --draw-last 1800 --size 1280
 // A run that ends before its drawn frames (the autopilot fell: they would be
 // the lose card's) is an error: after a change of tuning, pick a seed whose
 // autopilot lives that long.
@@ -26,6 +26,7 @@ namespace {
 void BM_LateLevelTenFrameGl(benchmark::State& state) {
   platform::Log::SetSink([](platform::LogLevel, std::string_view) {});
   RunOptions o = Options(9);
+  o.seed = 6;  // its autopilot lives through the tenth level on today's tuning
   o.dataDir = "/tmp/swarmfall-bench-late";
   o.screenshot = "/tmp/swarmfall-bench-late.png";
   o.frames = 48000;
