@@ -21,6 +21,7 @@ constexpr float kUpSpeed = 6.0f;      ///< units/s upward at the pop
 constexpr float kGravity = 24.0f;     ///< units/s²
 constexpr float kStartHeight = 0.6f;  ///< units: about the middle of a body
 constexpr float kRingFrom = 0.5f, kRingTo = 2.6f;  ///< units across
+constexpr float kCos15 = 0.96592583f, kSin15 = 0.25881905f;  ///< of the 15° between shards' half tumbles
 
 }  // namespace
 
@@ -59,9 +60,16 @@ void DeathBurst::Pose() {
     ring->alpha = (1.0f - k) * (1.0f - k);
   }
   // Every shard spins about the up axis alike and tumbles about its own
-  // right axis (a turn about x, then about y).
+  // right axis (a turn about x, then about y). Shard i tumbles 30° ahead of
+  // shard i - 1: its half angle is the last one's turned by 15°.
   const Quaternion spin = Quaternion::AngleAxis(360.0f * t_, Vector3::up());
+  const float half = 270.0f * t_ * Mathf::Deg2Rad;
+  float tumbleSin = Mathf::Sin(half), tumbleCos = Mathf::Cos(half);
   for (int i = 0; i < kShards; ++i) {
+    const Quaternion tumble{tumbleSin, 0.0f, 0.0f, tumbleCos};
+    const float nextSin = tumbleSin * kCos15 + tumbleCos * kSin15;
+    tumbleCos = tumbleCos * kCos15 - tumbleSin * kSin15;
+    tumbleSin = nextSin;
     Visual* s = shards[static_cast<std::size_t>(i)];
     if (!s) continue;
     // Alternate shards fly a little lower and slower, so the spray has depth.
@@ -71,7 +79,7 @@ void DeathBurst::Pose() {
     const float y = std::max(0.08f, kStartHeight + kUpSpeed * slow * t_ - 0.5f * kGravity * t_ * t_);
     Transform* str = s->transform();
     str->localPosition = Vector3{way.x * r, y, way.z * r};
-    str->localRotation = spin * Quaternion::AngleAxis(540.0f * t_ + 30.0f * i, Vector3::right());
+    str->localRotation = spin * tumble;
     const float size = kShardSize * (1.0f - k * k);
     s->size = Vector3{size, size, size};
   }
