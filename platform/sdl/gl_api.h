@@ -2,6 +2,8 @@
 // OpenGL ES 3.0 entry points, loaded at run time through SDL so the same code
 // drives an ES 3.0 context or a desktop GL 3.3 core context. Only sources in
 // platform/sdl include this header.
+#include <cstdint>
+
 #define GL_GLES_PROTOTYPES 0
 #include <GLES3/gl3.h>
 
@@ -53,5 +55,8 @@ PLATFORM_GL_FUNCTIONS(PLATFORM_GL_DECLARE)
 bool Load(const char** missing);
 // True when the current context is desktop GL (shaders need "#version 330 core").
 bool IsDesktop();
+// A square single-channel texture of `size` texels a side, linearly filtered,
+// repeating or clamped at its edges, filled from `texels`: its id.
+unsigned GreyTexture(int size, const std::uint8_t* texels, bool repeat);
 
 }  // namespace platform::gl

@@ -168,20 +168,6 @@ constexpr int FxOf(std::uint32_t key) { return static_cast<int>((key >> 7) & 0xF
 constexpr Shape ShapeOf(std::uint32_t key) { return static_cast<Shape>(key & 0x7F); }
 constexpr int kOutlineVariant = 8;
 
-// A square single-channel texture, filtered and repeating: its id.
-unsigned RepeatingTexture(const std::vector<std::uint8_t>& texels, int size) {
-  unsigned id = 0;
-  glGenTextures(1, &id);
-  glBindTexture(GL_TEXTURE_2D, id);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size, size, 0, GL_RED, GL_UNSIGNED_BYTE, texels.data());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-  return id;
-}
-
 void SetMatrix(float* row, Vector3 t, Quaternion r, Vector3 s) {
   Vector3 cx = r * Vector3{s.x, 0, 0}, cy = r * Vector3{0, s.y, 0}, cz = r * Vector3{0, 0, s.z};
   row[0] = cx.x, row[1] = cy.x, row[2] = cz.x, row[3] = t.x;
@@ -265,7 +251,7 @@ void WorldPass::BuildNoise() {
   int lo = 255, hi = 0;
   for (auto t : texels) lo = std::min<int>(lo, t), hi = std::max<int>(hi, t);
   for (auto& t : texels) t = static_cast<std::uint8_t>((t - lo) * 255 / std::max(1, hi - lo));
-  noise_ = RepeatingTexture(texels, n);
+  noise_ = GreyTexture(n, texels.data(), true);
   BuildMottle(texels, n);
 }
 
@@ -305,7 +291,7 @@ void WorldPass::BuildMottle(const std::vector<std::uint8_t>& noise, int n) {
           static_cast<std::uint8_t>(std::lround(std::clamp(0.6f * coarse + 0.4f * fine, 0.0f, 255.0f)));
     }
   }
-  mottle_ = RepeatingTexture(texels, kSize);
+  mottle_ = GreyTexture(kSize, texels.data(), true);
 }
 
 void WorldPass::AddInstance(std::uint32_t pass, int layer, Shape shape, int fx, const Instance& inst) {
