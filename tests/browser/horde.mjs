@@ -5,13 +5,13 @@
 // A window counts as play when the run is on at both its ends, the player
 // alive, no card up, and the level's clock moved; the frame rate in play is
 // the median over those windows.
-//   node horde.mjs SITE_DIR [SECONDS (150)] [LEVEL (9: the tenth)] [SCREENSHOT.png or -] [SEED (6)]
+//   node horde.mjs SITE_DIR [SECONDS (150)] [LEVEL (9: the tenth)] [SCREENSHOT.png or -] [SEED (1)]
 import { sleep, serve, openPhone } from './phone.mjs';
 
 const seconds = Number(process.argv[3] || 150);
 const level = Number(process.argv[4] || 9);
 const shot = process.argv[5] && process.argv[5] !== '-' ? process.argv[5] : '';
-const seed = Number(process.argv[6] || 6);  // its autopilot lives through the tenth level
+const seed = Number(process.argv[6] || 1);
 const { server, url } = await serve(process.argv[2]);
 // A big phone of today: 390 x 844 points at three device pixels a point.
 const { browser, page, state } = await openPhone({ width: 390, height: 844, scale: 3 });
