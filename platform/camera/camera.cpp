@@ -1,5 +1,7 @@
 #include "platform/camera/camera.h"
 
+#include <cstring>
+
 #include "platform/scene/game_object.h"
 
 namespace platform {
@@ -20,7 +22,15 @@ Matrix4x4 Camera::drawnViewProjection() const {
   return projectionMatrix() * Matrix4x4::View(drawnPosition(), transform()->rotation());
 }
 
-Matrix4x4 Camera::projectionMatrix() const { return Matrix4x4::Perspective(fieldOfView, aspect(), nearClip, farClip); }
+Matrix4x4 Camera::projectionMatrix() const {
+  const float lens[4] = {fieldOfView, aspect(), nearClip, farClip};
+  if (!lensMade_ || std::memcmp(lens, lens_, sizeof lens) != 0) {
+    projection_ = Matrix4x4::Perspective(lens[0], lens[1], lens[2], lens[3]);
+    std::memcpy(lens_, lens, sizeof lens);
+    lensMade_ = true;
+  }
+  return projection_;
+}
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
   Vector4 clip = viewProjection() * Vector4{world.x, world.y, world.z, 1.0f};

@@ -42,6 +42,11 @@ class Camera : public Component {
 
  private:
   static State* const state_;
+  // The last projection made and what it was made of (text and markers
+  // project every frame; the lens rarely changes).
+  mutable float lens_[4] = {};
+  mutable bool lensMade_ = false;
+  mutable Matrix4x4 projection_{};
 };
 
 }  // namespace platform

@@ -31,6 +31,25 @@ TEST(CameraTest, TopDownScreenFollowsWorldXAndZ) {
   EXPECT_NEAR(p.y, 640.0f, 0.5f);
 }
 
+TEST(CameraTest, ALensChangeShowsInTheNextProjection) {
+  Time::Reset();
+  World world;
+  GameObject* go = world.CreateObject("cam");
+  auto* cam = go->AddComponent<Camera>();
+  go->transform.localPosition = {0, 30, -12};
+  go->transform.SetEulerAngles({68, 0, 0});
+  const Vector3 point{6, 0, 4};
+  const float wideX = cam->WorldToScreenPoint(point).x;
+  cam->fieldOfView = 20.0f;  // a zoom: the point moves away from the centre
+  EXPECT_GT(cam->WorldToScreenPoint(point).x, wideX + 10.0f);
+  cam->pixelSize = {1280, 720};  // the screen turned: a new aspect
+  cam->nearClip = 0.5f;
+  cam->farClip = 120.0f;
+  const Matrix4x4 fresh = Matrix4x4::Perspective(20.0f, 1280.0f / 720.0f, 0.5f, 120.0f);
+  const Matrix4x4 used = cam->projectionMatrix();
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(used.m[i], fresh.m[i]) << "element " << i;
+}
+
 TEST(CameraTest, BrainBlendsToTheHigherPriorityCamera) {
   Time::Reset();
   World world;
