@@ -36,10 +36,13 @@ void AgentOn(NavAgent* agent, bool on) {
 }
 
 // Off the surface the enemy simply stands for the frame.
+// SetDestination asks whether the agent is on the surface itself: that one
+// look serves both (a refused destination off the surface keeps the old speed).
 void AgentChase(NavAgent* agent, float speed, Vector3 destination) {
-  if (!agent || !agent->isOnNavMesh()) return;
+  if (!agent) return;
+  const float was = agent->speed;
   agent->speed = speed;
-  agent->SetDestination(destination);
+  if (!agent->SetDestination(destination) && !agent->isOnNavMesh()) agent->speed = was;
 }
 
 void Remove(std::vector<Enemy*>& list, Enemy* e) {
@@ -107,6 +110,7 @@ void Enemy::Update() {
 }
 
 void Enemy::Move() {
+  chaseDistance_ = -1.0f;
   if (animator) animator->SetBool("Idle", inAttackRange);
   if (!target) return;
   const Vector3 goal = target->position();
@@ -119,6 +123,7 @@ void Enemy::Move() {
       comps = true;
     }
     AgentChase(agent, speed, goal);
+    chaseDistance_ = d;  // the agent moves the body later, in the navigation step
     return;
   }
   if (comps) {
@@ -145,7 +150,8 @@ void Enemy::SlowDownChecker() {
 
 void Enemy::AttackChecker() {
   if (!target) return;
-  dist = Vector3::Distance(tr->position(), target->position());
+  dist = chaseDistance_ >= 0.0f ? chaseDistance_ : Vector3::Distance(tr->position(), target->position());
+  chaseDistance_ = -1.0f;
   inAttackRange = dist < attackRange;
   attackTimer += Time::deltaTime();  // out of reach too: the timer is never reset by leaving
   if (inAttackRange && attackTimer > attackSpeed) {

@@ -93,6 +93,7 @@ class Enemy : public platform::Component {
 
  private:
   void ReserveGem();
+  float chaseDistance_ = -1.0f;  ///< to the target, as Move measured it with the body left in place; < 0 none
 
  public:
   // Read-outs for the HUD, tests and reports.
