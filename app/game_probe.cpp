@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string_view>
 
 #include "encounters/hit_sources.h"
@@ -228,19 +229,62 @@ constexpr float kSettleSeconds = 0.75f;
 constexpr float kRetrySeconds = 1.5f;  ///< a tap swallowed by a fade is tried again
 }  // namespace
 
-platform::GameObject* GameProbe::FlowControl(platform::World& world, bool wantMore) {
-  // A dialog first (the privacy policy's OK), then the revive panel's WATCH
-  // AD on the first death and the chest's reward screen, then the panels
-  // between levels. While the run goes on (alive, not held by a panel) there
-  // is nothing to press, and looking controls up by name would walk every
-  // object of the scene in every frame.
+namespace {
+// The flow controls' names, in their order of precedence: a dialog first (the
+// privacy policy's OK), then the revive panel's WATCH AD on the first death
+// and the chest's reward screen, then the panels between levels. None while
+// the run goes on (alive, not held by a panel): there is nothing to press.
+struct FlowNames {
+  const std::string_view* names = nullptr;
+  std::size_t count = 0;
+};
+
+constexpr std::string_view kInLevel[] = {"btn_alert_0", "WatchAd", "btn_chest"};
+constexpr std::string_view kBetweenMore[] = {"btn_alert_0", "btn_start", "btn_next", "btn_retry"};
+constexpr std::string_view kBetween[] = {"btn_alert_0", "btn_start"};
+constexpr std::string_view kEvery[] = {"btn_alert_0", "WatchAd", "btn_chest", "btn_start", "btn_next", "btn_retry"};
+
+FlowNames NamesNow(bool wantMore) {
   const GameManager* gm = GameManager::instance;
   const bool runGoesOn = SA::IsGame() && !(Player::scr && Player::scr->isDead) && !(gm && gm->pause);
-  if (runGoesOn) return nullptr;
-  // One walk over the scene for all the names, in their order of precedence.
-  if (SA::IsGame()) return world.FindFirst({"btn_alert_0", "WatchAd", "btn_chest"});
-  if (wantMore) return world.FindFirst({"btn_alert_0", "btn_start", "btn_next", "btn_retry"});
-  return world.FindFirst({"btn_alert_0", "btn_start"});
+  if (runGoesOn) return {};
+  if (SA::IsGame()) return {kInLevel, std::size(kInLevel)};
+  if (wantMore) return {kBetweenMore, std::size(kBetweenMore)};
+  return {kBetween, std::size(kBetween)};
+}
+
+// As World::FindFirst: the first name that finds a shown object wins, and of
+// its objects the first in the world's order. `objects` is in that order.
+template <class Objects, class Get>
+platform::GameObject* FirstShown(const Objects& objects, Get get, FlowNames names) {
+  for (std::size_t k = 0; k < names.count; ++k)
+    for (const auto& entry : objects) {
+      platform::GameObject* o = get(entry);
+      if (!o->destroyed() && o->activeInHierarchy() && o->name == names.names[k]) return o;
+    }
+  return nullptr;
+}
+}  // namespace
+
+platform::GameObject* GameProbe::FlowControl(platform::World& world, bool wantMore) {
+  const FlowNames names = NamesNow(wantMore);
+  if (names.count == 0) return nullptr;
+  return FirstShown(world.objects(), [](const auto& o) { return o.get(); }, names);
+}
+
+platform::GameObject* GameProbe::FlowControlSeen(platform::World& world, bool wantMore) {
+  const FlowNames names = NamesNow(wantMore);
+  if (names.count == 0) return nullptr;
+  if (flowWorld_ != &world || flowMade_ != world.objectsMade() || flowCount_ != world.objectCount()) {
+    flowObjects_.clear();
+    for (const auto& o : world.objects())
+      if (std::find(std::begin(kEvery), std::end(kEvery), std::string_view(o->name)) != std::end(kEvery))
+        flowObjects_.push_back(o.get());
+    flowWorld_ = &world;
+    flowMade_ = world.objectsMade();
+    flowCount_ = world.objectCount();
+  }
+  return FirstShown(flowObjects_, [](platform::GameObject* o) { return o; }, names);
 }
 
 bool GameProbe::ScreenCenter(const platform::GameObject& control, platform::Vector2& pixel) {
@@ -253,7 +297,7 @@ bool GameProbe::ScreenCenter(const platform::GameObject& control, platform::Vect
 
 bool GameProbe::PressFlowControl(platform::World& world, bool wantMore) {
   if (tapPhase_ != 0) return false;
-  platform::GameObject* control = FlowControl(world, wantMore);
+  platform::GameObject* control = FlowControlSeen(world, wantMore);
   float now = platform::Time::unscaledTime();
   if (control != control_) {
     control_ = control;

@@ -34,6 +34,9 @@ class GameProbe {
   bool PressFlowControl(platform::World& world, bool wantMore);
   // The control that moves the run on, if one is showing (what PressFlowControl presses).
   static platform::GameObject* FlowControl(platform::World& world, bool wantMore);
+  // The same, from the scene's flow controls found once (again when an
+  // object is made or freed) instead of a walk over every object each frame.
+  platform::GameObject* FlowControlSeen(platform::World& world, bool wantMore);
   // Where a control is drawn: its centre in screen pixels (origin bottom left, y up).
   static bool ScreenCenter(const platform::GameObject& control, platform::Vector2& pixel);
   // Before a frame: plays the finger of a pending control press.
@@ -71,6 +74,12 @@ class GameProbe {
   bool inLevel_ = false;
   bool levelEnded_ = false;
   bool wasDead_ = false;
+  // The objects named as flow controls, in the world's order, and what the
+  // world looked like when they were found.
+  std::vector<platform::GameObject*> flowObjects_;
+  const platform::World* flowWorld_ = nullptr;
+  std::uint64_t flowMade_ = 0;
+  std::size_t flowCount_ = 0;
   const void* control_ = nullptr;  ///< the control on screen, while one is
   float controlSince_ = 0.0f;      ///< s of real time it has been on screen
   float lastTap_ = -10.0f;

@@ -31,6 +31,7 @@ class GameObject {
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
+  bool destroyed() const { return destroyed_; }  ///< Destroy was asked for; freed at the frame's end
   void SetActive(bool value);
 
   template <class T, class... Args>

@@ -36,6 +36,7 @@ World::~World() {
 
 GameObject* World::CreateObject(std::string name, Transform* parent, bool active) {
   objects_.push_back(std::make_unique<GameObject>(this, std::move(name)));
+  ++objectsMade_;
   GameObject* obj = objects_.back().get();
   obj->activeSelf_ = active;
   obj->activeInHierarchy_ = active && (!parent || parent->gameObject()->activeInHierarchy());

@@ -69,6 +69,7 @@ class World {
   // walk over the objects.
   GameObject* FindFirst(std::initializer_list<std::string_view> names) const;
   std::size_t objectCount() const { return objects_.size(); }
+  std::uint64_t objectsMade() const { return objectsMade_; }  ///< CreateObject calls so far
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
   // Systems take part in the frame in the order they were added.
@@ -168,6 +169,7 @@ class World {
   std::vector<GameObject*> pendingDestroy_;
   std::vector<InvokeEntry> invokes_;  ///< heap, earliest due (then first asked) on top
   std::uint64_t invokeOrder_ = 0;
+  std::uint64_t objectsMade_ = 0;
   static constexpr std::size_t kRoutineSlotsMade = 64;  ///< made with the world
   std::vector<std::unique_ptr<RoutineEntry>> routines_;  ///< stable slots
   std::vector<std::size_t> freeRoutineSlots_;
