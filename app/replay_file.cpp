@@ -302,8 +302,8 @@ std::string ReplayFile::Describe(Error e, std::uint32_t version) {
     case Error::Truncated: return "the replay is cut short (truncated)";
     case Error::Checksum: return "the replay fails its checksum (the file was changed or damaged)";
     case Error::Version:
-      return "the replay was written in format version " + std::to_string(version) + "; this build reads version " +
-             std::to_string(kFormatVersion);
+      return "the replay was written in format version " + std::to_string(version) + "; this build reads versions " +
+             std::to_string(kOldestFormatVersion) + " to " + std::to_string(kFormatVersion);
     case Error::Malformed: return "the replay's contents are malformed";
   }
   return "not a replay file";
@@ -332,6 +332,7 @@ std::vector<std::uint8_t> ReplayFile::Encode(const Cut* cut) const {
   w.Fixed(ads.seed, 8);
   WriteFailures(w, ads.loadFailures);
   WriteFailures(w, ads.displayFailures);
+  w.Var(static_cast<std::uint32_t>(startInterstitialLevel));
   w.Var(startSave.size());
   w.bytes.insert(w.bytes.end(), startSave.begin(), startSave.end());
 
@@ -386,7 +387,7 @@ ReplayFile::Error ReplayFile::Decode(const std::uint8_t* data, std::size_t size,
   if (length < kPreamble + 8) return Error::Malformed;
   if (size < length) return Error::Truncated;
   if (size > length || Fnv(data, size - 8) != Reader(data + size - 8, 8).Fixed(8)) return Error::Checksum;
-  if (format != kFormatVersion) return Error::Version;
+  if (format < kOldestFormatVersion || format > kFormatVersion) return Error::Version;
 
   Reader r(data + kPreamble, size - kPreamble - 8);
   if (!r.Text(out.gameVersion, kMaxText)) return Error::Malformed;
@@ -406,6 +407,11 @@ ReplayFile::Error ReplayFile::Decode(const std::uint8_t* data, std::size_t size,
   out.ads.rewardedSeconds = r.F32();
   out.ads.seed = r.Fixed(8);
   if (!ReadFailures(r, out.ads.loadFailures) || !ReadFailures(r, out.ads.displayFailures)) return Error::Malformed;
+  // The operator's configuration can hold back interstitials to a later level
+  // (at most 1000000); a version 2 file did not say, and played them from the first.
+  const std::uint64_t fromLevel = format >= 3 ? r.Var() : 0;
+  if (fromLevel > 1000000) return Error::Malformed;
+  out.startInterstitialLevel = static_cast<std::int32_t>(fromLevel);
   const auto finite = [](float v) { return std::isfinite(v) && v >= 0.0f && v <= 3600.0f; };
   if (adFlags > 3 || !finite(out.ads.initSeconds) || !finite(out.ads.loadSeconds) || !(out.ads.fillRate >= 0.0f) ||
       !(out.ads.fillRate <= 1.0f) || !finite(out.ads.interstitialSeconds) || !finite(out.ads.rewardedSeconds) ||

@@ -9,7 +9,8 @@
 //   "SWFREPLY"  u32 format version  u64 file length
 //   header: game version, content hash, seed, start level, levels, daily
 //           date, the recording's UTC day, the frame watching starts at,
-//           adverts, the start save's bytes
+//           adverts (whether there were any, how the network behaved, the
+//           level interstitials start at), the start save's bytes
 //   varint frame count, then each frame: a byte of what changed since the
 //           last frame, then only those fields; a run of frames that change
 //           nothing is a 0 and how many more follow
@@ -47,7 +48,10 @@ struct ReplayCheckpoint {
 };
 
 struct ReplayFile {
-  static constexpr std::uint32_t kFormatVersion = 2;
+  // Version 3 added the level interstitials start at. A version 2 file is
+  // still read, as it always was: interstitials from the first level.
+  static constexpr std::uint32_t kFormatVersion = 3;
+  static constexpr std::uint32_t kOldestFormatVersion = 2;
   static constexpr std::uint32_t kCheckpointFrames = 300;  ///< a checkpoint every 300 frames (5 s at 60 Hz)
   static constexpr std::size_t kMaxFileBytes = 32u << 20;
   static constexpr std::uint32_t kMaxFrames = 1u << 21;  ///< over nine hours at 60 Hz
@@ -64,6 +68,7 @@ struct ReplayFile {
   bool adverts = false;           ///< the operator's account was there
   bool advertsCloseByThemselves = true;
   platform::LocalAdNetwork::Config ads;  ///< without the close rule (above)
+  std::int32_t startInterstitialLevel = 0;  ///< the operator's: interstitials from this saved level index on
   std::vector<std::uint8_t> startSave;   ///< the save file's bytes at the start; empty: none
 
   std::vector<ReplayFrame> frames;

@@ -138,7 +138,11 @@ int LoadReplay(const std::string& path, ReplayFile& file) {
 }
 
 // The replay's start: its seed, level and adverts, and its save in the
-// (fresh) data folder, before the game reads it.
+// (fresh) data folder, before the game reads it. Of the operator's
+// configuration only what plays a part in the game is in the replay (whether
+// there is an account, the network's behaviour, the level interstitials start
+// at); the local file's is never used, and its identifiers, secrets that make
+// no difference to the game, are never written.
 int StartFromReplay(const ReplayFile& file, RunOptions& run) {
   run.seed = file.seed;
   run.level = file.startLevel;
@@ -148,6 +152,7 @@ int StartFromReplay(const ReplayFile& file, RunOptions& run) {
   OperatorConfig::current() = OperatorConfig{};
   if (file.adverts) OperatorConfig::current().sdkKey = "replay";
   OperatorConfig::current().localAdNetwork = file.ads;
+  OperatorConfig::current().startInterstitialLevel = file.startInterstitialLevel;
   const std::string save = run.dataDir + "/save.data";
   std::string error;
   if (!file.startSave.empty() && !Storage::WriteAtomic(save, file.startSave, &error)) {
@@ -170,6 +175,7 @@ ReplayFile RecordingHeader(const RunOptions& o, const GameApp::Options& ao) {
   h.adverts = !OperatorConfig::current().sdkKey.empty();
   h.advertsCloseByThemselves = ao.advertsCloseByThemselves;
   h.ads = OperatorConfig::current().localAdNetwork;
+  h.startInterstitialLevel = OperatorConfig::current().startInterstitialLevel;
   const std::string save = SA::Hide::savePath();
   if (Storage::Exists(save)) Storage::ReadAll(save, h.startSave, 4u << 20);
   return h;

@@ -23,7 +23,7 @@ bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 void CheckSame(const ReplayFile& a, const ReplayFile& b) {
   if (a.gameVersion != b.gameVersion || a.contentHash != b.contentHash || a.seed != b.seed ||
       a.startLevel != b.startLevel || a.levels != b.levels || a.daily != b.daily || a.today != b.today ||
-      a.watchFrom != b.watchFrom || a.adverts != b.adverts ||
+      a.watchFrom != b.watchFrom || a.adverts != b.adverts || a.startInterstitialLevel != b.startInterstitialLevel ||
       a.advertsCloseByThemselves != b.advertsCloseByThemselves || a.startSave != b.startSave ||
       a.ads.loadFailures != b.ads.loadFailures || a.ads.displayFailures != b.ads.displayFailures ||
       a.finalHash != b.finalHash || !SameBits(a.finalGameTime, b.finalGameTime))

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -38,6 +39,7 @@ ReplayFile Sample() {
   f.advertsCloseByThemselves = false;
   f.ads.fillRate = 0.75f;
   f.ads.loadFailures = {3, -1};
+  f.startInterstitialLevel = 7;
   f.startSave = {0, 1, 2, 250};
   for (int i = 0; i < 700; ++i) {
     ReplayFrame fr;
@@ -99,6 +101,7 @@ TEST(ReplayFileTest, EveryFieldComesBackBitForBit) {
   EXPECT_FALSE(r.advertsCloseByThemselves);
   EXPECT_EQ(r.ads.fillRate, 0.75f);
   EXPECT_EQ(r.ads.loadFailures, f.ads.loadFailures);
+  EXPECT_EQ(r.startInterstitialLevel, 7);
   EXPECT_EQ(r.startSave, f.startSave);
   ASSERT_EQ(r.frames.size(), f.frames.size());
   for (std::size_t i = 0; i < f.frames.size(); ++i) {
@@ -142,6 +145,9 @@ TEST(ReplayFileTest, RefusesWhatIsNotAWholeReplayOfThisFormat) {
   auto otherVersion = good;
   otherVersion[8] = 9;
   Reseal(otherVersion);
+  auto firstVersion = good;
+  firstVersion[8] = 1;
+  Reseal(firstVersion);
   auto badInside = good;
   badInside[20] = 0xff;  // the game version's length: past the end
   badInside[21] = 0xff;
@@ -161,12 +167,38 @@ TEST(ReplayFileTest, RefusesWhatIsNotAWholeReplayOfThisFormat) {
       {"a byte changed", flipped, ReplayFile::Error::Checksum},
       {"a byte added", longer, ReplayFile::Error::Checksum},
       {"another format version", otherVersion, ReplayFile::Error::Version},
+      {"the first format version", firstVersion, ReplayFile::Error::Version},
       {"sealed nonsense inside", badInside, ReplayFile::Error::Malformed},
   };
   for (const auto& c : cases) {
     ReplayFile r;
     EXPECT_EQ(ReplayFile::Decode(c.bytes.data(), c.bytes.size(), r), c.expected) << c.what;
   }
+}
+
+// A file of the format before, which did not keep the level interstitials
+// start at: still read, with interstitials from the first level, as then.
+TEST(ReplayFileTest, AVersion2FileIsReadWithInterstitialsFromTheFirstLevel) {
+  ReplayFile f = Sample();
+  f.startInterstitialLevel = 0;
+  std::vector<std::uint8_t> bytes = f.Encode();
+  // Version 3 keeps the level (a 0 here) just before the start save's length and bytes.
+  const std::uint8_t tail[] = {0, 4, 0, 1, 2, 250};
+  const auto at = std::search(bytes.begin(), bytes.end(), std::begin(tail), std::end(tail));
+  ASSERT_NE(at, bytes.end());
+  bytes.erase(at);
+  bytes[8] = 2;
+  const std::uint64_t length = bytes.size();
+  for (int i = 0; i < 8; ++i) bytes[12 + i] = static_cast<std::uint8_t>(length >> (8 * i));
+  Reseal(bytes);
+  ReplayFile r;
+  r.startInterstitialLevel = 5;
+  ASSERT_EQ(ReplayFile::Decode(bytes.data(), bytes.size(), r), ReplayFile::Error::None);
+  EXPECT_EQ(r.startInterstitialLevel, 0);
+  EXPECT_EQ(r.startSave, f.startSave);
+  EXPECT_EQ(r.frames.size(), f.frames.size());
+  EXPECT_EQ(r.finalHash, f.finalHash);
+  EXPECT_NE(ReplayFile::Describe(ReplayFile::Error::Version, 9).find("reads versions 2 to 3"), std::string::npos);
 }
 
 class ReplayRunTest : public fixture::FreshContextsTest {
@@ -221,6 +253,58 @@ TEST_F(ReplayRunTest, ARecordedRunPlaysBackToItsHashAndAChangedStreamNamesWhereI
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_NE(said.find("differs from its recording: first between"), std::string::npos) << said;
   EXPECT_NE(said.find("(frame 1200)"), std::string::npos) << said << "the first checkpoint after the change";
+}
+
+// A first level played past its first advert's time (about 90 s): whether
+// that advert shows is the operator's (the shipped configuration holds
+// interstitials back to the second level). The replay keeps the setting it
+// was recorded under and plays back to the same game under either local file;
+// the two settings are two different games.
+TEST_F(ReplayRunTest, ARunPastTheFirstAdvertReplaysUnderTheOperatorSettingItWasRecordedWith) {
+  const std::string shipped = std::string(SWARMFALL_CONTENT_DIR) + "/../config/operator.json";
+  std::vector<std::uint8_t> text;
+  ASSERT_TRUE(Storage::ReadAll(shipped, text));
+  std::string fromFirst(text.begin(), text.end());
+  const std::string key = "\"startInterstitialLevel\": 1";
+  const std::size_t at = fromFirst.find(key);
+  ASSERT_NE(at, std::string::npos) << "the shipped configuration holds interstitials back to level 1";
+  fromFirst.replace(at, key.size(), "\"startInterstitialLevel\": 0");
+  const std::string fromFirstPath = (dir_ / "from-first.json").string();
+  ASSERT_TRUE(Storage::WriteAtomic(fromFirstPath, std::vector<std::uint8_t>(fromFirst.begin(), fromFirst.end())));
+
+  const struct {
+    const char* name;
+    std::string recordedUnder, playedUnder;
+    int level;
+  } cases[] = {
+      {"shipped", shipped, fromFirstPath, 1},
+      {"fromFirst", fromFirstPath, shipped, 0},
+  };
+  std::vector<std::string> hashes;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunOptions rec = Options(std::string(c.name) + "-rec");
+    rec.operatorConfig = c.recordedUnder;
+    rec.autopilot = true;
+    rec.seed = 1;
+    rec.level = 0;
+    rec.maxSeconds = 100;
+    rec.record = (dir_ / (std::string(c.name) + ".replay")).string();
+    ASSERT_EQ(RunHeadless(rec), 0);
+    std::vector<std::uint8_t> bytes;
+    ASSERT_TRUE(Storage::ReadAll(rec.record, bytes));
+    ReplayFile f;
+    ASSERT_EQ(ReplayFile::Decode(bytes.data(), bytes.size(), f), ReplayFile::Error::None);
+    EXPECT_EQ(f.startInterstitialLevel, c.level);
+    EXPECT_GT(f.finalGameTime, 95.0f) << "the run goes past the first advert's time";
+    hashes.push_back(std::to_string(f.finalHash));
+
+    RunOptions play = Options(std::string(c.name) + "-play");
+    play.operatorConfig = c.playedUnder;
+    play.replay = rec.record;
+    EXPECT_EQ(RunHeadless(play), 0);
+  }
+  EXPECT_NE(hashes[0], hashes[1]) << "the advert at the first level's 90 s plays another game";
 }
 
 }  // namespace
