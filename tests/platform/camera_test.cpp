@@ -9,13 +9,20 @@ using namespace platform;
 
 namespace {
 
-TEST(CameraTest, TopDownScreenFollowsWorldXAndZ) {
+// The game's view: high above and behind the player, looking down at 68°.
+Camera* TopDownCamera(World& world) {
   Time::Reset();
-  World world;
   GameObject* go = world.CreateObject("cam");
   auto* cam = go->AddComponent<Camera>();
   go->transform.localPosition = {0, 30, -12};
   go->transform.SetEulerAngles({68, 0, 0});
+  return cam;
+}
+
+TEST(CameraTest, TopDownScreenFollowsWorldXAndZ) {
+  World world;
+  Camera* cam = TopDownCamera(world);
+  GameObject* go = cam->gameObject();
   Vector3 c = cam->WorldToScreenPoint({0, 0, 0});
   Vector3 right = cam->WorldToScreenPoint({5, 0, 0});
   Vector3 ahead = cam->WorldToScreenPoint({0, 0, 5});
@@ -32,12 +39,8 @@ TEST(CameraTest, TopDownScreenFollowsWorldXAndZ) {
 }
 
 TEST(CameraTest, ALensChangeShowsInTheNextProjection) {
-  Time::Reset();
   World world;
-  GameObject* go = world.CreateObject("cam");
-  auto* cam = go->AddComponent<Camera>();
-  go->transform.localPosition = {0, 30, -12};
-  go->transform.SetEulerAngles({68, 0, 0});
+  Camera* cam = TopDownCamera(world);
   const Vector3 point{6, 0, 4};
   const float wideX = cam->WorldToScreenPoint(point).x;
   cam->fieldOfView = 20.0f;  // a zoom: the point moves away from the centre
