@@ -53,6 +53,9 @@ struct ReplayFile {
   static constexpr std::uint32_t kFormatVersion = 3;
   static constexpr std::uint32_t kOldestFormatVersion = 2;
   static constexpr std::uint32_t kCheckpointFrames = 300;  ///< a checkpoint every 300 frames (5 s at 60 Hz)
+  // Whether the frame count after a frame takes a checkpoint: the recording
+  // and the replay that checks it must stop at the very same frames.
+  static constexpr bool IsCheckpoint(std::uint32_t frames) { return frames > 0 && frames % kCheckpointFrames == 0; }
   static constexpr std::size_t kMaxFileBytes = 32u << 20;
   static constexpr std::uint32_t kMaxFrames = 1u << 21;  ///< over nine hours at 60 Hz
 

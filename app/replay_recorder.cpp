@@ -17,7 +17,7 @@ void ReplayRecorder::Start(const ReplayFile& header) {
 
 void ReplayRecorder::AfterFrame(std::uint64_t hash, float gameTime) {
   const auto frames = static_cast<std::uint32_t>(file_.frames.size());
-  if (frames > 0 && frames % ReplayFile::kCheckpointFrames == 0) file_.checkpoints.push_back({frames, gameTime, hash});
+  if (ReplayFile::IsCheckpoint(frames)) file_.checkpoints.push_back({frames, gameTime, hash});
 }
 
 std::vector<std::uint8_t> ReplayRecorder::EncodeUpToNow(std::uint32_t watchFrom, std::uint64_t hash,

@@ -182,6 +182,13 @@ ReplayFile RecordingHeader(const RunOptions& o, const GameApp::Options& ao) {
 }
 
 // The replay as the run left it: to --record's file, and into replays/.
+// The data folder's replays: the last runs and the last level played.
+std::string ReplaysDir() { return Storage::persistentDataPath() + "/replays"; }
+
+// Where the window keeps the replay of the last level played: REPLAY on the
+// end cards watches it (the page offers it as a download too).
+std::string LastLevelReplayPath() { return ReplaysDir() + "/last-level.replay"; }
+
 void WriteRecording(const RunOptions& o, const ReplayRecorder& recorder) {
   std::string error;
   if (!o.record.empty() && !recorder.Write(o.record, error))
@@ -192,13 +199,10 @@ void WriteRecording(const RunOptions& o, const ReplayRecorder& recorder) {
   std::tm utc{};
   gmtime_r(&now, &utc);
   std::strftime(stamp, sizeof stamp, "run-%Y%m%d-%H%M%S", &utc);
-  if (recorder.KeepRecent(Storage::persistentDataPath() + "/replays", stamp, error).empty())
+  if (recorder.KeepRecent(ReplaysDir(), stamp, error).empty())
     std::fprintf(stderr, "swarmfall: cannot keep the run's replay (%s)\n", error.c_str());
 }
 
-// Where the window keeps the replay of the last level played: REPLAY on the
-// end cards watches it (the page offers it as a download too).
-std::string LastLevelReplayPath() { return Storage::persistentDataPath() + "/replays/last-level.replay"; }
 
 // A level has just ended: its replay (the run up to now, watched from the
 // level's first frame) goes to the records it set and, for the window, to
@@ -212,7 +216,7 @@ bool KeepLevelReplay(const RunOptions& o, const ReplayRecorder& recorder, long l
   if (records) Records::KeepReplays(bytes);
   if (!o.keepRecentReplays) return false;
   std::string error = "cannot make the folder";
-  if (!Storage::EnsureDirectory(Storage::persistentDataPath() + "/replays") ||
+  if (!Storage::EnsureDirectory(ReplaysDir()) ||
       !Storage::WriteAtomic(LastLevelReplayPath(), bytes, &error)) {
     std::fprintf(stderr, "swarmfall: cannot keep the level's replay (%s)\n", error.c_str());
     return false;
@@ -416,7 +420,7 @@ int RunGame(const RunOptions& options, FrameHooks& hooks) {
       for (std::uint64_t w : probe.StateWords()) hash.AddWord(w);
     }
     if (recorder.recording()) recorder.AfterFrame(hash.h, Time::time());
-    if (replaying && (frame + 1) % ReplayFile::kCheckpointFrames == 0)
+    if (replaying && ReplayFile::IsCheckpoint(static_cast<std::uint32_t>(frame + 1)))
       seen.push_back({static_cast<std::uint32_t>(frame + 1), Time::time(), hash.h});
     if (probe.levelEnded()) {
       ++levelsDone;
