@@ -36,7 +36,10 @@ void GameAnalytics::Send(const char* kind, const char* status, std::string_view 
   event_.kind = kind;
   event_.status = status;
   event_.name.assign(name.data(), name.size());
-  event_.params = fields ? *fields : ParamTable{};
+  // Assigned in place: a conditional expression would copy the table into a
+  // temporary first (and drop the event's own buffer for the temporary's).
+  if (fields) event_.params = *fields;
+  else event_.params = ParamTable{};
   sink_->Write(event_);
   sink_->Flush();
 }

@@ -272,12 +272,12 @@ std::vector<std::string> Storage::ListFiles(const std::string& dir, bool recursi
 
 bool Storage::CanWriteFile(const std::string& path) {
   if (path.empty() || path.back() == '/') return false;
+  const std::size_t slash = path.find_last_of('/');
   // A name the system cannot hold fails at the write, long after the check.
-  const std::size_t base = path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1;
+  const std::size_t base = slash == std::string::npos ? 0 : slash + 1;
   if (path.size() >= PATH_MAX || path.size() - base > NAME_MAX) return false;
   struct stat st{};
   if (::stat(path.c_str(), &st) == 0) return !S_ISDIR(st.st_mode) && ::access(path.c_str(), W_OK) == 0;
-  std::size_t slash = path.find_last_of('/');
   std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
   return IsDirectory(dir) && ::access(dir.c_str(), W_OK | X_OK) == 0;
 }
