@@ -308,7 +308,10 @@ int RunGame(const RunOptions& options, FrameHooks& hooks) {
   // checked before anything runs.
   ReplayFile replay;
   const bool replaying = !o.replay.empty();
-  int code = replaying ? LoadReplay(o.replay, replay) : LoadOperatorConfig(o);
+  int code = 0;
+  if (!replaying) code = LoadOperatorConfig(o);
+  else if (hooks.loadedReplay) replay = std::move(*hooks.loadedReplay);
+  else code = LoadReplay(o.replay, replay);
   if (code == 0 && replaying) code = StartFromReplay(replay, o);
   if (code) {
     Log::SetSink({});

@@ -11,6 +11,7 @@
 namespace swarmfall {
 
 class GameApp;
+struct ReplayFile;
 
 struct FrameHooks {
   std::function<void()> pollInput;            ///< after Input::NewFrame (the window's events)
@@ -29,6 +30,10 @@ struct FrameHooks {
   // the level just finished (kept in replays/) is handed over to be watched.
   // Empty: the control does nothing.
   std::function<void(const std::string& replay)> replayWanted;
+  // The replay to play, already read and checked by the caller (the window
+  // reads it first for its screen size); the run takes it over. Null: the
+  // run reads --replay itself.
+  ReplayFile* loadedReplay = nullptr;
   bool pressFlowControls = true;              ///< the runner starts and continues levels by itself
   bool printReport = true;                    ///< the report goes to standard output without --report
 };

@@ -124,11 +124,14 @@ bool RunWindowOnce(const RunOptions& o, int& exitCode, std::string& replayWanted
   wo.width = o.width;
   wo.height = o.height;
   // A replay is watched on a screen the size it was played on (the game read that size).
+  // Read once: the run takes the file over; one that cannot be read or
+  // checked is left to the run, which says why.
   std::vector<std::uint8_t> replayBytes;
   ReplayFile replayFile;
-  if (watching && Storage::ReadAll(o.replay, replayBytes, ReplayFile::kMaxFileBytes) &&
-      ReplayFile::Decode(replayBytes.data(), replayBytes.size(), replayFile) == ReplayFile::Error::None &&
-      !replayFile.frames.empty()) {
+  const bool replayRead =
+      watching && Storage::ReadAll(o.replay, replayBytes, ReplayFile::kMaxFileBytes) &&
+      ReplayFile::Decode(replayBytes.data(), replayBytes.size(), replayFile) == ReplayFile::Error::None;
+  if (replayRead && !replayFile.frames.empty()) {
     wo.width = replayFile.frames.front().screenWidth;
     wo.height = replayFile.frames.front().screenHeight;
   }
@@ -363,6 +366,7 @@ bool RunWindowOnce(const RunOptions& o, int& exitCode, std::string& replayWanted
   webWatchControl = 0;
   EM_ASM({ if (Module.setWatching) Module.setWatching($0, UTF8ToString($1)); }, watching ? 1 : 0, o.replay.c_str());
 #endif
+  if (replayRead) hooks.loadedReplay = &replayFile;
   exitCode = RunGame(run, hooks);
 #ifdef __EMSCRIPTEN__
   webWatching = false;
