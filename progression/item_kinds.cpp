@@ -17,10 +17,4 @@ const char* ItemKinds::Name(WeaponManager::Weapons w) { return WeaponKinds::Name
 
 const char* ItemKinds::Name(WeaponManager::Modules m) { return WeaponManager::ModuleName(m); }
 
-const char* ItemKinds::ReportName(WeaponManager::Weapons w) {
-  return WeaponKinds::InRange(w) ? WeaponKinds::Of(w).reportName : "";
-}
-
-const char* ItemKinds::ReportName(WeaponManager::Modules m) { return Name(m); }
-
 }  // namespace swarmfall

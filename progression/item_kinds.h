@@ -18,8 +18,6 @@ class ItemKinds {
   static bool ModuleNamed(std::string_view name, WeaponManager::Modules& out);
   static const char* Name(WeaponManager::Weapons w);  ///< the content name ("Circle2"); "" outside 0..15
   static const char* Name(WeaponManager::Modules m);  ///< the content name ("ExpGain"); "" outside 0..9
-  static const char* ReportName(WeaponManager::Weapons w);  ///< "" outside 0..15
-  static const char* ReportName(WeaponManager::Modules m);  ///< "" outside 0..9
 };
 
 }  // namespace swarmfall
