@@ -43,11 +43,7 @@ void WeaponContent::LoadRoster(const ContentReader& in, WeaponManager& roster) {
   for (std::size_t i = 0; i < std::size(kModuleKeys); ++i) *moduleFields[i] = m.String(kModuleKeys[i]);
 }
 
-int WeaponContent::Damage(const ContentReader& r, const char* key) {
-  const int v = r.Int(key);
-  if (v < 0) r.Fail(key, "a whole number >= 0");
-  return v;
-}
+int WeaponContent::Damage(const ContentReader& r, const char* key) { return Whole(r, key, 0); }
 
 int WeaponContent::Count(const ContentReader& r, const char* key) {
   return r.IntIn(key, 1, kMaxCount);

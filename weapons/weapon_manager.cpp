@@ -148,13 +148,8 @@ void WeaponManager::RocketStruck(GameObject& rocket, Vector3 where) { Rocket::St
 // A link not yet filled still takes its index, so every manager keeps the
 // save index of its place in the order.
 void WeaponManager::Init() {
-  // Room for everything the run can own, so a purchase never grows a list.
-  managers.reserve(kWeaponCount);
-  ownedWeaponList.reserve(kWeaponCount);
-  modules.reserve(kModuleCount);
-  ownedModuleList.reserve(kModuleCount);
+  // (The lists have room for everything the run can own from the constructor.)
   const int circleKinds = static_cast<int>(Weapons::Circle5) - static_cast<int>(Weapons::Circle1) + 1;
-  circles.reserve(static_cast<std::size_t>(circleKinds));
   while (spareCircles_.size() + circles.size() < static_cast<std::size_t>(circleKinds))
     spareCircles_.push_back(std::make_unique<Circle>());
   const auto weapons = WeaponSlots();
