@@ -41,6 +41,7 @@
 #include "world/hit_flash.h"
 #include "world/screen_shake.h"
 #include "world/terrain_manager.h"
+#include "world/palette.h"
 
 using namespace platform;
 using platform::ui_builder::Element;
@@ -119,7 +120,7 @@ void BuildMarker(World& world, Transform* player) {
   auto* arrow = facing->AddComponent<Visual>();
   arrow->shape = Shape::Cone;
   arrow->size = Vector3{0.9f, 0.7f, 0.16f};
-  arrow->color = Color::Hex(0xFFC93C);
+  arrow->color = palette::kGold;
   arrow->unlit = true;
   arrow->castShadow = false;
 }
@@ -280,9 +281,9 @@ void BuildEvolveMoment(World& world, Transform* overlay, UIManager& ui) {
   group->interactable = false;
   Image* flash = Fill(root, Color{1.0f, 0.85f, 0.35f, 1.0f});
   GameObject* card = Element(world, root->tr(), "EvolveCard", {0.5f, 0.55f}, {0, 0}, {560, 460});
-  Fill(card, Color::Hex(0x2A1F4A).WithAlpha(0.92f), 44.0f);
+  Fill(card, palette::kCard.WithAlpha(0.92f), 44.0f);
   Label(Element(world, card->tr(), "EvolveTitle", {0.5f, 1.0f}, {0, -70}, {520, 90}), "EVOLVED!", 72.0f,
-          Color::Hex(0xFFC93C), kFixedLabel);
+          palette::kGold, kFixedLabel);
   GameObject* icon = Element(world, card->tr(), "EvolveIcon", {0.5f, 0.5f}, {0, 10}, {180, 180});
   ui.evolveIcon = Fill(icon, Color::white());
   ui.evolveIcon->sprite.reserve(48);
@@ -312,7 +313,7 @@ void BuildBombFlash(World& world, Transform* hud, UIManager& ui) {
 
 // The dimmed screen behind the revive offer and the pause: the night backdrop, deep enough
 // that the play field reads as behind glass.
-constexpr Color kDim = Color::Hex(0x140E24).WithAlpha(0.74f);
+constexpr Color kDim = palette::kNight.WithAlpha(0.74f);
 
 void BuildRevivePanel(World& world, Transform* overlay, UIManager& ui, GameManager& gm) {
   GameObject* panel = FullScreen(world, overlay, "RevivePanel", false);
@@ -404,7 +405,7 @@ void BuildRunStats(World& world, Transform* hud) {
     return std::make_pair(p->tr(), t);
   };
   auto [timeRow, timeText] = pill("TimeLeft", {0.0f, 1.0f}, {165, -140});
-  ClockIcon(world, timeRow, {26, 0}, Color::Hex(0xFFC93C));
+  ClockIcon(world, timeRow, {26, 0}, palette::kGold);
   auto [killRow, killText] = pill("Kills", {1.0f, 1.0f}, {-91, -140});
   SkullIcon(world, killRow, {26, 0}, Color::Hex(0xECE6FF));
   stats->timeText = timeText;
@@ -430,7 +431,7 @@ void BuildPauseMenu(World& world, Transform* hud, Transform* safeArea, Transform
   Fill(panel, kDim)->raycastTarget = true;
   // The card: the title, the build (laid on by the item list), the two controls.
   GameObject* card = Element(world, panel->tr(), "Card", {0.5f, 0.5f}, {0, 0}, {620, 800});
-  Fill(card, Color::Hex(0x2A1F4A), 44.0f);
+  Fill(card, palette::kCard, 44.0f);
   card->AddComponent<AnimationPopup>();
   Label(Element(world, card->tr(), "Title", {0.5f, 1.0f}, {0, -85}, {500, 100}), "PAUSED", 80.0f, Color::white(), kFixedLabel);
   GameObject* resume = Element(world, card->tr(), "btn_resume", {0.5f, 0.0f}, {0, 215}, {440, 120});
@@ -439,7 +440,7 @@ void BuildPauseMenu(World& world, Transform* hud, Transform* safeArea, Transform
   resume->AddComponent<Button>();
   resume->AddComponent<ButtonClick>()->onClick = [menu] { menu->Resume(); };
   GameObject* quit = Element(world, card->tr(), "btn_quit", {0.5f, 0.0f}, {0, 82}, {380, 90});
-  Fill(quit, Color::Hex(0x5B5675), 30.0f)->raycastTarget = true;
+  Fill(quit, palette::kGrey, 30.0f)->raycastTarget = true;
   Label(quit, "QUIT TO MENU", 36.0f, Color::white(), kFixedLabel);
   quit->AddComponent<Button>();
   quit->AddComponent<ButtonClick>()->onClick = [menu] { menu->QuitToMenu(); };
