@@ -6,6 +6,7 @@
 
 #include "platform/log/log.h"
 #include "platform/storage/storage.h"
+#include "shell/daily_run.h"
 #include "shell/sa.h"
 #include "shell/shell_state.h"
 
@@ -38,14 +39,6 @@ long long Count(const nlohmann::json& j, const char* key, long long max) {
 bool Flag(const nlohmann::json& j, const char* key) {
   auto it = j.find(key);
   return it != j.end() && it->is_boolean() && it->get<bool>();
-}
-
-// YYYY-MM-DD by its shape; the calendar is the daily run's to check.
-bool LooksLikeDate(const std::string& s) {
-  if (s.size() != 10 || s[4] != '-' || s[7] != '-') return false;
-  for (std::size_t i = 0; i < s.size(); ++i)
-    if (i != 4 && i != 7 && (s[i] < '0' || s[i] > '9')) return false;
-  return true;
 }
 
 // A daily best is a win first, then the longer time, then more kills.
@@ -174,7 +167,7 @@ bool Records::FromJson(const std::string& text, std::string& error) {
     for (const nlohmann::json& e : *d) {
       if (!e.is_object()) continue;
       auto date = e.find("date");
-      if (date == e.end() || !date->is_string() || !LooksLikeDate(date->get<std::string>())) continue;
+      if (date == e.end() || !date->is_string() || !DailyRun::IsDate(date->get<std::string>())) continue;
       Daily day{Flag(e, "won"), Seconds(e, "time"), static_cast<int>(Count(e, "kills", 1LL << 30)),
                 static_cast<int>(Count(e, "playerLevel", 1LL << 30)), Flag(e, "replay")};
       daily[date->get<std::string>()] = day;

@@ -7,6 +7,7 @@
 #include "weapons/weapon_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "encounters/damageable.h"
 #include "encounters/experience.h"
@@ -102,13 +103,9 @@ bool ModuleInRange(WeaponManager::Modules m) {
 
 const char* WeaponManager::ModuleName(Modules m) { return ModuleInRange(m) ? kModuleNames[static_cast<int>(m)] : ""; }
 
-Module* WeaponManager::ModuleOf(Modules m) const {
-  const std::array<Module*, kModuleCount> byValue = {armor,       heal,   speed, magnet,  expGain, maxHealth,
-                                                     attackSpeed, damage, range, duration};
-  return ModuleInRange(m) ? byValue[static_cast<std::size_t>(m)] : nullptr;
-}
+Module* WeaponManager::ModuleOf(Modules m) const { return ModuleInRange(m) ? ModuleLink(m) : nullptr; }
 
-Module*& WeaponManager::ModuleLink(Modules m) {
+Module* const& WeaponManager::ModuleLink(Modules m) const {
   switch (m) {
     case Modules::Armor: return armor;
     case Modules::Heal: return heal;
@@ -123,6 +120,8 @@ Module*& WeaponManager::ModuleLink(Modules m) {
   }
   return duration;
 }
+
+Module*& WeaponManager::ModuleLink(Modules m) { return const_cast<Module*&>(std::as_const(*this).ModuleLink(m)); }
 
 // The sources count the weapons in the Weapons order, then the blasts.
 const Manager* WeaponManager::ManagerOfSource(HitSources::Source s) const {

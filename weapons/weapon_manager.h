@@ -178,6 +178,7 @@ class WeaponManager : public platform::Component, public TargetQuery, public Hit
   // the name its upgrade is reported under.
   Module* ModuleOf(Modules m) const;
   Module*& ModuleLink(Modules m);
+  Module* const& ModuleLink(Modules m) const;
   static const char* ModuleName(Modules m);
   // The `currentStat` of a module in force (0 while it is not owned or not built).
   static int ModulePercent(const Module* module);

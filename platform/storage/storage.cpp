@@ -259,8 +259,10 @@ std::vector<std::string> Storage::ListFiles(const std::string& dir, bool recursi
     while (dirent* e = ::readdir(d)) {
       std::string name = e->d_name;
       if (name == "." || name == "..") continue;
-      if (Exists(dir + "/" + name)) names.push_back(std::move(name));
-      else if (recursive && IsDirectory(dir + "/" + name)) subs.push_back(std::move(name));
+      struct stat st{};
+      if (::stat((dir + "/" + name).c_str(), &st) != 0) continue;
+      if (S_ISREG(st.st_mode)) names.push_back(std::move(name));
+      else if (recursive && S_ISDIR(st.st_mode)) subs.push_back(std::move(name));
     }
     ::closedir(d);
   }
