@@ -14,8 +14,6 @@
 #include "encounters/spawn_manager.h"
 #include "encounters/throwable.h"
 #include "platform/input/input.h"
-#include "platform/physics/collider.h"
-#include "platform/physics/physics.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_rect.h"
@@ -223,32 +221,28 @@ Vector3 Autopilot::HordeSteer(Vector3 self) const {
   return push + pull;
 }
 
-// The gems' grid is asked in growing squares round the pilot: once the nearest
-// gem in a square is no farther than the square's half width, no gem outside
-// it can be nearer. A late level leaves thousands of gems lying about; the
-// pilot looks at the few near it. While a magnet's collect-all runs, the gems
-// waiting their turn have no trigger and are not in the grid: then the list.
+// The lying gems' grid is asked in growing squares round the pilot: once the
+// nearest gem in a square is no farther than the square's half width, no gem
+// outside it can be nearer. A late level leaves thousands of gems lying
+// about; the pilot looks at the few near it. While a magnet's collect-all
+// runs, the gems waiting their turn still lie in the list: then the list.
 Vector3 Autopilot::NearestGem(Vector3 self, float& best) const {
   const GameManager* gm = GameManager::instance;
   if (!gm) return {};
-  if (gm->collectingAll() || !gm->experienceTemplate)
+  if (gm->collectingAll())
     return Nearest(self, gm->activeXPList, [](const Experience* g) { return g->tr->position(); }, best);
-  const std::uint32_t gems = 1u << (gm->experienceTemplate->gameObject()->layer & 31);
-  if (found_.capacity() < gm->activeXPList.capacity()) found_.reserve(gm->activeXPList.capacity());
   constexpr float kSquares[] = {4.0f, 8.0f, 16.0f, kGemRadius};
   Vector3 pull{};
   for (float half : kSquares) {
-    Physics::OverlapBox(self, {half, 1000.0f, half}, gems, found_);
-    for (const Collider* c : found_) {
-      const Experience* g = c->gameObject()->GetComponent<Experience>();
-      if (!g || g->collected) continue;  // in flight: no longer lying
-      const Vector3 d = Flat(g->tr->position() - self);
-      const float dist = d.magnitude();
-      if (dist < best && dist > 1e-3f) {
-        best = dist;
-        pull = d / dist;
-      }
-    }
+    gm->activeXPGrid.ForEachIn(self.x - half, self.z - half, self.x + half, self.z + half,
+                               [&](const Experience*, float x, float z) {
+                                 const Vector3 d{x - self.x, 0.0f, z - self.z};
+                                 const float dist = d.magnitude();
+                                 if (dist < best && dist > 1e-3f) {
+                                   best = dist;
+                                   pull = d / dist;
+                                 }
+                               });
     if (best <= half) break;
   }
   return pull;

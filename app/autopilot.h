@@ -12,7 +12,6 @@
 // player's late, wandering thumb, or nobody steering) and pick by another rule
 // (PilotPick).
 #include <cstdint>
-#include <vector>
 
 #include "app/casual_hand.h"
 #include "app/pilot_style.h"
@@ -20,7 +19,6 @@
 #include "platform/math/vector3.h"
 
 namespace platform {
-class Collider;
 class World;
 }
 
@@ -49,7 +47,6 @@ class Autopilot {
   platform::Vector3 ArenaSteer(platform::Vector3 self, const Boss& boss) const;
   // The unit vector toward the nearest lying gem nearer than `best` (zero: none); `best` shrinks to its distance.
   platform::Vector3 NearestGem(platform::Vector3 self, float& best) const;
-  mutable std::vector<platform::Collider*> found_;  ///< scratch of the gem queries
   bool held_ = false;
   int tapPhase_ = 0;             ///< offer tap: 1 lift the steering finger, 2 press, 3 release
   platform::Vector2 tapAt_{};    ///< screen pixels of the card being tapped

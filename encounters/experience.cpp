@@ -51,6 +51,13 @@ void RemoveFrom(std::vector<Experience*>& list, Experience* gem) {
   if (it != list.end()) list.erase(it);
 }
 
+// A gem leaves the ground (flies, or is taken back): out of the lying gems' grid.
+void Unfile(Experience& gem, GameManager* gm) {
+  if (gem.gridHandle == PointGrid<Experience*>::kNone) return;
+  if (gm) gm->activeXPGrid.Remove(gem.gridHandle);
+  gem.gridHandle = PointGrid<Experience*>::kNone;
+}
+
 }  // namespace
 
 void Experience::Init(float xpValue, Transform* parent) {
@@ -66,7 +73,10 @@ void Experience::Init(float xpValue, Transform* parent) {
     col->SetEnabled(true);
     col->SetResting(false);
   }
-  if (GameManager* gm = GameManager::instance) RemoveFrom(gm->deactiveXPList, this);
+  if (GameManager* gm = GameManager::instance) {
+    Unfile(*this, gm);
+    RemoveFrom(gm->deactiveXPList, this);
+  }
   for (GameObject* look : xpList)
     if (look) look->SetActive(false);
   const int shown = LookIndex(value);
@@ -77,7 +87,12 @@ void Experience::Drop() {
   GameManager* gm = GameManager::instance;
   tr->SetParent(gm ? gm->activeXP : nullptr, true);
   tr->localScale = Vector3::one();  // a shrinking body does not shrink its gem
-  if (gm) gm->activeXPList.push_back(this);
+  if (gm) {
+    gm->activeXPList.push_back(this);
+    Unfile(*this, gm);  // dropped twice: filed once, where it lies now
+    const Vector3 at = tr->position();
+    gridHandle = gm->activeXPGrid.Add(this, at.x, at.z);
+  }
   // A lying gem stays put until it is collected: physics keeps it aside.
   if (col) col->SetResting(true);
   gameObject()->SetActive(true);
@@ -91,12 +106,16 @@ void Experience::Collect() {
   PickupFlight::Begin(tr->position(), playerPos, dir, startPos, midPos, targetPos);
   const int shown = LookIndex(value);
   HitEffects::GemFlying(tr, Color::Hex(kLooks[shown < 0 ? 0 : shown].rgb));
-  if (GameManager* gm = GameManager::instance) RemoveFrom(gm->activeXPList, this);
+  if (GameManager* gm = GameManager::instance) {
+    RemoveFrom(gm->activeXPList, this);
+    Unfile(*this, gm);
+  }
 }
 
 void Experience::Deactivate() {
   HitEffects::GemHome(tr);
   GameManager* gm = GameManager::instance;
+  Unfile(*this, gm);
   tr->SetParent(gm ? gm->deactiveXP : nullptr, true);
   gameObject()->SetActive(false);
   if (gm) gm->deactiveXPList.push_back(this);
@@ -160,6 +179,7 @@ Experience* Experience::Build(World& world, Transform* parent, bool active) {
 void Experience::FillPool(World& world, GameManager& gm, std::size_t total) {
   gm.deactiveXPList.reserve(total);
   gm.activeXPList.reserve(total);
+  gm.activeXPGrid.Reserve(total);
   if (gm.activeXP) gm.activeXP->ReserveChildren(total);
   if (gm.deactiveXP) gm.deactiveXP->ReserveChildren(total);
   while (gm.deactiveXPList.size() + gm.activeXPList.size() < total)

@@ -11,6 +11,7 @@
 #include <array>
 
 #include "platform/math/vector3.h"
+#include "platform/physics/point_grid.h"
 #include "platform/scene/component.h"
 
 namespace platform {
@@ -65,6 +66,8 @@ class Experience : public platform::Component {
   static constexpr int kMaxLyingPool = 20000;
   static constexpr std::size_t kPoolTopUp = 64;
   float pickupRadius = 0.6f;                   ///< radius of the trigger, units
+  // Its entry in GameManager::activeXPGrid while it lies (kNone otherwise).
+  platform::PointGrid<Experience*>::Handle gridHandle = platform::PointGrid<Experience*>::kNone;
 };
 
 }  // namespace swarmfall

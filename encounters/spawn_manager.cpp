@@ -416,9 +416,9 @@ void SpawnManager::SpawnXPs() {
   for (int i = 0; static_cast<float>(i) < v + 3.0f; ++i) {
     Experience* gem = Experience::CreateCopy(w, gm->experienceTemplate, nullptr);
     gem->Init(1.0f, nullptr);
-    gem->Drop();
     const Vector2 c = Random::insideUnitCircle();
     gem->tr->SetPosition(centre + Vector3(c.x * 4.0f, 0.0f, c.y * 4.0f));
+    gem->Drop();  // it lies where it is put
   }
 }
 

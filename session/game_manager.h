@@ -21,6 +21,7 @@
 #include "platform/curve/curve.h"
 #include "platform/math/quaternion.h"
 #include "platform/math/vector3.h"
+#include "platform/physics/point_grid.h"
 #include "platform/routine/routine.h"
 #include "platform/scene/component.h"
 #include "session/encounter_acts.h"
@@ -66,6 +67,9 @@ class GameManager : public platform::Component {
   std::vector<Enemy*> aliveEnemies;           ///< active, living enemies (enemies add and remove themselves)
   std::vector<Boss*> aliveBosses;             ///< active bosses
   std::vector<Experience*> activeXPList;      ///< gems lying on the ground
+  // The same gems filed by where they lie (Experience keeps its handle), for
+  // the nearest gem without a walk over every gem of a long level.
+  platform::PointGrid<Experience*> activeXPGrid;
   std::vector<Experience*> deactiveXPList;    ///< free gems ready for reuse
   platform::Transform* activeXP = nullptr;    ///< parent of the lying gems
   platform::Transform* deactiveXP = nullptr;  ///< parent of the free gems

@@ -9,8 +9,8 @@ class GemTest : public HordeTest {
   Experience* LyingGem(float value, Vector3 where) {
     Experience* g = Experience::CreateCopy(*world, gm->experienceTemplate, nullptr);
     g->Init(value, nullptr);
-    g->Drop();
     g->tr->SetPosition(where);
+    g->Drop();
     return g;
   }
   static int ShownLook(const Experience* g) {
