@@ -1,6 +1,8 @@
 #include "world/sound_bank.h"
 
 #include <cmath>
+#include <cstring>
+#include <deque>
 #include <string>
 
 #include "platform/audio/synth.h"
@@ -136,12 +138,31 @@ void MakeStings(std::array<std::vector<AudioClip>, kSoundTypeCount>& clips) {
 
 constexpr int kMusicRate = 22050;
 
+// The notes a loop has rendered so far. A loop plays the same few notes over
+// and over (a kick on every beat, a hat between), and a tone renders to the
+// same samples every time, so each is rendered once and added again from here.
+class NoteCache {
+ public:
+  const std::vector<float>& Samples(const ToneSpec& tone) {
+    for (const Entry& e : entries_)
+      if (std::memcmp(&e.tone, &tone, sizeof tone) == 0) return e.samples;
+    entries_.push_back({tone, Synth::Tone("note", tone, kMusicRate).samples});
+    return entries_.back().samples;
+  }
+
+ private:
+  struct Entry {
+    ToneSpec tone;
+    std::vector<float> samples;
+  };
+  std::deque<Entry> entries_;  // a deque: a reference handed out stays good as it grows
+};
+
 // Adds one note into a looping track at `at` seconds; what runs past the end comes round to the start.
-void AddNote(std::vector<float>& track, float at, const ToneSpec& tone) {
-  const AudioClip note = Synth::Tone("note", tone, kMusicRate);
+void AddNote(std::vector<float>& track, float at, const ToneSpec& tone, NoteCache& notes) {
   const std::size_t n = track.size();
   std::size_t k = static_cast<std::size_t>(at * static_cast<float>(kMusicRate)) % n;
-  for (float v : note.samples) {
+  for (float v : notes.Samples(tone)) {
     track[k] += v;
     if (++k == n) k = 0;
   }
@@ -168,6 +189,7 @@ AudioClip MakePlayLoop() {
   const float beat = 60.0f / 128.0f;
   const int bars = 8;
   AudioClip c = Loop("music_play", 128.0f, bars);
+  NoteCache notes;
   const int roots[4] = {-24, -28, -21, -26};  // A2, F2, C3, G2
   for (int bar = 0; bar < bars; ++bar) {
     const int chordIndex = bar % 4;
@@ -175,19 +197,19 @@ AudioClip MakePlayLoop() {
     for (int e = 0; e < 8; ++e) {  // eighths
       const float at = barAt + static_cast<float>(e) * beat * 0.5f;
       ToneSpec bass = Note(Hz(roots[chordIndex]), beat * 0.42f, e % 2 == 0 ? 0.16f : 0.11f, 0.55f);
-      AddNote(c.samples, at, bass);
+      AddNote(c.samples, at, bass, notes);
       if (e % 2 == 0) {
         ToneSpec kick = Blip(150.0f, 45.0f, 0.14f, 0.30f);
-        AddNote(c.samples, at, kick);
+        AddNote(c.samples, at, kick, notes);
       } else {
         ToneSpec hat = Blip(6000.0f, 5000.0f, 0.035f, 0.05f);
         hat.noise = 0.95f;
-        AddNote(c.samples, at, hat);
+        AddNote(c.samples, at, hat, notes);
       }
       if (bar >= 4) {
         const int step = kChords[chordIndex][e % 3] + (e >= 6 ? 12 : 0);
         ToneSpec arp = Note(Hz(roots[chordIndex] + 36 + step), beat * 0.4f, 0.06f, 0.15f);
-        AddNote(c.samples, at, arp);
+        AddNote(c.samples, at, arp, notes);
       }
     }
   }
@@ -200,6 +222,7 @@ AudioClip MakeMenuLoop() {
   const float beat = 60.0f / 84.0f;
   const int bars = 4;
   AudioClip c = Loop("music_menu", 84.0f, bars);
+  NoteCache notes;
   const int roots[4] = {-12, -16, -9, -17};  // A3, F3, C4, E3
   for (int bar = 0; bar < bars; ++bar) {
     const float barAt = static_cast<float>(bar) * beat * 4.0f;
@@ -207,12 +230,12 @@ AudioClip MakeMenuLoop() {
       ToneSpec pad = Note(Hz(roots[bar] + kChords[bar][k]), beat * 4.4f, 0.05f, 0.0f);
       pad.attack = 0.5f;
       pad.release = 1.2f;
-      AddNote(c.samples, barAt, pad);
+      AddNote(c.samples, barAt, pad, notes);
     }
     for (int q = 0; q < 4; ++q) {
       ToneSpec bell = Note(Hz(roots[bar] + 12 + kChords[bar][q % 3] + (q == 3 ? 12 : 0)), beat * 0.9f, 0.07f, 0.0f);
       bell.release = beat * 0.8f;
-      AddNote(c.samples, barAt + static_cast<float>(q) * beat, bell);
+      AddNote(c.samples, barAt + static_cast<float>(q) * beat, bell, notes);
     }
   }
   return c;
