@@ -7,30 +7,35 @@ namespace platform {
 void PersistentGrid::Reset(float cellSize) {
   cellSize_ = cellSize > 1e-4f ? cellSize : 1e-4f;
   invCell_ = 1.0f / cellSize_;
-  std::fill(heads_.begin(), heads_.end(), kNone);
   nodes_.clear();
   free_ = kNone;
   live_ = 0;
+  heads_.assign(kMinBuckets, kNone);
+  mask_ = static_cast<std::uint32_t>(kMinBuckets - 1);
+}
+
+// About two buckets per node keeps chains short.
+std::size_t PersistentGrid::BucketsFor(std::size_t nodes) {
+  std::size_t buckets = kMinBuckets;
+  while (buckets < nodes * 2) buckets <<= 1;
+  return buckets;
 }
 
 void PersistentGrid::Reserve(std::size_t items) {
   const std::size_t nodes = items * kCellsPerItem;
   nodes_.reserve(nodes);
-  // About two buckets per node keeps chains short.
-  std::size_t buckets = 256;
-  while (buckets < nodes * 2) buckets <<= 1;
-  if (buckets > heads_.size()) Rehash(buckets);
+  heads_.reserve(BucketsFor(nodes));
+  if (heads_.empty()) Rehash(kMinBuckets);
 }
 
+// Chains every node in use into a table of `buckets` (within the room
+// reserved, this allocates nothing).
 void PersistentGrid::Rehash(std::size_t buckets) {
   heads_.assign(buckets, kNone);
   mask_ = static_cast<std::uint32_t>(buckets - 1);
-  // Live nodes go back into the new table; free ones are those not chained.
-  std::vector<bool> used(nodes_.size(), false);
-  for (std::uint32_t n = free_; n != kNone; n = nodes_[n].next) used[n] = true;
   for (std::uint32_t n = 0; n < nodes_.size(); ++n) {
-    if (used[n]) continue;
     Node& node = nodes_[n];
+    if (node.item == kNone) continue;
     const std::uint32_t b = Bucket(node.x, node.z);
     node.next = heads_[b];
     heads_[b] = n;
@@ -39,7 +44,7 @@ void PersistentGrid::Rehash(std::size_t buckets) {
 
 void PersistentGrid::Add(std::uint32_t item, const CellRange& r) {
   const std::size_t need = live_ + static_cast<std::size_t>(r.count());
-  if (need * 2 > heads_.size()) Reserve(need);  // also when the first item comes before any Reserve
+  if (need * 2 > heads_.size()) Rehash(BucketsFor(need));  // also when the first item comes before any Reserve
   for (int z = r.z0; z <= r.z1; ++z)
     for (int x = r.x0; x <= r.x1; ++x) {
       std::uint32_t n = free_;
@@ -57,7 +62,7 @@ void PersistentGrid::Add(std::uint32_t item, const CellRange& r) {
 }
 
 void PersistentGrid::Remove(std::uint32_t item, const CellRange& r) {
-  if (heads_.empty()) return;
+  if (live_ == 0) return;
   for (int z = r.z0; z <= r.z1; ++z)
     for (int x = r.x0; x <= r.x1; ++x) {
       std::uint32_t* link = &heads_[Bucket(x, z)];
@@ -66,7 +71,7 @@ void PersistentGrid::Remove(std::uint32_t item, const CellRange& r) {
         if (node.item == item && node.x == x && node.z == z) {
           const std::uint32_t gone = *link;
           *link = node.next;
-          nodes_[gone].next = free_;
+          nodes_[gone] = {0, 0, kNone, free_};
           free_ = gone;
           --live_;
           break;
@@ -74,6 +79,9 @@ void PersistentGrid::Remove(std::uint32_t item, const CellRange& r) {
         link = &node.next;
       }
     }
+  // A grid emptied by far (a magnet's sweep of the pickups) gives its table back
+  // to the cache; the halving leaves it half full, so adds do not grow it at once.
+  if (heads_.size() > kMinBuckets && live_ * 8 < heads_.size()) Rehash(heads_.size() / 2);
 }
 
 }  // namespace platform

@@ -116,7 +116,12 @@ void PhysicsWorld::Register(Collider* c) {
 void PhysicsWorld::Unregister(Collider* c) {
   if (c->system_ != this) return;
   Proxy& p = proxies_[c->slot_];
-  if (p.rests) LeaveRest(c->slot_); else RemoveMoving(c->slot_);
+  if (p.rests) {
+    LeaveRest(c->slot_);
+  } else {
+    RemoveMoving(c->slot_);
+    LeaveGrid(p, c->slot_);
+  }
   // Its pairs stay in the lists with a serial that no longer matches: they
   // are dropped without events.
   p.collider = nullptr;
@@ -152,9 +157,8 @@ void PhysicsWorld::RemoveMoving(std::uint32_t slot) {
 
 bool PhysicsWorld::CanRest(const Proxy& p) const {
   const float inv = 1.0f / std::max(cellSize, 1e-4f);
-  const HashGrid::CellRange r{HashGrid::CellIndex(p.shape.boundsMin.x, inv), HashGrid::CellIndex(p.shape.boundsMin.z, inv),
-                              HashGrid::CellIndex(p.shape.boundsMax.x, inv), HashGrid::CellIndex(p.shape.boundsMax.z, inv)};
-  return r.count() <= kMaxCellsPerProxy;
+  return PersistentGrid::CellsOf(p.shape.boundsMin.x, p.shape.boundsMin.z, p.shape.boundsMax.x, p.shape.boundsMax.z, inv)
+             .count() <= kMaxCellsPerProxy;
 }
 
 // Leaves the moving set for its layer's rest grid. Two proxies at rest never
@@ -163,6 +167,7 @@ bool PhysicsWorld::CanRest(const Proxy& p) const {
 void PhysicsWorld::EnterRest(std::uint32_t s) {
   Proxy& p = proxies_[s];
   RemoveMoving(s);
+  LeaveGrid(p, s);
   const std::uint32_t partners = layerCollides_[p.layer] & restLayers_;
   for (std::uint32_t l = 0; l < 32; ++l) {
     if (!((partners >> l) & 1u)) continue;
@@ -188,8 +193,8 @@ void PhysicsWorld::EnterRest(std::uint32_t s) {
     restCellSize_ = cellSize;
   }
   if (g.restSlots.empty()) g.rest.Reset(cellSize);
-  p.restCells = g.rest.Cells(p.shape.boundsMin.x, p.shape.boundsMin.z, p.shape.boundsMax.x, p.shape.boundsMax.z);
-  g.rest.Add(s, p.restCells);
+  p.cells = g.rest.Cells(p.shape.boundsMin.x, p.shape.boundsMin.z, p.shape.boundsMax.x, p.shape.boundsMax.z);
+  g.rest.Add(s, p.cells);
   p.rests = true;
   p.listIndex = static_cast<std::uint32_t>(g.restSlots.size());
   g.restSlots.push_back(s);
@@ -205,7 +210,7 @@ void PhysicsWorld::EnterRest(std::uint32_t s) {
 void PhysicsWorld::LeaveRest(std::uint32_t s) {
   Proxy& p = proxies_[s];
   LayerGrid& g = layers_[p.layer];
-  g.rest.Remove(s, p.restCells);
+  g.rest.Remove(s, p.cells);
   const std::uint32_t i = p.listIndex;
   const std::uint32_t last = g.restSlots.back();
   g.restSlots[i] = last;
@@ -228,8 +233,8 @@ void PhysicsWorld::ReRest() {
     g.rest.Reset(cellSize);
     for (std::uint32_t s : g.restSlots) {
       Proxy& p = proxies_[s];
-      p.restCells = g.rest.Cells(p.shape.boundsMin.x, p.shape.boundsMin.z, p.shape.boundsMax.x, p.shape.boundsMax.z);
-      g.rest.Add(s, p.restCells);
+      p.cells = g.rest.Cells(p.shape.boundsMin.x, p.shape.boundsMin.z, p.shape.boundsMax.x, p.shape.boundsMax.z);
+      g.rest.Add(s, p.cells);
     }
   }
 }
@@ -296,9 +301,17 @@ void PhysicsWorld::Sync(bool sweep) {
   triggerSlots_.clear();
   joined_.clear();
   toRest_.clear();
+  for (LayerGrid& g : layers_) {
+    g.slots.clear();
+    g.triggers.clear();
+  }
+  if (gridCellSize_ != cellSize) {
+    // The first sync, or a new cell size: every moving volume is binned anew below.
+    for (LayerGrid& g : layers_) g.grid.Reset(cellSize);
+    for (std::uint32_t s : moving_) proxies_[s].inGrid = false;
+    gridCellSize_ = cellSize;
+  }
   const float jump2 = teleportDistance * teleportDistance;
-  // 1. Volumes of the moving colliders from the transforms, counted per layer.
-  std::size_t perLayer[32] = {};
   // The colliders and their objects lie all over memory: each is fetched a
   // few proxies before it is read, so the waits overlap.
   constexpr std::size_t kAhead = 4;
@@ -323,40 +336,45 @@ void PhysicsWorld::Sync(bool sweep) {
       toRest_.push_back(s);
       continue;
     }
-    ++perLayer[p.layer];
+    Bin(p, s);
   }
   for (std::uint32_t s : toRest_) EnterRest(s);
-  // 2. One grid per layer that has volumes.
   populated_ = 0;
-  for (std::uint32_t l = 0; l < 32; ++l) {
-    LayerGrid& g = layers_[l];
-    g.slots.clear();
-    g.triggers.clear();
-    if (!perLayer[l]) continue;
-    // A layer's first use: room for every proxy.
-    if (g.slots.capacity() < proxies_.capacity()) g.Reserve(proxies_.capacity());
-    g.grid.Clear(cellSize, perLayer[l] * 2);
-    populated_ |= 1u << l;
-  }
-  for (std::uint32_t s : moving_) {
-    Proxy& p = proxies_[s];
-    LayerGrid& g = layers_[p.layer];
-    const HashGrid::CellRange r = g.grid.Cells(p.sweptMin.x, p.sweptMin.z, p.sweptMax.x, p.sweptMax.z);
-    p.big = r.count() > kMaxCellsPerProxy;
-    if (p.big) {
-      bigSlots_.push_back(s);
-      continue;
-    }
-    g.grid.Add(s, r);
-    g.slots.push_back(s);
-    if (p.trigger) {
-      g.triggers.push_back(s);
-      triggerSlots_.push_back(s);
-    }
-  }
   for (std::uint32_t l = 0; l < 32; ++l)
-    if ((populated_ >> l) & 1u) layers_[l].grid.Finish();
+    if (!layers_[l].slots.empty()) populated_ |= 1u << l;
   syncedFrame_ = Time::frameCount();
+}
+
+// Into the layer's grid by the cells of its swept volume; it moves in the grid
+// only when those changed. One spanning too many cells goes to the big list.
+void PhysicsWorld::Bin(Proxy& p, std::uint32_t s) {
+  LayerGrid& g = layers_[p.layer];
+  // A layer's first use: room for every proxy.
+  if (g.slots.capacity() < proxies_.capacity()) g.Reserve(proxies_.capacity());
+  const PersistentGrid::CellRange r = g.grid.Cells(p.sweptMin.x, p.sweptMin.z, p.sweptMax.x, p.sweptMax.z);
+  if (r.count() > kMaxCellsPerProxy) {
+    LeaveGrid(p, s);
+    bigSlots_.push_back(s);
+    return;
+  }
+  if (!p.inGrid || p.gridLayer != p.layer || p.cells != r) {
+    LeaveGrid(p, s);
+    g.grid.Add(s, r);
+    p.inGrid = true;
+    p.gridLayer = p.layer;
+    p.cells = r;
+  }
+  g.slots.push_back(s);
+  if (p.trigger) {
+    g.triggers.push_back(s);
+    triggerSlots_.push_back(s);
+  }
+}
+
+void PhysicsWorld::LeaveGrid(Proxy& p, std::uint32_t s) {
+  if (!p.inGrid) return;
+  layers_[p.gridLayer].grid.Remove(s, p.cells);
+  p.inGrid = false;
 }
 
 // The first query of a frame reads every volume; a collider that joins after
@@ -461,7 +479,7 @@ void PhysicsWorld::FindPairs() {
 }
 
 // Each proxy of `from` looks around itself in `grid` and tests what it finds.
-void PhysicsWorld::LookInto(const std::vector<std::uint32_t>& from, const HashGrid& grid, Look look) {
+void PhysicsWorld::LookInto(const std::vector<std::uint32_t>& from, const PersistentGrid& grid, Look look) {
   for (std::uint32_t a : from) {
     const Proxy& pa = proxies_[a];
     const std::uint32_t mark = NextStamp();
@@ -604,7 +622,7 @@ void PhysicsWorld::ForEachCandidate(Vector3 bmin, Vector3 bmax, std::uint32_t la
     if (!((layers >> l) & 1u)) continue;
     const LayerGrid& g = layers_[l];
     if ((populated_ >> l) & 1u) {
-      const HashGrid::CellRange r = g.grid.Cells(bmin.x, bmin.z, bmax.x, bmax.z);
+      const PersistentGrid::CellRange r = g.grid.Cells(bmin.x, bmin.z, bmax.x, bmax.z);
       if (static_cast<std::size_t>(r.count()) > g.slots.size()) {
         for (std::uint32_t s : g.slots) visit(s);  // a huge query: walking the list is cheaper
       } else {
@@ -612,7 +630,7 @@ void PhysicsWorld::ForEachCandidate(Vector3 bmin, Vector3 bmax, std::uint32_t la
       }
     }
     if (!g.restSlots.empty()) {
-      const HashGrid::CellRange r = g.rest.Cells(bmin.x, bmin.z, bmax.x, bmax.z);
+      const PersistentGrid::CellRange r = g.rest.Cells(bmin.x, bmin.z, bmax.x, bmax.z);
       if (static_cast<std::size_t>(r.count()) > g.restSlots.size()) {
         for (std::uint32_t s : g.restSlots) visit(s);
       } else {

@@ -4,12 +4,15 @@
 // Sections of physics_world.cpp:
 //   registration   colliders join on enable, leave on disable (slots are reused)
 //   sync           world volumes of the moving colliders are read from the
-//                  transforms into proxies and binned into one uniform grid
-//                  over the ground (HashGrid) per physics layer; colliders at
-//                  rest (Collider::SetResting) sit in a second, persistent
-//                  grid per layer (PersistentGrid), entered once when they
-//                  come to rest and left when they wake or leave, and are
-//                  neither re-read nor re-binned while they rest
+//                  transforms into proxies; each layer keeps its moving
+//                  volumes in a uniform grid over the ground (PersistentGrid)
+//                  from step to step, and a volume is moved in it only when
+//                  the cells it covers changed (a crowd walks a few steps
+//                  between cell edges); colliders at rest
+//                  (Collider::SetResting) sit in a second grid per layer,
+//                  entered once when they come to rest and left when they
+//                  wake or leave, and are neither re-read nor re-binned while
+//                  they rest
 //   capacity       the proxy table and everything sized by it (lists, each
 //                  layer's grid) grow together, by doubling, when a collider
 //                  joins a full table: a crowd that grows during play makes
@@ -51,7 +54,6 @@
 #include "platform/math/vector3.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collider_shape.h"
-#include "platform/physics/hash_grid.h"
 #include "platform/physics/persistent_grid.h"
 #include "platform/physics/raycast_hit.h"
 #include "platform/scene/world.h"
@@ -116,11 +118,12 @@ class PhysicsWorld : public WorldSystem {
     std::uint32_t serial = 0;      ///< unique per registration; 0 when free
     std::uint32_t layer = 0;
     bool trigger = false;
-    bool big = false;      ///< spans too many cells: kept out of the grid, checked by list
     bool hasPrev = false;  ///< prevCenter is from the last step
     bool rests = false;    ///< in its layer's grid of volumes at rest
+    bool inGrid = false;   ///< in the moving grid of layer `gridLayer`
+    std::uint32_t gridLayer = 0;
     std::uint32_t listIndex = 0;  ///< its place in moving_, or in its layer's restSlots while it rests
-    HashGrid::CellRange restCells;  ///< the cells it occupies in the rest grid
+    PersistentGrid::CellRange cells;  ///< the cells it occupies in the grid it is in (moving or at rest)
     ColliderShape shape;
     // What `shape` was built from: the collider's transform and its parent's
     // local poses (links 0 and 1) and the collider's own inputs. While they
@@ -177,8 +180,8 @@ class PhysicsWorld : public WorldSystem {
   std::uint32_t layerCollides_[32];  ///< bit j of entry i: layers i and j make contacts
 
   struct LayerGrid {
-    HashGrid grid;
-    std::vector<std::uint32_t> slots;     ///< the layer's live proxies in its grid
+    PersistentGrid grid;                  ///< the layer's moving proxies, binned by their swept volumes at the last sync
+    std::vector<std::uint32_t> slots;     ///< the layer's live proxies in its grid, as of the last sync
     std::vector<std::uint32_t> triggers;  ///< those of them that are triggers
     PersistentGrid rest;                  ///< the layer's proxies at rest
     std::vector<std::uint32_t> restSlots;
@@ -194,7 +197,7 @@ class PhysicsWorld : public WorldSystem {
   };
   // How a pass of FindPairs treats what it finds in a grid.
   enum class Look { Every, NonTriggers, SameLayer };
-  void LookInto(const std::vector<std::uint32_t>& from, const HashGrid& grid, Look look);
+  void LookInto(const std::vector<std::uint32_t>& from, const PersistentGrid& grid, Look look);
   // Each moving proxy of `from` against the proxies at rest of `layer` (a trigger among each two).
   void LookIntoRest(const std::vector<std::uint32_t>& from, const LayerGrid& layer);
   bool CanRest(const Proxy& p) const;  ///< small enough for the rest grid
@@ -203,11 +206,14 @@ class PhysicsWorld : public WorldSystem {
   void AddMoving(std::uint32_t slot);
   void RemoveMoving(std::uint32_t slot);
   void ReRest();  ///< the cell size changed: every proxy at rest is binned anew
+  void LeaveGrid(Proxy& p, std::uint32_t slot);  ///< out of the moving grid it is in, if any
+  void Bin(Proxy& p, std::uint32_t slot);        ///< into its layer's moving grid by its swept volume, or the big list
   Pair MakePair(std::uint32_t a, std::uint32_t b) const;
   LayerGrid layers_[32];
   std::uint32_t populated_ = 0;              ///< layers with a grid proxy at the last sync
   std::uint32_t restLayers_ = 0;             ///< layers with a proxy at rest
   float restCellSize_ = 0.0f;                ///< the cell size the rest grids were built with
+  float gridCellSize_ = 0.0f;                ///< the cell size the moving grids were built with
   std::vector<std::uint32_t> moving_;        ///< live proxies not at rest
   std::vector<std::uint32_t> toRest_;        ///< scratch: proxies coming to rest in this sync
   std::vector<Pair> restPairs_;              ///< touching pairs of two proxies at rest

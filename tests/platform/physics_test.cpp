@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -224,6 +225,67 @@ TEST_F(PhysicsTest, AVolumeFollowsEveryChangeItIsMadeOf) {
     c.apply();
     Steps(1);
     EXPECT_EQ(log->events, (std::vector<std::string>{c.expect}));
+  }
+}
+
+// Keeps the colliders its own object touches, by its enter and exit notifications.
+struct Touching : Component {
+  std::set<const Collider*> others;
+  void OnTriggerEnter(Collider& other) override { others.insert(&other); }
+  void OnTriggerExit(Collider& other) override { others.erase(&other); }
+};
+
+// A crowd on three layers walks about for many steps, in steps shorter and
+// longer than a cell, changing layers now and then, some lying at rest for a
+// while, with the cell size changed halfway: after every step each collider's contacts and every query answer
+// are exactly what testing every pair by hand gives.
+TEST_F(PhysicsTest, ContactsAndQueriesMatchEveryPairTestedByHandWhileACrowdRoams) {
+  physics.IgnoreLayerCollision(1, 1);
+  physics.IgnoreLayerCollision(1, 3);
+  std::uint32_t seed = 7;
+  auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+  };
+  std::vector<SphereCollider*> crowd;
+  std::vector<Touching*> touching;
+  for (int i = 0; i < 60; ++i) {
+    auto* c = Make("c" + std::to_string(i), {next() * 30, 0, next() * 30}, i % 3 != 0, 1 + i % 3);
+    c->radius = 0.3f + next() * (i % 10 == 0 ? 6.0f : 1.5f);
+    crowd.push_back(c);
+    touching.push_back(c->gameObject()->AddComponent<Touching>());
+  }
+  for (int step = 0; step < 120; ++step) {
+    if (step == 60) physics.cellSize = 2.5f;
+    for (SphereCollider* c : crowd) {
+      if (next() < 0.05f) c->SetResting(!c->resting());
+      if (c->resting()) continue;  // lies still until woken
+      const float reach = next() < 0.1f ? 6.0f : 0.4f;
+      c->transform()->localPosition += Vector3{(next() - 0.5f) * reach, 0, (next() - 0.5f) * reach};
+      if (next() < 0.02f) c->gameObject()->layer = 1 + static_cast<int>(next() * 3) % 3;
+    }
+    Steps(1);
+    SCOPED_TRACE(step);
+    for (std::size_t i = 0; i < crowd.size(); ++i) {
+      std::set<const Collider*> expect;
+      for (std::size_t j = 0; j < crowd.size(); ++j) {
+        const Collider& a = *crowd[i];
+        const Collider& b = *crowd[j];
+        if (i == j || physics.GetIgnoreLayerCollision(a.layer(), b.layer()) || !(a.isTrigger || b.isTrigger)) continue;
+        if (ColliderShape::Overlap(a.WorldShape(), b.WorldShape())) expect.insert(&b);
+      }
+      ASSERT_EQ(touching[i]->others, expect) << crowd[i]->gameObject()->name;
+    }
+    const Vector3 at{next() * 30, 0, next() * 30};
+    const float radius = next() * 8;
+    const std::uint32_t mask = step % 2 ? Physics::AllLayers : 1u << 2;
+    std::vector<Collider*> expect;
+    const ColliderShape probe = ColliderShape::Sphere(at, radius);
+    for (SphereCollider* c : crowd)
+      if (((mask >> c->layer()) & 1u) && ColliderShape::Overlap(probe, c->WorldShape())) expect.push_back(c);
+    physics.OverlapSphere(at, radius, mask, found);
+    std::set<Collider*> got(found.begin(), found.end());
+    ASSERT_EQ(got, std::set<Collider*>(expect.begin(), expect.end()));
   }
 }
 
