@@ -8,8 +8,10 @@ class BoxCollider : public Collider {
  public:
   Vector3 size{1, 1, 1};  ///< object-space edge lengths, ≥ 0
 
-  ColliderShape WorldShape() const override;
   ShapeInputs Inputs() const override { return {center, size}; }
+
+ protected:
+  ColliderShape ShapeAt(const Pose& p) const override;
 };
 
 }  // namespace platform

@@ -5,8 +5,7 @@
 
 namespace platform {
 
-ColliderShape CapsuleCollider::WorldShape() const {
-  const Pose p = WorldPose();
+ColliderShape CapsuleCollider::ShapeAt(const Pose& p) const {
   const float r = radius * std::max(std::fabs(p.scale.x), std::fabs(p.scale.z));
   const float h = height * std::fabs(p.scale.y);
   const float half = std::max(0.0f, h * 0.5f - r);

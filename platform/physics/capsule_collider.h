@@ -9,8 +9,10 @@ class CapsuleCollider : public Collider {
   float radius = 0.5f;  ///< object-space units, ≥ 0; scaled by the larger of the x and z scales
   float height = 2.0f;  ///< object-space total height including both caps; never less than 2 × radius
 
-  ColliderShape WorldShape() const override;
   ShapeInputs Inputs() const override { return {center, {radius, height, 0}}; }
+
+ protected:
+  ColliderShape ShapeAt(const Pose& p) const override;
 };
 
 }  // namespace platform

@@ -32,7 +32,7 @@ class Collider : public Component {
   bool CompareTag(std::string_view t) const { return tag() == t; }
 
   // The volume in world space, from the transform as it is now.
-  virtual ColliderShape WorldShape() const = 0;
+  ColliderShape WorldShape() const { return ShapeAt(WorldPose()); }
   // The collider's own numbers its volume is made of besides the transforms:
   // the centre, and the kind's sizes (a sphere's radius, a box's edges, a
   // capsule's radius and height). Physics rebuilds a volume only when these
@@ -66,6 +66,8 @@ class Collider : public Component {
     Vector3 scale{1, 1, 1};
   };
   Pose WorldPose() const;
+  // The volume for the object standing at `pose` (its world position, rotation and scale).
+  virtual ColliderShape ShapeAt(const Pose& pose) const = 0;
 
  private:
   friend class PhysicsWorld;

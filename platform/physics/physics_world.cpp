@@ -271,13 +271,30 @@ void PhysicsWorld::UpdateShape(Proxy& p) {
            SameBits(t->localScale, l.scale);
   }
   if (same && t == nullptr) return;  // the same chain up to the root
-  p.shape = c.WorldShape();
   p.inputs = in;
-  p.linkCount = 0;
-  int n = 0;
-  for (t = c.transform(); t && n < Proxy::kMaxLinks; t = t->parent(), ++n)
-    p.links[n] = {t, t->localPosition, t->localRotation, t->localScale};
-  if (!t) p.linkCount = n;  // a deeper hierarchy is rebuilt every time
+  t = c.transform();
+  const Transform* parent = t->parent();
+  if (parent && parent->parent()) {  // a deeper hierarchy is rebuilt every time
+    p.linkCount = 0;
+    p.shape = c.WorldShape();
+    return;
+  }
+  // The pose from the one or two local poses just compared, as Collider::WorldPose composes it.
+  p.links[0] = {t, t->localPosition, t->localRotation, t->localScale};
+  Collider::Pose pose;
+  if (parent) {
+    p.links[1] = {parent, parent->localPosition, parent->localRotation, parent->localScale};
+    p.linkCount = 2;
+    pose.position = parent->localPosition + parent->localRotation * Vector3::Scale(parent->localScale, t->localPosition);
+    pose.rotation = parent->localRotation * t->localRotation;
+    pose.scale = Vector3::Scale(parent->localScale, t->localScale);
+  } else {
+    p.linkCount = 1;
+    pose.position = t->localPosition;
+    pose.rotation = t->localRotation;
+    pose.scale = t->localScale;
+  }
+  p.shape = c.ShapeAt(pose);
 }
 
 void PhysicsWorld::PrefetchVolume(const Proxy& p) {

@@ -5,8 +5,7 @@
 
 namespace platform {
 
-ColliderShape SphereCollider::WorldShape() const {
-  const Pose p = WorldPose();
+ColliderShape SphereCollider::ShapeAt(const Pose& p) const {
   const float s = std::max({std::fabs(p.scale.x), std::fabs(p.scale.y), std::fabs(p.scale.z)});
   const Vector3 c = center == Vector3{} ? p.position : p.position + p.rotation * Vector3::Scale(p.scale, center);
   return ColliderShape::Sphere(c, radius * s);

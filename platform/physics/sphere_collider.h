@@ -8,8 +8,10 @@ class SphereCollider : public Collider {
  public:
   float radius = 0.5f;  ///< object-space units, ≥ 0
 
-  ColliderShape WorldShape() const override;
   ShapeInputs Inputs() const override { return {center, {radius, 0, 0}}; }
+
+ protected:
+  ColliderShape ShapeAt(const Pose& p) const override;
 };
 
 }  // namespace platform
