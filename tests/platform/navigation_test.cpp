@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fixture/fresh_engine_test.h"
+#include "platform/navigation/crowd_grid.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/nav_obstacle.h"
 #include "platform/navigation/nav_surface.h"
@@ -168,3 +169,86 @@ TEST_F(NavigationTest, SurfaceEdgesHoldAgentsAndTileUpdatesMoveTheWalkableArea) 
 }
 
 }  // namespace
+
+// The crowd grid's neighbour search against every pair: each pair closer than
+// the reach is met exactly once, from its earlier item, in layouts that make
+// the grid tight, wide (cells grown past the cap), a single row or column,
+// and stacked on one spot. Obstacle marks reach every cell their rectangle
+// covers, in the order they were marked.
+TEST(CrowdGridTest, NeighbourSearchMeetsEveryClosePairOnceAndMarksReachTheirCells) {
+  struct Layout {
+    const char* name;
+    float spreadX, spreadZ;
+    int count;
+  };
+  const Layout layouts[] = {{"cluster", 6, 6, 300}, {"wide", 4000, 3000, 200}, {"row", 80, 0, 120},
+                            {"column", 0, 80, 120}, {"one spot", 0, 0, 40}};
+  const float reach = 1.3f;
+  for (const Layout& l : layouts) {
+    SCOPED_TRACE(l.name);
+    CrowdGrid grid;
+    grid.Begin(reach);
+    std::uint32_t seed = 12345;
+    auto next = [&seed] {
+      seed = seed * 1664525u + 1013904223u;
+      return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    for (int i = 0; i < l.count; ++i)
+      grid.Add({(next() - 0.5f) * l.spreadX, (next() - 0.5f) * l.spreadZ, 0.4f, 0, 0, static_cast<std::uint32_t>(i)});
+    grid.Finish();
+    const std::vector<CrowdGrid::Item>& items = grid.items();
+    ASSERT_EQ(items.size(), static_cast<std::size_t>(l.count));
+    std::vector<int> met(items.size() * items.size(), 0);
+    for (std::uint32_t k = 0; k < items.size(); ++k) {
+      grid.ForEachAfter(k, reach, [&](std::uint32_t b, std::uint32_t e) {
+        for (std::uint32_t m = b; m < e; ++m) {
+          ASSERT_GT(m, k);
+          ++met[k * items.size() + m];
+        }
+      });
+    }
+    int close = 0;
+    for (std::size_t a = 0; a < items.size(); ++a)
+      for (std::size_t b = a + 1; b < items.size(); ++b) {
+        const float dx = items[a].x - items[b].x, dz = items[a].z - items[b].z;
+        const int seen = met[a * items.size() + b];
+        EXPECT_LE(seen, 1) << a << " " << b;
+        if (dx * dx + dz * dz < reach * reach) {
+          ++close;
+          EXPECT_EQ(seen, 1) << "missed " << a << " " << b;
+        }
+      }
+    if (l.spreadX < 100) {
+      EXPECT_GT(close, 0);
+    }
+
+    // Marks: rectangles round some items; every point inside one lists it, once, in marking order.
+    struct Rect {
+      float x0, z0, x1, z1;
+    };
+    std::vector<Rect> rects;
+    for (std::size_t k = 0; k < items.size(); k += 7) {
+      const float h = 0.5f + next() * 3.0f;
+      rects.push_back({items[k].x - h, items[k].z - h, items[k].x + h, items[k].z + h});
+      grid.Mark(rects.back().x0, rects.back().z0, rects.back().x1, rects.back().z1,
+                static_cast<std::uint32_t>(rects.size() - 1));
+    }
+    grid.Mark(1e7f, 1e7f, 1e7f + 1, 1e7f + 1, 999);  // far outside the crowd: never listed
+    grid.FinishMarks();
+    for (int q = 0; q < 400; ++q) {
+      const Rect& r = rects[static_cast<std::size_t>(q) % rects.size()];
+      const float x = r.x0 + (r.x1 - r.x0) * next(), z = r.z0 + (r.z1 - r.z0) * next();
+      std::vector<std::uint32_t> ids;
+      grid.ForEachMark(x, z, [&](std::uint32_t id) { ids.push_back(id); });
+      EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
+      EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
+      EXPECT_EQ(std::find(ids.begin(), ids.end(), 999u), ids.end());
+      for (std::size_t id = 0; id < rects.size(); ++id) {
+        const Rect& o = rects[id];
+        if (x >= o.x0 && x <= o.x1 && z >= o.z0 && z <= o.z1) {
+          EXPECT_NE(std::find(ids.begin(), ids.end(), static_cast<std::uint32_t>(id)), ids.end()) << id;
+        }
+      }
+    }
+  }
+}
