@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/navigation/navigation_system.h"
 #include "platform/scene/world.h"
@@ -86,6 +87,27 @@ bool NavSurface::IsOnSurface(Vector3 p) const {
 }
 
 bool NavSurface::ClosestPoint(Vector3 p, Vector3& out, std::size_t& hint) const {
+  // The same question as last time (bit for bit, the surface unchanged) has the same answer.
+  ClosestAsked& last = lastClosest_;
+  auto same = [](float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  if (last.valid && last.version == version_ && last.hintIn == hint && same(last.p.x, p.x) && same(last.p.y, p.y) &&
+      same(last.p.z, p.z) && same(last.heightTolerance, heightTolerance)) {
+    hint = last.hintOut;
+    if (last.found) out = last.out;
+    return last.found;
+  }
+  last.p = p;
+  last.hintIn = hint;
+  last.heightTolerance = heightTolerance;
+  last.version = version_;
+  last.found = ClosestPointAnew(p, last.out, hint);
+  last.hintOut = hint;
+  last.valid = true;
+  if (last.found) out = last.out;
+  return last.found;
+}
+
+bool NavSurface::ClosestPointAnew(Vector3 p, Vector3& out, std::size_t& hint) const {
   // The usual case: the point is already over the surface.
   float y;
   if (HeightAt(p, y, hint)) {

@@ -57,6 +57,7 @@ class NavSurface : public Component {
  private:
   friend class NavigationSystem;
   void Changed();
+  bool ClosestPointAnew(Vector3 p, Vector3& out, std::size_t& hint) const;
 
   std::vector<Tile> tiles_;
   std::vector<Vector3> halves_;  ///< per tile: half sizes in x and z (negative: not walkable)
@@ -64,6 +65,16 @@ class NavSurface : public Component {
   unsigned version_ = 0;
   Vector3 boundsMin_{}, boundsMax_{};  ///< union of the walkable tiles, for a quick miss
   mutable std::size_t hint_ = 0;       ///< tile of the last hit (a lookup cache only)
+  // The last ClosestPoint asked and its answer: a horde asks for the same
+  // destination, the player's position, once per agent each frame.
+  struct ClosestAsked {
+    Vector3 p{}, out{};
+    std::size_t hintIn = 0, hintOut = 0;
+    float heightTolerance = 0.0f;
+    unsigned version = 0;
+    bool valid = false, found = false;
+  };
+  mutable ClosestAsked lastClosest_;
   NavigationSystem* system_ = nullptr;
 };
 

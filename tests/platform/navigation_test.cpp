@@ -168,6 +168,40 @@ TEST_F(NavigationTest, SurfaceEdgesHoldAgentsAndTileUpdatesMoveTheWalkableArea) 
   EXPECT_FALSE(nav.IsOnSurface({0, 0, 0}));
 }
 
+// A horde asks for the same destination once per agent: the answer repeated
+// must follow every change of the ground (tiles moved, switched off, the
+// height tolerance) and the tile the asker starts from.
+TEST_F(NavigationTest, TheSameDestinationAskedAgainFollowsTheGround) {
+  surface->Build({{{0, 0, 0}, 20, 20, true}, {{20, 3, 0}, 20, 20, true}});
+  const Vector3 p{35, 0, 40};
+  auto closest = [&](std::size_t& hint) {
+    Vector3 q{};
+    EXPECT_TRUE(surface->ClosestPoint(p, q, hint));
+    return q;
+  };
+  std::size_t hint = 0;
+  const Vector3 first = closest(hint);
+  EXPECT_EQ(first, Vector3(30, 3, 10));
+  std::size_t again = 0;
+  EXPECT_EQ(closest(again), first);
+  surface->UpdateTile(1, {20, 3, 30});
+  EXPECT_EQ(closest(hint), Vector3(30, 3, 40)) << "the tile moved under it";
+  surface->SetWalkable(1, false);
+  EXPECT_EQ(closest(hint), Vector3(10, 0, 10)) << "its tile switched off";
+  // Over a tile: the height comes from the tile the hint finds first, within the tolerance.
+  surface->Build({{{0, 0, 0}, 20, 20, true}, {{0, 1, 0}, 20, 20, true}});
+  std::size_t h0 = 0, h1 = 1;
+  Vector3 q{};
+  EXPECT_TRUE(surface->ClosestPoint({2, 0.5f, 2}, q, h0));
+  EXPECT_EQ(q.y, 0.0f);
+  EXPECT_TRUE(surface->ClosestPoint({2, 0.5f, 2}, q, h1));
+  EXPECT_EQ(q.y, 1.0f) << "another asker's hint";
+  surface->heightTolerance = 0.1f;
+  h1 = 1;
+  EXPECT_TRUE(surface->ClosestPoint({2, 0.5f, 2}, q, h1));
+  EXPECT_EQ(q, Vector3(2, 0, 2)) << "too far from both tiles now: the first of the two nearest points";
+}
+
 }  // namespace
 
 // The crowd grid's neighbour search against every pair: each pair closer than
