@@ -295,6 +295,9 @@ void SpawnManager::ReserveForPools() {
   for (const auto& entry : bossTypes)
     if (entry.b) walls += entry.b->walls.size();
   if (gm->walls) gm->walls->ReserveChildren(static_cast<std::size_t>(gm->walls->childCount()) + walls);
+  // Every enemy and boss may be dying at once, each with its call to leave
+  // pending, beside the scene's other delayed calls.
+  world()->ReserveFrameRoom(enemies + bossTypes.size() + kInvokesBesideHorde);
 }
 
 // ---------------------------------------------------------------- the frame

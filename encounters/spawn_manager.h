@@ -171,6 +171,7 @@ class SpawnManager : public platform::Component, public LevelDirector {
   int bossesKilled() const;   ///< of those, the ones killed
 
  private:
+  static constexpr std::size_t kInvokesBesideHorde = 256;  ///< delayed calls of the rest of the scene
   void ReserveForPools();
   void ApplyStrength();  ///< the strength factors on the pooled enemies, the bosses and the windows
   bool pooled_ = false;  ///< SpawnEnemys ran

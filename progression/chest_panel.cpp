@@ -1,6 +1,7 @@
 #include "progression/chest_panel.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
@@ -49,8 +50,14 @@ float CardHeight(int rows) { return kCardTop + kCardBottom + rows * kRowHeight +
 ChestPanel::ChestPanel() {
   scr = this;
   GiftPanel::scr = this;
-  gifts_.reserve(kMaxGifts);
-  pool_.reserve(32);
+  // The gifts' texts are written into these each opening, so an opening in
+  // play does not allocate.
+  for (Gift& g : gifts_) {
+    g.name.reserve(kNameRoom);
+    g.text.reserve(kTextRoom);
+    g.icon.reserve(kNameRoom);
+  }
+  pool_.reserve(OfferPool::kMaxCandidates);
 }
 
 void ChestPanel::OnDestroy() {
@@ -69,7 +76,7 @@ void ChestPanel::Open(int giftCount) {
 void ChestPanel::Update() {
   if (!open_) return;
   const float t = Time::unscaledTime() - openedAt_;
-  const int n = static_cast<int>(gifts_.size());
+  const int n = giftCount_;
   for (int i = 0; i < n && i < kMaxGifts; ++i) {
     const float since = t - (kFirstReveal + kRevealStep * static_cast<float>(i));
     if (since >= 0.0f && i == revealed_) {
@@ -98,7 +105,7 @@ void ChestPanel::Close() {
 // One record at a time, applied before the next is drawn, so a gift that
 // fills the last slot keeps the next within the limits.
 void ChestPanel::DrawGifts(int count) {
-  gifts_.clear();
+  giftCount_ = 0;
   WeaponManager* roster = WeaponManager::scr;
   for (int i = 0; i < count; ++i) {
     Info* gift = nullptr;
@@ -107,26 +114,38 @@ void ChestPanel::DrawGifts(int count) {
       if (i == 0) gift = OfferPool::TakeFavourite(*roster, pool_);
       if (!gift) gift = OfferPool::DrawOne(pool_);
     }
+    Gift& g = gifts_[static_cast<std::size_t>(giftCount_++)];
+    char line[64];
     if (!gift) {
       const int heal = roster ? roster->healPerc : 0;
       if (Player::scr) Player::scr->Heal(heal, false);
-      gifts_.push_back({"Heal", "+" + std::to_string(heal) + "% health", kHeal, ""});
+      std::snprintf(line, sizeof line, "+%d%% health", heal);
+      g.name.assign("Heal");
+      g.text.assign(line);
+      g.colour = kHeal;
+      g.icon.clear();
       continue;
     }
     const bool isNew = !gift->open;
     const Info::LevelInfos* block = gift->currentInfo;  // the card this gift would have been: its change
     gift->Upgrade();
     const bool weapon = gift->type == Info::Types::Weapon;
-    std::string text = gift->evolved ? "EVOLVED!" : isNew ? "NEW" : "Level " + std::to_string(gift->ManagerLevel() + 1);
-    if (block && block->written < block->infos.size()) text += " \u00B7 " + block->infos[block->written];
-    gifts_.push_back({gift->itemName, std::move(text), weapon ? kWeapon : kModule,
-                      gift->evolved ? gift->evolutionIcon : gift->upgradeIcon});
+    if (gift->evolved) g.text.assign("EVOLVED!");
+    else if (isNew) g.text.assign("NEW");
+    else {
+      std::snprintf(line, sizeof line, "Level %d", gift->ManagerLevel() + 1);
+      g.text.assign(line);
+    }
+    if (block && block->written < block->infos.size()) g.text.append(" \u00B7 ").append(block->infos[block->written]);
+    g.name.assign(gift->itemName);
+    g.colour = weapon ? kWeapon : kModule;
+    g.icon.assign(gift->evolved ? gift->evolutionIcon : gift->upgradeIcon);
   }
   if (roster) roster->RefreshStats();  // the modules' bonuses reach every weapon
 }
 
 void ChestPanel::ShowGifts() {
-  const int n = static_cast<int>(gifts_.size());
+  const int n = giftCount_;
   revealed_ = 0;  // each row waits for its turn (Update)
   if (card) card->sizeDelta.y = CardHeight(n);
   for (int i = 0; i < kMaxGifts; ++i) {
@@ -140,9 +159,10 @@ void ChestPanel::ShowGifts() {
     row.badge->color = g.colour;
     row.icon->sprite = g.icon;
     row.icon->gameObject()->SetActive(!g.icon.empty());
-    row.initial->text = g.icon.empty() ? g.name.substr(0, 1) : "";
-    row.name->text = g.name;
-    row.text->text = g.text;
+    if (g.icon.empty()) row.initial->text.assign(g.name, 0, 1);
+    else row.initial->text.clear();
+    row.name->text.assign(g.name);
+    row.text->text.assign(g.text);
     if (row.group) row.group->alpha = 0.0f;
   }
 }
@@ -178,14 +198,17 @@ ChestPanel* ChestPanel::Build(World& world) {
     GameObject* badge = Element(world, row.go->tr(), "Badge", {0.0f, 0.5f}, {80, 0}, {110, 110});
     row.badge = Fill(badge, kHeal, 55.0f);
     row.icon = Fill(Element(world, badge->tr(), "Icon", {0.5f, 0.5f}, {0, 0}, {84, 84}), Color::white(), 0.0f);
+    row.icon->sprite.reserve(kNameRoom);
     row.initial = Label(badge, "H", 60.0f, Color::white(), kFixedLabel);
     // The name on one line; what the gift did and its first change under it, on up to two.
     row.name = Label(Element(world, row.go->tr(), "Name", {0.0f, 0.5f}, {335, 36}, {370, 54}), "", 44.0f,
                      Color::white(), kGiftName);
     row.name->minSize = 30.0f;
+    row.name->text.reserve(kNameRoom);
     row.text = Label(Element(world, row.go->tr(), "Text", {0.0f, 0.5f}, {335, -30}, {370, 64}), "", 30.0f, kSoft,
                      kGiftText);
     row.text->minSize = kMinText;
+    row.text->text.reserve(kTextRoom);
   }
   return chest;
 }

@@ -6,6 +6,8 @@
 // A gift is one of the level-up offers of the moment (drawn one at a time
 // from the same pool the level-up panel draws from, so slot limits hold
 // between gifts); where the offers run dry it is the heal offer.
+#include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -65,7 +67,7 @@ class ChestPanel : public platform::Component, public GiftPanel {
   void Close();              ///< hides the panel and resumes the run
 
   bool isOpen() const { return open_; }
-  const std::vector<Gift>& gifts() const { return gifts_; }
+  std::span<const Gift> gifts() const { return {gifts_.data(), static_cast<std::size_t>(giftCount_)}; }
 
   int revealed() const { return revealed_; }  ///< gifts shown so far
 
@@ -78,7 +80,10 @@ class ChestPanel : public platform::Component, public GiftPanel {
  private:
   void DrawGifts(int count);
   void ShowGifts();
-  std::vector<Gift> gifts_;
+  // Room for a gift's name or picture, and for its text, written in place.
+  static constexpr std::size_t kNameRoom = 64, kTextRoom = 160;
+  std::array<Gift, kMaxGifts> gifts_;  ///< the first giftCount_ are this opening's
+  int giftCount_ = 0;
   std::vector<Info*> pool_;  ///< the offer pool, rebuilt for each gift
   bool open_ = false;
   int revealed_ = 0;

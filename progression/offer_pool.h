@@ -32,15 +32,19 @@
 // plain draw (TakeFavourite): an evolution that is ready, else the module that
 // lets the owned weapon nearest its top evolve once it gets there; only when
 // the pool holds neither is it drawn like the others.
+#include <cstddef>
 #include <vector>
+
+#include "weapons/weapon_manager.h"
 
 namespace swarmfall {
 
 class Info;
-class WeaponManager;
 
 class OfferPool {
  public:
+  // Every record the roster has: a pool reserved to it at build never grows in play.
+  static constexpr std::size_t kMaxCandidates = WeaponManager::kWeaponCount + WeaponManager::kModuleCount;
   // Replaces `pool` with every record that can still be bought, levelled or
   // evolved (rules 1 to 4). Reuses the vector's storage.
   static void Candidates(const WeaponManager& roster, std::vector<Info*>& pool);

@@ -135,6 +135,7 @@ void BuildModules(World& world, WeaponManager& roster) {
 
 constexpr int kSlotsPerRow = 6;
 constexpr float kSlotSize = 50.0f, kSlotStep = 55.0f, kSlotRowY = -250.0f;
+constexpr std::size_t kIconNameRoom = 64;  ///< characters of a picture's name
 
 SlotManager::Slot BuildSlot(World& world, Transform* row, int i, bool weapons) {
   // Weapons from the left edge, modules toward the right edge, one line under the level title, the pause control and the counters.
@@ -145,6 +146,7 @@ SlotManager::Slot BuildSlot(World& world, Transform* row, int i, bool weapons) {
   SlotManager::Slot s;
   s.lockImg = Paint(Element(world, slot->tr(), "Lock", {0.5f, 0.5f}, {0, 0}, {26, 26}), Color{1, 1, 1, 0.45f}, 0.0f, "icon_lock");
   s.icon = Paint(Element(world, slot->tr(), "Icon", {0.5f, 0.5f}, {0, 0}, {kSlotSize, kSlotSize}, false), Color::white());
+  s.icon->sprite.reserve(kIconNameRoom);  // the item's picture is named here when it is bought or evolves, in play
   return s;
 }
 

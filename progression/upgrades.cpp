@@ -48,6 +48,7 @@ void SizeOf(Image* img, Vector2 size) {
 Upgrades::Upgrades() {
   scr = this;
   LevelUpOffers::scr = this;
+  infoList.reserve(OfferPool::kMaxCandidates);
 }
 
 void Upgrades::OnDestroy() {

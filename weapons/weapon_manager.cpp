@@ -171,6 +171,8 @@ void WeaponManager::Init() {
   for (Manager* m : weapons)
     if (m) holders += m->allPrefs.size();
   TargetArray::Reserve(holders);
+  FitQueryLists();  // the horde's pools are made by now: the first query finds its room
+  gameObject()->world()->ReserveFrameRoom(0);  // the weapons' instances join the frame's lists
   if (Player::scr && Player::scr->tr) transform()->SetPosition(Player::scr->tr->position());
 }
 

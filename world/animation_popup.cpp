@@ -29,6 +29,11 @@ Curve AnimationPopup::BuiltCurve() {
   return Curve(std::move(keys));
 }
 
+const Curve& AnimationPopup::Built() {
+  static const Curve built = BuiltCurve();
+  return built;
+}
+
 void AnimationPopup::Awake() {
   tr = transform();
   currentScale = tr->localScale;
@@ -46,8 +51,7 @@ void AnimationPopup::StartPopup(bool reverseRun) {
 
 void AnimationPopup::SetCurve() {
   // Back to the built curve, into the keys the element already holds.
-  static const Curve built = BuiltCurve();
-  if (!ownCurve) scaleCurve = built;
+  if (!ownCurve) scaleCurve = Built();
 }
 
 void AnimationPopup::Begin(bool reverseRun, float startTime) {

@@ -22,7 +22,7 @@ class AnimationPopup : public platform::Component {
   bool startAnimation = false;              ///< running
   float t = 0.0f;                           ///< curve time; runs 4x game time
   bool ownCurve = false;                    ///< keep the designer's scaleCurve as it is
-  platform::Curve scaleCurve = BuiltCurve();  ///< made with the element, so showing it never allocates
+  platform::Curve scaleCurve = Built();  ///< made with the element, so showing it never allocates
 
   static constexpr float speed = 4.0f;      ///< curve time per second of game time
 
@@ -30,6 +30,8 @@ class AnimationPopup : public platform::Component {
   // The built curve: (0, 0), (0.5, 1.1), (1, 1) with smooth tangents that stay
   // flat at the overshoot, so 110 % is the largest size reached.
   static platform::Curve BuiltCurve();
+  // The built curve made once for every popup (with the first one, at load).
+  static const platform::Curve& Built();
 
   void Awake() override;
   void OnEnable() override;

@@ -147,7 +147,7 @@ void LocalAdNetwork::Show(AdFormat format, const std::string& unit) {
     return;
   }
   slot(format).state = Slot::Empty;
-  shownUnit_ = unit;
+  shownUnit_ = UnitIndex(unit);
   screen_.showing = true;
   screen_.format = format;
   screen_.elapsed = 0.0f;
@@ -155,7 +155,7 @@ void LocalAdNetwork::Show(AdFormat format, const std::string& unit) {
   screen_.rewarded = false;
   Pending p{Pending::Displayed};
   p.format = format;
-  p.unit = UnitIndex(unit);
+  p.unit = shownUnit_;
   Queue(0.0f, p);
   if (presenter_) presenter_->Present(screen_);
 }
@@ -164,7 +164,7 @@ void LocalAdNetwork::Click() {
   if (!screen_.showing) return;
   Pending p{Pending::Clicked};
   p.format = screen_.format;
-  p.unit = UnitIndex(shownUnit_);
+  p.unit = shownUnit_;
   Queue(0.0f, p);
 }
 
@@ -177,7 +177,7 @@ void LocalAdNetwork::Finish() {
   screen_.showing = false;
   Pending p{Pending::Hidden};
   p.format = screen_.format;
-  p.unit = UnitIndex(shownUnit_);
+  p.unit = shownUnit_;
   Queue(0.0f, p);
   if (presenter_) presenter_->Present(screen_);
 }
@@ -223,7 +223,7 @@ void LocalAdNetwork::Update(float realDt) {
         screen_.rewarded = true;
         Pending p{Pending::RewardReceived};
         p.format = AdFormat::Rewarded;
-        p.unit = UnitIndex(shownUnit_);
+        p.unit = shownUnit_;
         Queue(0.0f, p);
       }
       if (config_.closeByItself) Finish();

@@ -122,7 +122,7 @@ class LocalAdNetwork : public AdNetwork {
   bool initialized_ = false;
   Slot slots_[2];
   AdListener listeners_[2];
-  std::string shownUnit_;
+  std::size_t shownUnit_ = 0;  ///< into units_: the advert on screen (or the last one shown)
   std::string bannerUnit_;
   BannerListener bannerListener_;
   bool bannerLoaded_ = false;

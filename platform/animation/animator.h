@@ -2,6 +2,7 @@
 // Named animation parameters of a character (speed, death flags, poses) and
 // its playback speed. The renderer turns them into a pose; game code only
 // sets them. Disabling the component freezes the pose.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,11 @@ namespace platform {
 class Animator : public Component {
  public:
   float speed = 1.0f;  ///< playback speed factor
+
+  // Room for a character's usual parameters, so the first time one is set
+  // (a death's flags, in the middle of play) the list does not grow.
+  static constexpr std::size_t kParamRoom = 4;
+  Animator() { params_.reserve(kParamRoom); }
 
   void SetFloat(std::string_view name, float v);
   void SetBool(std::string_view name, bool v) { SetFloat(name, v ? 1.0f : 0.0f); }

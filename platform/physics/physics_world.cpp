@@ -70,6 +70,11 @@ void PhysicsWorld::Reserve(std::size_t n) {
   results_.reserve(n);  // a query can find every collider
   moving_.reserve(n);
   toRest_.reserve(n);
+  // A contact per collider, and a step where each begins or ends one (a
+  // magnet pulling every gem in, a bomb clearing the screen).
+  prev_.reserve(n);
+  curr_.reserve(n);
+  events_.reserve(n);
   // The grids of the layers in use; the others get theirs when first used (Sync).
   for (LayerGrid& g : layers_)
     if (g.inUse()) g.Reserve(n);

@@ -12,9 +12,8 @@ FreeBlock* g_free[kClasses] = {};
 std::size_t g_inUse = 0;
 
 bool g_stocked = false;
-bool g_seen[kClasses] = {};  ///< a block of this size was handed out before
 
-std::size_t ClassOf(std::size_t size) { return (size + kGranule - 1) / kGranule; }
+std::size_t ClassOf(std::size_t size) { return size == 0 ? 1 : (size + kGranule - 1) / kGranule; }
 
 void Push(std::size_t c, void* p) {
   auto* b = static_cast<FreeBlock*>(p);
@@ -39,14 +38,18 @@ void* FramePool::Allocate(std::size_t size) {
   std::size_t c = ClassOf(size);
   if (c >= kClasses) return ::operator new(size);
   if (void* p = Pop(c)) return p;
-  // A size never seen before (a routine first started in play) takes a
-  // block of the stock; released, it joins this size's list.
+  // A size with no block free (one never started before, or more of its
+  // routines running at once than ever before: a weapon thrown faster, a
+  // boss's death during another) cuts a block of the stock into blocks of
+  // its own size: one is handed out, the rest join its list.
   const std::size_t stock = ClassOf(kStockBytes);
-  if (!g_seen[c] && c <= stock) {
-    g_seen[c] = true;
-    if (void* p = Pop(stock)) return p;
+  if (c <= stock) {
+    if (auto* block = static_cast<unsigned char*>(Pop(stock))) {
+      const std::size_t bytes = c * kGranule;
+      for (std::size_t at = bytes; at + bytes <= stock * kGranule; at += bytes) Push(c, block + at);
+      return block;
+    }
   }
-  g_seen[c] = true;
   return ::operator new(c * kGranule);
 }
 

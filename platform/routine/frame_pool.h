@@ -1,10 +1,11 @@
 #pragma once
 // Coroutine frames come from here, not from the heap: blocks are kept in
 // per-size free lists and reused, so once every routine shape has run once,
-// starting a routine allocates nothing. The first frame of each size comes
-// from a stock of large blocks laid in at the pool's first use (a scene's
-// build), so a routine first started in play (a boss's arrival) does not
-// allocate either, while the stock lasts.
+// starting a routine allocates nothing. A frame whose size has no block free
+// (a routine first started in play, a boss's arrival, or more of one kind
+// running at once than ever before) is cut from a stock of large blocks laid
+// in at the pool's first use (a scene's build), so it does not allocate
+// either, while the stock lasts. Blocks are kept for the process's life.
 #include <cstddef>
 
 namespace platform {

@@ -157,6 +157,23 @@ void World::CompactPhaseLists() {
   }
 }
 
+void World::ReserveFrameRoom(std::size_t invokes) {
+  roomWanted_ = true;
+  invokesWanted_ = std::max(invokesWanted_, invokes);
+}
+
+void World::MakeFrameRoom() {
+  if (!roomWanted_) return;
+  roomWanted_ = false;
+  const std::size_t n = components_.size();
+  // A list closes up its holes once they are a quarter of it.
+  for (auto& l : phaseLists_) l.reserve(n + n / 3 + 1);
+  dropped_.reserve(3 * n);  // one entry per component and phase
+  pendingStart_.reserve(n);
+  startScratch_.reserve(n);
+  invokes_.reserve(invokesWanted_);
+}
+
 void World::QueueStart(Component* c) {
   if (c->startQueued_) return;
   c->startQueued_ = true;
@@ -206,6 +223,7 @@ void World::Step(float realDt) {
 
   FlushDestroyed();
   CompactPhaseLists();
+  MakeFrameRoom();
 }
 
 // ---- delayed calls ---------------------------------------------------------

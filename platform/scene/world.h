@@ -94,6 +94,13 @@ class World {
   void SendApplicationQuit();
   void SendApplicationPause(bool paused);
 
+  // Room laid in at a scene's build for what one frame can ask of the
+  // frame's own lists: every component the scene holds now joining, waiting
+  // to start or leaving a phase at once, and at least `invokes` delayed calls
+  // waiting together. The lists never shrink, so play does not make them grow.
+  // Made at the end of the frame, when none of them is being walked.
+  void ReserveFrameRoom(std::size_t invokes);
+
   static constexpr int kMaxInvokesPerFrame = 10000;  ///< a longer chain of delayed calls waits a frame
 
   // Component and scheduler plumbing.
@@ -166,6 +173,9 @@ class World {
   bool objectsDirty_ = false;
   std::vector<Component*> pendingStart_;
   std::vector<Component*> startScratch_;
+  bool roomWanted_ = false;        ///< ReserveFrameRoom was asked this frame
+  std::size_t invokesWanted_ = 0;  ///< the most delayed calls it asked room for
+  void MakeFrameRoom();
   std::vector<GameObject*> pendingDestroy_;
   std::vector<InvokeEntry> invokes_;  ///< heap, earliest due (then first asked) on top
   std::uint64_t invokeOrder_ = 0;

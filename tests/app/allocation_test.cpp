@@ -66,6 +66,15 @@ TEST(AllocationTest, SteadyFramesWithRoutinesAndDelayedCallsDoNotAllocate) {
   for (int i = 0; i < 5; ++i) world.Step(1.0f / 60);
   EXPECT_EQ(swarmfall::AllocationCounter::count() - before, 0u);
   EXPECT_EQ(late->ticks, 3);
+
+  // More routines of one shape at once than ever before (a weapon thrown
+  // faster) take blocks cut from the stock, not from the heap.
+  world.Step(1.0f / 60);
+  before = swarmfall::AllocationCounter::count();
+  for (int i = 0; i < 8; ++i) late->StartRoutine(late->Long());
+  for (int i = 0; i < 5; ++i) world.Step(1.0f / 60);
+  EXPECT_EQ(swarmfall::AllocationCounter::count() - before, 0u);
+  EXPECT_EQ(late->ticks, 3 * 9);
 }
 
 // Events of a usual size go to the three services' files without the heap:
