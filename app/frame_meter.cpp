@@ -20,7 +20,7 @@ void FrameMeter::StartFrame() {
   start_ = Clock::now();
 }
 
-void FrameMeter::StepDone(RunReport& report) {
+void FrameMeter::StepDone(RunReport& report, bool levelOver) {
   const auto stepped = Clock::now();
   const std::uint64_t used = AllocationCounter::count() - allocationsAtStart_;
   if (SceneManager::loadCount() != lastLoads_) {
@@ -31,6 +31,10 @@ void FrameMeter::StepDone(RunReport& report) {
   }
   if (++framesSinceLoad_ <= kBuildUpFrames) return;
   stepMs_.Add(Ms(stepped - start_));
+  if (levelOver) {
+    report.allocLevelEndMax = std::max(report.allocLevelEndMax, used);
+    return;
+  }
   allocations_.Add(static_cast<double>(used));
   report.allocMax = std::max(report.allocMax, used);
   if (used > 0) ++report.framesAllocating;

@@ -1,7 +1,10 @@
 #pragma once
 // The run's frame figures for the report: how long each frame's step and
 // drawing took and how many heap allocations it made, past each scene's
-// build-up (its first kBuildUpFrames frames). Summaries are fixed-size
+// build-up (its first kBuildUpFrames frames). The allocations of a level's
+// end (from the frame its outcome is decided, through the end card, to the
+// next scene: the save and the records written, the results drawn) are
+// summed up apart, as a scene's build-up is: they are no frame of play. Summaries are fixed-size
 // histograms, so a window left open for hours measures in the same memory
 // as a ten-second run.
 #include <chrono>
@@ -18,7 +21,8 @@ class FrameMeter {
 
   FrameMeter();
   void StartFrame();                          ///< just before the game's frame
-  void StepDone(RunReport& report);           ///< just after it
+  // Just after it; `levelOver`: the level's outcome is decided (this frame or before).
+  void StepDone(RunReport& report, bool levelOver);
   void Presented(float renderMs, RunReport& report);  ///< after drawing; `renderMs` < 0: nothing drawn
   void Finish(RunReport& report) const;       ///< medians, tails and rates into the report
 

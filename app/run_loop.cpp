@@ -19,6 +19,7 @@
 #include "app/replay_recorder.h"
 #include "app/run_report.h"
 #include "monetisation/operator_config.h"
+#include "session/game_manager.h"
 #include "session/save_data.h"
 #include "session/save_file.h"
 #include "shell/daily_run.h"
@@ -413,7 +414,7 @@ int RunGame(const RunOptions& options, FrameHooks& hooks) {
     limits.Count(dt);
     meter.StartFrame();
     app.Frame(dt);
-    meter.StepDone(report);
+    meter.StepDone(report, GameManager::instance && GameManager::instance->levelEnded);
     report.frames = frame + 1;
 
     const bool wasInLevel = probe.inLevel();

@@ -44,7 +44,8 @@ std::string RunReport::ToJson() const {
                               {"mean", allocMean},
                               {"framesAllocating", framesAllocating},
                               {"max", allocMax},
-                              {"sceneLoadMax", allocSceneLoadMax}};
+                              {"sceneLoadMax", allocSceneLoadMax},
+                              {"levelEndMax", allocLevelEndMax}};
   j["peakRssMb"] = Round3(peakRssMb);
   j["eventHash"] = eventHash;
   nlohmann::ordered_json lv = nlohmann::ordered_json::array();

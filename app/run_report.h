@@ -50,8 +50,10 @@ struct RunReport {
   long frames = 0;
   double wallSeconds = 0;
   double frameMedianMs = 0, frameP99Ms = 0, frameMaxMs = 0;
-  // Heap allocations per frame, over the frames after the first 120 of each scene.
+  // Heap allocations per frame, over the frames of play: after the first 120
+  // of each scene, and before the level's outcome is decided.
   std::uint64_t allocSteady = 0, allocMax = 0, allocSceneLoadMax = 0;  ///< median, max; max of a scene's build-up
+  std::uint64_t allocLevelEndMax = 0;  ///< max of a level's end: its outcome frame, through the end card to the next scene
   double allocMean = 0;       ///< mean: a few allocating frames show here, not in the median
   long framesAllocating = 0;  ///< frames that allocated at all (should be 0)
   double peakRssMb = 0;
