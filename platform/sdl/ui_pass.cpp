@@ -194,6 +194,8 @@ bool UiPass::Init(const std::string& fontDir, std::string* error) {
     if (!v.program.Build((head + kVertex).c_str(), (head + kFragment).c_str(), error)) return false;
     v.uScreen = v.program.Uniform("uScreen");
     v.uAtlas = v.program.Uniform("uAtlas");
+    v.program.Use();
+    glUniform1i(v.uAtlas, 0);  // the atlas is always on unit 0
   }
   if (!atlas_.Init(fontDir, error)) return false;
   glGenVertexArrays(1, &vao_);
@@ -215,6 +217,12 @@ bool UiPass::Init(const std::string& fontDir, std::string* error) {
   glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, p1)));
   glBindVertexArray(0);
   vertices_.reserve(4 * 4096);
+  drawn_.reserve(4 * 4096);
+  boxes_.reserve(4096);
+  layers_.reserve(4096);
+  kinds_.reserve(4096);
+  order_.reserve(4096);
+  for (auto& c : cells_) c.reserve(256);
   runs_.reserve(4096);
   EnsureIndices(4096);
   return true;
@@ -243,14 +251,52 @@ int UiPass::VariantOf(const float* p0, const float* p1) {
   return kFirstShape + id;
 }
 
-void UiPass::AddQuadToRun(int variant) {
-  if (runs_.empty() || runs_.back().variant != variant) runs_.push_back({variant, vertices_.size() / 4, 0});
-  ++runs_.back().quads;
+void UiPass::PlaceQuad(int variant, const Box& b) {
+  const auto quad = static_cast<std::uint32_t>(boxes_.size());
+  auto cell = [](float v, float size) {
+    const float c = v / size;
+    return c >= static_cast<float>(kCells - 1) ? kCells - 1 : c > 0.0f ? static_cast<int>(c) : 0;
+  };
+  const int cx0 = cell(b.x0, cellWidth_), cx1 = cell(b.x1, cellWidth_);
+  const int cy0 = cell(b.y0, cellHeight_), cy1 = cell(b.y1, cellHeight_);
+  std::uint32_t layer = 0;
+  for (int cy = cy0; cy <= cy1; ++cy)
+    for (int cx = cx0; cx <= cx1; ++cx)
+      for (std::uint32_t q : cells_[cy * kCells + cx]) {
+        const Box& o = boxes_[q];
+        // At most touching is apart: a pixel is shaded by one side of a shared edge only.
+        if (o.x0 < b.x1 && b.x0 < o.x1 && o.y0 < b.y1 && b.y0 < o.y1)
+          layer = std::max(layer, layers_[q] + (kinds_[q] != variant ? 1u : 0u));
+      }
+  for (int cy = cy0; cy <= cy1; ++cy)
+    for (int cx = cx0; cx <= cx1; ++cx) cells_[cy * kCells + cx].push_back(quad);
+  boxes_.push_back(b);
+  layers_.push_back(layer);
+  kinds_.push_back(static_cast<std::uint8_t>(variant));
+}
+
+void UiPass::OrderByLayer() {
+  order_.clear();
+  for (std::uint32_t q = 0; q < boxes_.size(); ++q) {
+    // Kinds go up in one layer and down in the next, so a layer's last kind
+    // is often the next one's first and the two share a draw.
+    const std::uint32_t kind = layers_[q] % 2 ? kVariants - 1 - kinds_[q] : kinds_[q];
+    order_.push_back(static_cast<std::uint64_t>(layers_[q]) << 40 | static_cast<std::uint64_t>(kind) << 32 | q);
+  }
+  std::sort(order_.begin(), order_.end());
+  drawn_.resize(vertices_.size());
+  Vertex* out = drawn_.data();
+  for (std::uint64_t key : order_) {
+    const auto q = static_cast<std::uint32_t>(key & 0xFFFFFFFFu);
+    out = std::copy_n(&vertices_[static_cast<std::size_t>(q) * 4], 4, out);
+    if (runs_.empty() || runs_.back().variant != kinds_[q]) runs_.push_back({kinds_[q], 0});
+    ++runs_.back().quads;
+  }
 }
 
 void UiPass::Quad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, Color c,
                   const float* p0, const float* p1) {
-  AddQuadToRun(VariantOf(p0, p1));
+  PlaceQuad(VariantOf(p0, p1), {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)});
   Vertex v{};
   v.color[0] = Byte(c.r), v.color[1] = Byte(c.g), v.color[2] = Byte(c.b), v.color[3] = Byte(c.a);
   std::copy(p0, p0 + 4, v.p0);
@@ -279,18 +325,22 @@ void UiPass::TurnedShape(Vector2 centre, Vector2 half, float degrees, Color c, f
   if (c.a <= 0.002f || half.x <= 0 || half.y <= 0) return;
   const float a = degrees * Mathf::Deg2Rad, cs = std::cos(a), sn = std::sin(a);
   const float p0[4] = {2, radius, half.x, half.y}, p1[4] = {0, 1, 0, static_cast<float>(sprite)};
-  AddQuadToRun(VariantOf(p0, p1));
   Vertex v{};
   v.color[0] = Byte(c.r), v.color[1] = Byte(c.g), v.color[2] = Byte(c.b), v.color[3] = Byte(c.a);
   std::copy(p0, p0 + 4, v.p0);
   std::copy(p1, p1 + 4, v.p1);
   const float us[4] = {-half.x, half.x, half.x, -half.x}, vs[4] = {-half.y, -half.y, half.y, half.y};
+  Vertex corners[4];
+  Box box{1e30f, 1e30f, -1e30f, -1e30f};
   for (int k = 0; k < 4; ++k) {
     v.u = us[k], v.v = vs[k];
     v.x = centre.x + us[k] * cs - vs[k] * sn;
     v.y = centre.y + us[k] * sn + vs[k] * cs;
-    vertices_.push_back(v);
+    corners[k] = v;
+    box = {std::min(box.x0, v.x), std::min(box.y0, v.y), std::max(box.x1, v.x), std::max(box.y1, v.y)};
   }
+  PlaceQuad(VariantOf(p0, p1), box);
+  vertices_.insert(vertices_.end(), corners, corners + 4);
 }
 
 // A registered picture: its layers scaled from the picture's pixels into r.
@@ -450,6 +500,12 @@ void UiPass::Draw(World& world, int width, int height, const FloatingStick* stic
   auto t0 = std::chrono::steady_clock::now();
   atlas_.BeginFrame();
   vertices_.clear();
+  boxes_.clear();
+  layers_.clear();
+  kinds_.clear();
+  for (auto& c : cells_) c.clear();
+  cellWidth_ = std::max(1.0f, static_cast<float>(width) / kCells);
+  cellHeight_ = std::max(1.0f, static_cast<float>(height) / kCells);
   runs_.clear();
   UISystem::CollectCanvases(world, canvases_);
   for (Canvas* c : canvases_) {
@@ -461,6 +517,7 @@ void UiPass::Draw(World& world, int width, int height, const FloatingStick* stic
     Walk(c->transform(), c->scaleFactor, 1.0f, true);
   }
   if (stick && stick->visible) DrawStick(*stick);
+  OrderByLayer();
   stats.prepareMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
   std::size_t quads = vertices_.size() / 4;
   stats.quads += static_cast<int>(quads);
@@ -476,21 +533,23 @@ void UiPass::Draw(World& world, int width, int height, const FloatingStick* stic
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  std::size_t bytes = vertices_.size() * sizeof(Vertex);
+  std::size_t bytes = drawn_.size() * sizeof(Vertex);
   if (bytes > vboCapacity_) vboCapacity_ = std::max<std::size_t>(bytes * 2, 256 * 1024);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vboCapacity_), nullptr, GL_STREAM_DRAW);  // orphan
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
-  bool ready[kVariants] = {};
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), drawn_.data());
+  const float screen[2] = {static_cast<float>(width), static_cast<float>(height)};
+  std::size_t firstQuad = 0;
   for (const Run& run : runs_) {
     Variant& v = variants_[run.variant];
     v.program.Use();
-    if (!ready[run.variant]) {
-      glUniform2f(v.uScreen, static_cast<float>(width), static_cast<float>(height));
-      glUniform1i(v.uAtlas, 0);
-      ready[run.variant] = true;
+    float* set = screenSet_[run.variant];
+    if (set[0] != screen[0] || set[1] != screen[1]) {
+      glUniform2f(v.uScreen, screen[0], screen[1]);
+      set[0] = screen[0], set[1] = screen[1];
     }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quads * 6), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(run.firstQuad * 6 * sizeof(std::uint32_t)));
+                   reinterpret_cast<void*>(firstQuad * 6 * sizeof(std::uint32_t)));
+    firstQuad += run.quads;
     ++stats.drawCalls;
   }
   glBindVertexArray(0);

@@ -3,8 +3,11 @@
 // fill, named sprites), texts (wrapping, alignment, auto-fit, outline,
 // shadow), input fields and the floating joystick, as one stream of quads.
 // Images are shaded in the fragment shader and glyphs come from one atlas;
-// the quads are drawn in their order, one draw per run of quads of one kind
-// (glyphs, each sprite, fills), each kind with a program of its own.
+// each kind of quad (glyphs, each sprite, fills) has a program of its own,
+// and the quads are drawn one draw per run of one kind. A quad joins an
+// earlier run of its kind when no quad drawn in between overlaps it, so
+// wherever quads overlap they are drawn in their order, and the picture is
+// the one drawing every quad in turn would give.
 //
 // Sprite names the backend draws (anything else is a plain rectangle):
 //   circle ring soft glow heart star diamond gem triangle arrow cross close
@@ -78,15 +81,33 @@ class UiPass {
     GlProgram program;
     int uScreen = -1, uAtlas = -1;
   };
+  struct Box {
+    float x0, y0, x1, y1;  ///< pixels: the bounds of a quad's corners
+  };
   struct Run {
     int variant;
-    std::size_t firstQuad, quads;
+    std::uint32_t quads;
   };
   static int VariantOf(const float* p0, const float* p1);
-  void AddQuadToRun(int variant);
+  // Gives the quad about to be added its layer: above every earlier quad of
+  // another kind that it overlaps, and level with the earlier ones of its own
+  // kind. Quads are drawn layer by layer and, in a layer, kind by kind in
+  // their order: where two quads overlap, the later one is drawn later.
+  void PlaceQuad(int variant, const Box& box);
+  // The quads in that order into drawn_, one run per kind in a layer.
+  void OrderByLayer();
 
+  static constexpr int kCells = 16;  ///< the screen cut into kCells x kCells to find overlaps
   Variant variants_[kVariants];
+  float screenSet_[kVariants][2] = {};  ///< the screen size each program was last given
   std::vector<Run> runs_;
+  std::vector<Box> boxes_;                    ///< per quad, in the order they were added
+  std::vector<std::uint32_t> layers_;         ///< per quad
+  std::vector<std::uint8_t> kinds_;           ///< per quad: its variant
+  std::vector<std::uint32_t> cells_[kCells * kCells];  ///< the quads touching each cell
+  std::vector<std::uint64_t> order_;          ///< layer, kind and index of each quad, sorted: the drawing order
+  float cellWidth_ = 1.0f, cellHeight_ = 1.0f;
+  std::vector<Vertex> drawn_;
   unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
   std::size_t vboCapacity_ = 0, indexQuads_ = 0;
   GlyphAtlas atlas_;

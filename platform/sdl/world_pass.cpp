@@ -187,11 +187,13 @@ bool WorldPass::Init(std::string* error) {
     v.uCamPos = v.program.Uniform("uCamPos");
     v.uCamRight = v.program.Uniform("uCamRight");
     v.uCamUp = v.program.Uniform("uCamUp");
-    v.uToLight = v.program.Uniform("uToLight");
     v.uTime = v.program.Uniform("uTime");
-    v.uOutline = v.program.Uniform("uOutline");
-    v.uNoise = v.program.Uniform("uNoise");
-    v.uMottle = v.program.Uniform("uMottle");
+    v.program.Use();
+    const Vector3 toLight = Vector3{-0.35f, 1.0f, 0.45f}.normalized();
+    glUniform3f(v.program.Uniform("uToLight"), toLight.x, toLight.y, toLight.z);
+    glUniform1f(v.program.Uniform("uOutline"), fx == kOutlineVariant ? 0.035f : 0.0f);
+    glUniform1i(v.program.Uniform("uNoise"), 1);
+    glUniform1i(v.program.Uniform("uMottle"), 2);
   }
   BuildNoise();
   ShapeMeshes meshes;
@@ -497,20 +499,18 @@ void WorldPass::DrawBatch(const Batch& b, Stats& stats) {
   ++stats.drawCalls;
 }
 
-void WorldPass::SetUniforms(Variant& v, const Matrix4x4& vp, const Camera& camera) const {
+void WorldPass::SetUniforms(Variant& v, const FrameUniforms& u) {
+  const bool all = !v.anySent;
+  FrameUniforms& was = v.sent;
+  auto same = [](const float* a, const float* b, int n) { return std::equal(a, a + n, b); };
   v.program.Use();
-  glUniformMatrix4fv(v.uViewProj, 1, GL_FALSE, vp.m);
-  const Transform* ct = camera.transform();
-  const Vector3 cp = eye_, right = ct->right(), up = ct->up();
-  glUniform3f(v.uCamPos, cp.x, cp.y, cp.z);
-  glUniform3f(v.uCamRight, right.x, right.y, right.z);
-  glUniform3f(v.uCamUp, up.x, up.y, up.z);
-  const Vector3 toLight = Vector3{-0.35f, 1.0f, 0.45f}.normalized();
-  glUniform3f(v.uToLight, toLight.x, toLight.y, toLight.z);
-  glUniform1f(v.uTime, Time::unscaledTime());
-  glUniform1f(v.uOutline, &v == &variants_[kOutlineVariant] ? 0.035f : 0.0f);
-  glUniform1i(v.uNoise, 1);
-  glUniform1i(v.uMottle, 2);
+  if (all || !same(u.viewProj, was.viewProj, 16)) glUniformMatrix4fv(v.uViewProj, 1, GL_FALSE, u.viewProj);
+  if (all || !same(u.camPos, was.camPos, 3)) glUniform3f(v.uCamPos, u.camPos[0], u.camPos[1], u.camPos[2]);
+  if (all || !same(u.camRight, was.camRight, 3)) glUniform3f(v.uCamRight, u.camRight[0], u.camRight[1], u.camRight[2]);
+  if (all || !same(u.camUp, was.camUp, 3)) glUniform3f(v.uCamUp, u.camUp[0], u.camUp[1], u.camUp[2]);
+  if (all || u.time != was.time) glUniform1f(v.uTime, u.time);
+  was = u;
+  v.anySent = true;
 }
 
 void WorldPass::Draw(World& world, Camera& camera, Stats& stats) {
@@ -530,8 +530,17 @@ void WorldPass::Draw(World& world, Camera& camera, Stats& stats) {
   bool used[kVariants] = {};
   for (const Batch& b : batches_) used[FxOf(b.key)] = true;
   used[kOutlineVariant] = look.outlines;
+  FrameUniforms u{};
+  std::copy_n(vp.m, 16, u.viewProj);
+  const Transform* ct = camera.transform();
+  const Vector3 right = ct->right(), up = ct->up();
+  const float pos[3] = {eye_.x, eye_.y, eye_.z}, r[3] = {right.x, right.y, right.z}, w[3] = {up.x, up.y, up.z};
+  std::copy_n(pos, 3, u.camPos);
+  std::copy_n(r, 3, u.camRight);
+  std::copy_n(w, 3, u.camUp);
+  u.time = Time::unscaledTime();
   for (int fx = 0; fx < kVariants; ++fx)
-    if (used[fx]) SetUniforms(variants_[fx], vp, camera);
+    if (used[fx]) SetUniforms(variants_[fx], u);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, noise_);
   glActiveTexture(GL_TEXTURE2);

@@ -80,12 +80,21 @@ class WorldPass {
   // source with its effect fixed: a pixel of the ground pays for the ground's
   // shading only, which on a software rasteriser is most of the frame.
   static constexpr int kVariants = 9;  ///< the eight effects, then the outline
+  // What a frame gives the programs: the view and the clock.
+  struct FrameUniforms {
+    float viewProj[16];
+    float camPos[3], camRight[3], camUp[3];
+    float time;
+  };
   struct Variant {
     GlProgram program;
-    int uViewProj = -1, uCamPos = -1, uCamRight = -1, uCamUp = -1, uToLight = -1, uTime = -1, uOutline = -1,
-        uNoise = -1, uMottle = -1;
+    int uViewProj = -1, uCamPos = -1, uCamRight = -1, uCamUp = -1, uTime = -1;
+    FrameUniforms sent{};  ///< what the program was last given (a program keeps its uniforms)
+    bool anySent = false;
   };
-  void SetUniforms(Variant& v, const Matrix4x4& viewProjection, const Camera& camera) const;
+  // Sends a program what changed since it last drew (the light, the noise
+  // and the outline are set once, at Init).
+  static void SetUniforms(Variant& v, const FrameUniforms& u);
   Variant variants_[kVariants];
   unsigned noise_ = 0, mottle_ = 0;
   Vector3 eye_{};

@@ -307,6 +307,36 @@ TEST_F(RenderTest, NamedSpritesAreShapesInsideTheirRectangle) {
   EXPECT_LT(At(lowerLeft.x, lowerLeft.y).r, 100);
 }
 
+// Eight badges side by side, each a red box, a green disc on it and a blue
+// box on that: the badges' layers share draws (three in all, not 24), and in
+// each badge the later layer still covers the earlier ones.
+TEST_F(RenderTest, InterfaceLayersShareDrawsAcrossBadgesAndKeepTheirOrderWhereTheyOverlap) {
+  GameObject* canvas = AddCanvas();  // 720 x 1280 units into 360 x 640 pixels
+  const Color red{0.9f, 0.1f, 0.1f}, green{0.1f, 0.9f, 0.1f}, blue{0.1f, 0.1f, 0.9f};
+  auto layer = [&](float x, const char* sprite, float size, Color c) {
+    auto* img = AddUi(canvas, "Layer", {0.5f, 0.5f}, {x, 0}, {size, size})->AddComponent<Image>();
+    img->sprite = sprite;
+    img->color = c;
+  };
+  for (int i = 0; i < 8; ++i) {
+    const float x = -315.0f + 90.0f * static_cast<float>(i);
+    layer(x, "", 80, red);
+    layer(x, "circle", 60, green);
+    layer(x, "", 20, blue);
+  }
+  Render();
+  EXPECT_EQ(renderer_->stats().drawCalls, 3);
+  for (int i = 0; i < 8; ++i) {
+    const float x = 180.0f + (-315.0f + 90.0f * static_cast<float>(i)) * 0.5f;
+    Pixel middle = At(x, 320), disc = At(x + 10, 320), corner = At(x - 18, 320 + 18);
+    EXPECT_GT(middle.b, 180) << "badge " << i;
+    EXPECT_LT(middle.g, 60) << "badge " << i;
+    EXPECT_GT(disc.g, 180) << "badge " << i;
+    EXPECT_GT(corner.r, 180) << "badge " << i;
+    EXPECT_LT(corner.g, 60) << "badge " << i;
+  }
+}
+
 // A registered picture: a long box turned a quarter turn lies across its
 // rectangle, a stretched circle fills a wide layer, and the image's colour tints both.
 TEST_F(RenderTest, PicturesDrawTheirLayersTurnedStretchedAndTinted) {
