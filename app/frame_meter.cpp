@@ -4,6 +4,7 @@
 
 #include "app/allocation_counter.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/time/time.h"
 
 using namespace platform;
 
@@ -16,6 +17,7 @@ double Ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<
 FrameMeter::FrameMeter() : lastLoads_(SceneManager::loadCount()) {}
 
 void FrameMeter::StartFrame() {
+  stepsAtStart_ = Time::frameCount();
   allocationsAtStart_ = AllocationCounter::count();
   start_ = Clock::now();
 }
@@ -29,6 +31,11 @@ void FrameMeter::StepDone(RunReport& report, bool levelOver) {
     report.allocSceneLoadMax = std::max(report.allocSceneLoadMax, used);
     return;
   }
+  // A frame the world stood through (a full-screen advert over a scene just
+  // loaded) is no part of the scene's build-up, which waits for the advert.
+  const bool buildUp = framesSinceLoad_ < kBuildUpFrames;
+  if (buildUp) report.allocSceneLoadMax = std::max(report.allocSceneLoadMax, used);
+  if (buildUp && Time::frameCount() == stepsAtStart_) return;
   if (++framesSinceLoad_ <= kBuildUpFrames) return;
   stepMs_.Add(Ms(stepped - start_));
   if (levelOver) {

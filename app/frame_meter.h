@@ -1,7 +1,7 @@
 #pragma once
 // The run's frame figures for the report: how long each frame's step and
 // drawing took and how many heap allocations it made, past each scene's
-// build-up (its first kBuildUpFrames frames). The allocations of a level's
+// build-up (its first kBuildUpFrames frames the world steps). The allocations of a level's
 // end (from the frame its outcome is decided, through the end card, to the
 // next scene: the save and the records written, the results drawn) are
 // summed up apart, as a scene's build-up is: they are no frame of play. Summaries are fixed-size
@@ -31,6 +31,7 @@ class FrameMeter {
   ValueHistogram stepMs_, allocations_, renderMs_, workMs_;
   Clock::time_point start_{};
   std::uint64_t allocationsAtStart_ = 0;
+  long stepsAtStart_ = 0;  ///< the world's frame count when the frame began
   long framesSinceLoad_ = 0;
   int lastLoads_ = 0;
   long steadyShown_ = 0;
