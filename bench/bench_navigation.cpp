@@ -23,8 +23,10 @@ struct Horde {
   std::vector<NavAgent*> agents;
   Vector3 target{};
   float t = 0.0f;
+  float inner, width;
 
-  explicit Horde(int count, int crates) {
+  // `count` enemies on a band from `inner` to `inner + width` units round the origin.
+  explicit Horde(int count, int crates, float inner = 10.0f, float width = 17.0f) : inner(inner), width(width) {
     Time::Reset();
     // Nine ground tiles of 20 units around the origin, as the endless ground lays them.
     std::vector<NavSurface::Tile> tiles;
@@ -39,14 +41,20 @@ struct Horde {
     }
     for (int i = 0; i < count; ++i) {
       GameObject* go = world.CreateObject("enemy");
-      // Spread on a ring band around the player, like a wave that has just spawned.
-      const float a = static_cast<float>(i) * 2.399963f, r = 10.0f + static_cast<float>(i % 17);
-      go->transform.localPosition = {std::cos(a) * r, 0, std::sin(a) * r};
       NavAgent* agent = go->AddComponent<NavAgent>();
       agent->speed = 3.0f + static_cast<float>(i % 5) * 0.3f;
       agent->radius = 0.4f;
       agent->angularSpeed = 360.0f;
       agents.push_back(agent);
+    }
+    PlaceOnBand();
+  }
+  // Spread on the ring band around the player, like a wave that has just spawned.
+  void PlaceOnBand() {
+    for (std::size_t i = 0; i < agents.size(); ++i) {
+      const float a = static_cast<float>(i) * 2.399963f;
+      const float r = inner + width * static_cast<float>(i % 17) / 17.0f;
+      agents[i]->Warp({std::cos(a) * r, 0, std::sin(a) * r});
     }
   }
   // One frame: the player moves, every agent is sent after it, the crowd steps.
@@ -88,6 +96,27 @@ void BM_Horde1000StepOnly(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Horde1000StepOnly)->Unit(benchmark::kMicrosecond);
+
+// The crowd of a long level: some 160 enemies strung out over the 30 units
+// round the player where they steer (the rest of the horde slides in from
+// further out), few of them touching. Put back on their band every two
+// seconds of walking, so the crowd keeps that shape.
+void BM_Horde160StrungOutStepOnly(benchmark::State& state) {
+  Horde h(160, 4, 5.0f, 25.0f);
+  h.Frame(1.0f / 60);
+  int frames = 0;
+  for (auto _ : state) {
+    if (++frames == 120) {
+      state.PauseTiming();
+      h.PlaceOnBand();
+      frames = 0;
+      state.ResumeTiming();
+    }
+    Time::BeginFrame(1.0f / 60);
+    h.nav.Step(h.world);
+  }
+}
+BENCHMARK(BM_Horde160StrungOutStepOnly)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -8,30 +8,23 @@ namespace platform {
 void CrowdGrid::Begin(float cellSize) {
   minCell_ = cellSize > 1e-3f ? cellSize : 1e-3f;
   pending_.clear();
+  pendingMarks_.clear();
   markRow_.clear();
-  markColumn_.clear();
-  markId_.clear();
   marksReady_ = false;
 }
 
 void CrowdGrid::Reserve(std::size_t items, std::size_t marks) {
   pending_.reserve(items);
   items_.reserve(items);
-  rowOf_.reserve(items);
   const std::size_t places = std::max(items, marks);
-  for (std::vector<int>* v : {&pendingRow_, &pendingColumn_, &cellOf_}) v->reserve(places);
+  for (std::vector<int>* v : {&rowOf_, &columnOf_, &pendingRow_, &pendingColumn_, &pendingCell_}) v->reserve(items);
   for (std::vector<std::uint32_t>* v : {&places_, &byColumn_, &order_}) v->reserve(places);
-  // The table is capped at max(4096, 4 per item) cells (Finish).
+  // The table is capped at max(4096, 4 per item) cells (Finish), so at most that many rows or columns.
   const std::size_t cells = std::max<std::size_t>(4096, 4 * items) + 1;
-  for (std::vector<std::uint32_t>* v : {&start_, &bucketStart_, &markStart_}) v->reserve(cells);
-  for (std::vector<int>* v : {&markRow_, &markColumn_}) v->reserve(marks);
-  markId_.reserve(marks);
-  markItems_.reserve(marks);
-}
-
-void CrowdGrid::Identity(std::size_t n, std::vector<std::uint32_t>& out) {
-  out.resize(n);
-  for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<std::uint32_t>(i);
+  for (std::vector<std::uint32_t>* v : {&start_, &rowStart_, &columnStart_, &markRowStart_}) v->reserve(cells);
+  pendingMarks_.reserve(marks);
+  marks_.reserve(marks);
+  markRow_.reserve(marks);
 }
 
 void CrowdGrid::SortByKey(const std::vector<int>& key, std::size_t buckets, const std::vector<std::uint32_t>& in,
@@ -50,9 +43,11 @@ void CrowdGrid::Finish() {
   const std::size_t n = pending_.size();
   items_.resize(n);
   rowOf_.resize(n);
+  columnOf_.resize(n);
   if (n == 0) {
     width_ = height_ = 1;
-    start_.assign(2, 0);
+    packed_ = false;
+    rowStart_.assign(2, 0);
     return;
   }
   float minX = pending_[0].x, maxX = minX, minZ = pending_[0].z, maxZ = minZ;
@@ -65,7 +60,7 @@ void CrowdGrid::Finish() {
   if (!std::isfinite(minX) || !std::isfinite(maxX) || !std::isfinite(minZ) || !std::isfinite(maxZ)) {
     minX = maxX = minZ = maxZ = 0.0f;  // broken positions all share cell 0
   }
-  // Cells beyond a few per agent only cost filling; a wider spread gets coarser cells.
+  // Cells beyond a few per agent only make longer rows; a wider spread gets coarser cells.
   const double maxCells = std::max<double>(4096.0, 4.0 * static_cast<double>(n));
   cell_ = minCell_;
   for (;;) {
@@ -80,45 +75,33 @@ void CrowdGrid::Finish() {
   inv_ = 1.0f / cell_;
   minX_ = minX;
   minZ_ = minZ;
+  // Rows in order, each sorted by column, the items of one cell as they were
+  // added: a packed crowd sorted by cell at once, a thin one by column and
+  // then (stably) by row.
   pendingRow_.resize(n);
   pendingColumn_.resize(n);
+  places_.resize(n);
   for (std::size_t i = 0; i < n; ++i) {
     pendingRow_[i] = Row(pending_[i].z);
     pendingColumn_[i] = Column(pending_[i].x);
+    places_[i] = static_cast<std::uint32_t>(i);
   }
-  SortIntoCells(pendingRow_, pendingColumn_, order_, start_);
-  for (std::size_t k = 0; k < n; ++k) {
-    items_[k] = pending_[order_[k]];
-    rowOf_[k] = pendingRow_[order_[k]];
-  }
-}
-
-void CrowdGrid::SortIntoCells(const std::vector<int>& rows, const std::vector<int>& columns,
-                              std::vector<std::uint32_t>& order, std::vector<std::uint32_t>& start) {
-  const std::size_t n = rows.size();
   const std::size_t cells = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
-  Identity(n, places_);
-  if (cells <= kThinCrowd * n) {
-    cellOf_.resize(n);
-    for (std::size_t i = 0; i < n; ++i) cellOf_[i] = rows[i] * width_ + columns[i];
-    SortByKey(cellOf_, cells, places_, order, start);
-    return;
+  packed_ = cells <= kPackedCellsPerItem * n;
+  if (packed_) {
+    pendingCell_.resize(n);
+    for (std::size_t i = 0; i < n; ++i) pendingCell_[i] = pendingRow_[i] * width_ + pendingColumn_[i];
+    SortByKey(pendingCell_, cells, places_, order_, start_);
+  } else {
+    SortByKey(pendingColumn_, static_cast<std::size_t>(width_), places_, byColumn_, columnStart_);
+    SortByKey(pendingRow_, static_cast<std::size_t>(height_), byColumn_, order_, rowStart_);
   }
-  SortByKey(columns, static_cast<std::size_t>(width_), places_, byColumn_, bucketStart_);
-  SortByKey(rows, static_cast<std::size_t>(height_), byColumn_, order, bucketStart_);
-  // Cell c starts at the first place in c or a later cell.
-  start.resize(cells + 1);
-  std::size_t c = 0;
   for (std::size_t k = 0; k < n; ++k) {
-    const std::uint32_t i = order[k];
-    const std::size_t cell =
-        static_cast<std::size_t>(rows[i]) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(columns[i]);
-    if (cell < c) continue;
-    std::fill(start.begin() + static_cast<std::ptrdiff_t>(c), start.begin() + static_cast<std::ptrdiff_t>(cell) + 1,
-              static_cast<std::uint32_t>(k));
-    c = cell + 1;
+    const std::uint32_t i = order_[k];
+    items_[k] = pending_[i];
+    rowOf_[k] = pendingRow_[i];
+    columnOf_[k] = pendingColumn_[i];
   }
-  std::fill(start.begin() + static_cast<std::ptrdiff_t>(c), start.end(), static_cast<std::uint32_t>(n));
 }
 
 void CrowdGrid::Mark(float minX, float minZ, float maxX, float maxZ, std::uint32_t id) {
@@ -126,18 +109,19 @@ void CrowdGrid::Mark(float minX, float minZ, float maxX, float maxZ, std::uint32
   const float maxGridX = minX_ + static_cast<float>(width_) * cell_, maxGridZ = minZ_ + static_cast<float>(height_) * cell_;
   if (maxX < minX_ || maxZ < minZ_ || minX > maxGridX || minZ > maxGridZ) return;
   const int x0 = Column(minX), x1 = Column(maxX), z0 = Row(minZ), z1 = Row(maxZ);
-  for (int r = z0; r <= z1; ++r)
-    for (int c = x0; c <= x1; ++c) {
-      markRow_.push_back(r);
-      markColumn_.push_back(c);
-      markId_.push_back(id);
-    }
+  for (int r = z0; r <= z1; ++r) {
+    markRow_.push_back(r);
+    pendingMarks_.push_back({x0, x1, id});
+  }
 }
 
 void CrowdGrid::FinishMarks() {
-  SortIntoCells(markRow_, markColumn_, order_, markStart_);
-  markItems_.resize(order_.size());
-  for (std::size_t k = 0; k < order_.size(); ++k) markItems_[k] = markId_[order_[k]];
+  const std::size_t n = pendingMarks_.size();
+  places_.resize(n);
+  for (std::size_t i = 0; i < n; ++i) places_[i] = static_cast<std::uint32_t>(i);
+  SortByKey(markRow_, static_cast<std::size_t>(height_), places_, order_, markRowStart_);
+  marks_.resize(n);
+  for (std::size_t k = 0; k < n; ++k) marks_[k] = pendingMarks_[order_[k]];
   marksReady_ = true;
 }
 

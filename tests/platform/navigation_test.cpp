@@ -206,8 +206,8 @@ TEST_F(NavigationTest, TheSameDestinationAskedAgainFollowsTheGround) {
 
 // The crowd grid's neighbour search against every pair: each pair closer than
 // the reach is met exactly once, from its earlier item, in layouts that make
-// the grid tight, wide (cells grown past the cap), a single row or column,
-// and stacked on one spot. Obstacle marks reach every cell their rectangle
+// the grid packed, thin, wide (cells grown past the cap), a single row or
+// column, and stacked on one spot. Obstacle marks reach every cell their rectangle
 // covers, in the order they were marked.
 TEST(CrowdGridTest, NeighbourSearchMeetsEveryClosePairOnceAndMarksReachTheirCells) {
   struct Layout {
@@ -215,8 +215,10 @@ TEST(CrowdGridTest, NeighbourSearchMeetsEveryClosePairOnceAndMarksReachTheirCell
     float spreadX, spreadZ;
     int count;
   };
-  const Layout layouts[] = {{"cluster", 6, 6, 300}, {"wide", 4000, 3000, 200}, {"row", 80, 0, 120},
-                            {"column", 0, 80, 120}, {"one spot", 0, 0, 40}};
+  // Packed (few cells per item: a table of cells) and thin (rows only) crowds alike.
+  const Layout layouts[] = {{"packed cluster", 6, 6, 300}, {"thin spread", 60, 60, 150}, {"wide", 4000, 3000, 200},
+                            {"packed row", 80, 0, 120},    {"thin row", 400, 0, 40},     {"thin column", 0, 400, 40},
+                            {"one spot", 0, 0, 40}};
   const float reach = 1.3f;
   for (const Layout& l : layouts) {
     SCOPED_TRACE(l.name);
@@ -252,7 +254,7 @@ TEST(CrowdGridTest, NeighbourSearchMeetsEveryClosePairOnceAndMarksReachTheirCell
           EXPECT_EQ(seen, 1) << "missed " << a << " " << b;
         }
       }
-    if (l.spreadX < 100) {
+    if (l.spreadX * l.spreadZ < 4000 && l.count > 100) {
       EXPECT_GT(close, 0);
     }
 
