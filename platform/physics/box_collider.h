@@ -11,7 +11,7 @@ class BoxCollider : public Collider {
   ShapeInputs Inputs() const override { return {center, size}; }
 
  protected:
-  ColliderShape ShapeAt(const Pose& p) const override;
+  void ShapeAt(const Pose& p, ColliderShape& out) const override;
 };
 
 }  // namespace platform

@@ -12,7 +12,7 @@ class CapsuleCollider : public Collider {
   ShapeInputs Inputs() const override { return {center, {radius, height, 0}}; }
 
  protected:
-  ColliderShape ShapeAt(const Pose& p) const override;
+  void ShapeAt(const Pose& p, ColliderShape& out) const override;
 };
 
 }  // namespace platform

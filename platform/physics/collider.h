@@ -32,7 +32,11 @@ class Collider : public Component {
   bool CompareTag(std::string_view t) const { return tag() == t; }
 
   // The volume in world space, from the transform as it is now.
-  ColliderShape WorldShape() const { return ShapeAt(WorldPose()); }
+  ColliderShape WorldShape() const {
+    ColliderShape s;
+    ShapeAt(WorldPose(), s);
+    return s;
+  }
   // The collider's own numbers its volume is made of besides the transforms:
   // the centre, and the kind's sizes (a sphere's radius, a box's edges, a
   // capsule's radius and height). Physics rebuilds a volume only when these
@@ -66,8 +70,9 @@ class Collider : public Component {
     Vector3 scale{1, 1, 1};
   };
   Pose WorldPose() const;
-  // The volume for the object standing at `pose` (its world position, rotation and scale).
-  virtual ColliderShape ShapeAt(const Pose& pose) const = 0;
+  // The volume for the object standing at `pose` (its world position, rotation
+  // and scale), made over `out` (ColliderShape::SetSphere and its kin).
+  virtual void ShapeAt(const Pose& pose, ColliderShape& out) const = 0;
 
  private:
   friend class PhysicsWorld;

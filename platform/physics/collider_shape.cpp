@@ -9,32 +9,44 @@ namespace platform {
 
 ColliderShape ColliderShape::Sphere(Vector3 center, float radius) {
   ColliderShape s;
-  s.kind = Kind::Sphere;
-  s.center = center;
-  s.radius = std::fabs(radius);
-  s.ComputeBounds();
+  s.SetSphere(center, radius);
   return s;
 }
 
 ColliderShape ColliderShape::Box(Vector3 center, Vector3 halfExtents, Quaternion rotation) {
   ColliderShape s;
-  s.kind = Kind::Box;
-  s.center = center;
-  s.halfExtents = {std::fabs(halfExtents.x), std::fabs(halfExtents.y), std::fabs(halfExtents.z)};
-  s.rotation = rotation;
-  s.ComputeBounds();
+  s.SetBox(center, halfExtents, rotation);
   return s;
 }
 
 ColliderShape ColliderShape::Capsule(Vector3 a, Vector3 b, float radius) {
   ColliderShape s;
-  s.kind = Kind::Capsule;
-  s.segA = a;
-  s.segB = b;
-  s.center = (a + b) * 0.5f;
-  s.radius = std::fabs(radius);
-  s.ComputeBounds();
+  s.SetCapsule(a, b, radius);
   return s;
+}
+
+void ColliderShape::SetSphere(Vector3 c, float r) {
+  kind = Kind::Sphere;
+  center = c;
+  radius = std::fabs(r);
+  ComputeBounds();
+}
+
+void ColliderShape::SetBox(Vector3 c, Vector3 half, Quaternion q) {
+  kind = Kind::Box;
+  center = c;
+  halfExtents = {std::fabs(half.x), std::fabs(half.y), std::fabs(half.z)};
+  rotation = q;
+  ComputeBounds();
+}
+
+void ColliderShape::SetCapsule(Vector3 a, Vector3 b, float r) {
+  kind = Kind::Capsule;
+  segA = a;
+  segB = b;
+  center = (a + b) * 0.5f;
+  radius = std::fabs(r);
+  ComputeBounds();
 }
 
 void ColliderShape::ComputeBounds() {

@@ -22,6 +22,11 @@ struct ColliderShape {
   static ColliderShape Sphere(Vector3 center, float radius);
   static ColliderShape Box(Vector3 center, Vector3 halfExtents, Quaternion rotation);
   static ColliderShape Capsule(Vector3 a, Vector3 b, float radius);
+  // The same, made over this one in place (a volume rebuilt every step is not
+  // built afresh and copied). Fields the new kind does not use keep what they held.
+  void SetSphere(Vector3 center, float radius);
+  void SetBox(Vector3 center, Vector3 halfExtents, Quaternion rotation);
+  void SetCapsule(Vector3 a, Vector3 b, float radius);
 
   // The same volume moved by `delta` (bounds included).
   ColliderShape Moved(Vector3 delta) const;

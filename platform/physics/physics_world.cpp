@@ -281,7 +281,7 @@ void PhysicsWorld::UpdateShape(Proxy& p) {
   const Transform* parent = t->parent();
   if (parent && parent->parent()) {  // a deeper hierarchy is rebuilt every time
     p.linkCount = 0;
-    p.shape = c.WorldShape();
+    c.ShapeAt(c.WorldPose(), p.shape);
     return;
   }
   // The pose from the one or two local poses just compared, as Collider::WorldPose composes it.
@@ -299,7 +299,7 @@ void PhysicsWorld::UpdateShape(Proxy& p) {
     pose.rotation = t->localRotation;
     pose.scale = t->localScale;
   }
-  p.shape = c.ShapeAt(pose);
+  c.ShapeAt(pose, p.shape);
 }
 
 void PhysicsWorld::PrefetchVolume(const Proxy& p) {
@@ -312,7 +312,7 @@ void PhysicsWorld::PrefetchVolume(const Proxy& p) {
 // The collider's volume where it stands now, not swept.
 void PhysicsWorld::ReadVolume(Proxy& p) {
   UpdateShape(p);
-  p.layer = static_cast<std::uint32_t>(p.collider->layer()) & 31u;
+  p.layer = static_cast<std::uint32_t>(p.object->layer) & 31u;
   p.trigger = p.collider->isTrigger;
   p.sweptMin = p.shape.boundsMin;
   p.sweptMax = p.shape.boundsMax;
@@ -371,16 +371,15 @@ void PhysicsWorld::Sync(bool sweep) {
 // only when those changed. One spanning too many cells goes to the big list.
 void PhysicsWorld::Bin(Proxy& p, std::uint32_t s) {
   LayerGrid& g = layers_[p.layer];
-  // A layer's first use: room for every proxy.
-  if (g.slots.capacity() < proxies_.capacity()) g.Reserve(proxies_.capacity());
   const PersistentGrid::CellRange r = g.grid.Cells(p.sweptMin.x, p.sweptMin.z, p.sweptMax.x, p.sweptMax.z);
-  if (r.count() > kMaxCellsPerProxy) {
-    LeaveGrid(p, s);
-    bigSlots_.push_back(s);
-    return;
-  }
   if (!p.inGrid || p.gridLayer != p.layer || p.cells != r) {
+    // A layer's first use: room for every proxy (the table's growth keeps it so).
+    if (g.slots.capacity() < proxies_.capacity()) g.Reserve(proxies_.capacity());
     LeaveGrid(p, s);
+    if (r.count() > kMaxCellsPerProxy) {
+      bigSlots_.push_back(s);
+      return;
+    }
     g.grid.Add(s, r);
     p.inGrid = true;
     p.gridLayer = p.layer;

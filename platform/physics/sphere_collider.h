@@ -11,7 +11,7 @@ class SphereCollider : public Collider {
   ShapeInputs Inputs() const override { return {center, {radius, 0, 0}}; }
 
  protected:
-  ColliderShape ShapeAt(const Pose& p) const override;
+  void ShapeAt(const Pose& p, ColliderShape& out) const override;
 };
 
 }  // namespace platform
