@@ -232,6 +232,11 @@ static bool BoxVsBox(const ColliderShape& a, const ColliderShape& b) {
 
 bool ColliderShape::Overlap(const ColliderShape& a, const ColliderShape& b) {
   if (!BoundsOverlap(a, b)) return false;
+  if (a.kind == Kind::Sphere && b.kind == Kind::Sphere) {
+    // The crowd's case: what RoundedVsRounded finds for two points, without the segment work.
+    const float r = a.radius + b.radius;
+    return (a.center - b.center).sqrMagnitude() <= r * r;
+  }
   const bool aBox = a.kind == Kind::Box, bBox = b.kind == Kind::Box;
   if (aBox && bBox) return BoxVsBox(a, b);
   if (aBox) return RoundedVsBox(b, a);

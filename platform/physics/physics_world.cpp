@@ -544,12 +544,9 @@ PhysicsWorld::Pair PhysicsWorld::MakePair(std::uint32_t a, std::uint32_t b) cons
   return pair;
 }
 
-void PhysicsWorld::TestPair(std::uint32_t a, std::uint32_t b) {
-  // Cheapest tests first: the layers, then the bounds, all from the proxies.
+void PhysicsWorld::TestShapes(std::uint32_t a, std::uint32_t b) {
   const Proxy& pa = proxies_[a];
   const Proxy& pb = proxies_[b];
-  if (a == b || ((layerCollides_[pa.layer] >> pb.layer) & 1u) == 0) return;
-  if (!BoundsTouch(pa.sweptMin, pa.sweptMax, pb.sweptMin, pb.sweptMax)) return;
   if (!pa.collider || !pb.collider || pa.object == pb.object) return;  // one object never touches itself
   if (ColliderShape::Overlap(pa.shape, pb.shape)) {
     curr_.push_back(MakePair(a, b));

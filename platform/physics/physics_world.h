@@ -157,7 +157,18 @@ class PhysicsWorld : public WorldSystem {
   static void UpdateShape(Proxy& p);
   void EnsureSynced();
   void FindPairs();
-  void TestPair(std::uint32_t a, std::uint32_t b);
+  // Cheapest tests first, inline where the grids are walked: the layers, then
+  // the swept bounds, all from the proxies; most candidates stop here.
+  void TestPair(std::uint32_t a, std::uint32_t b) {
+    const Proxy& pa = proxies_[a];
+    const Proxy& pb = proxies_[b];
+    if (a == b || ((layerCollides_[pa.layer] >> pb.layer) & 1u) == 0) return;
+    if (!(pa.sweptMin.x <= pb.sweptMax.x && pb.sweptMin.x <= pa.sweptMax.x && pa.sweptMin.z <= pb.sweptMax.z &&
+          pb.sweptMin.z <= pa.sweptMax.z && pa.sweptMin.y <= pb.sweptMax.y && pb.sweptMin.y <= pa.sweptMax.y))
+      return;  // a broken (NaN) bound touches nothing
+    TestShapes(a, b);
+  }
+  void TestShapes(std::uint32_t a, std::uint32_t b);  ///< the volumes themselves, then the sweep
   bool TouchedOnTheWay(const Proxy& a, const Proxy& b) const;
   void Diff();
   void Dispatch();
