@@ -96,6 +96,9 @@ void BuildEncounterTemplates(World& world, GameManager& gm, const ContentReader&
   }
   Physics::IgnoreLayerCollision(walls, walls);
   Physics::IgnoreLayerCollision(walls, pickups);
+  // Nothing on a wall block or a ground tile listens for contacts: the pairs
+  // of an arena's walls with the tiles they stand on were work for nobody.
+  Physics::IgnoreLayerCollision(walls, FirstLayer(gm.groundMask, 9));
   Physics::IgnoreLayerCollision(throwables, throwables);
   Physics::IgnoreLayerCollision(throwables, pickups);
   Physics::IgnoreLayerCollision(pickups, pickups);
