@@ -161,6 +161,7 @@ SpawnManager::SpawnManager() {
   scr = this;
   LevelDirector::scr = this;
   crateTimeCurve = Curve::Constant(60.0f);
+  damageRamp = Curve::Constant(1.0f);
 }
 
 void SpawnManager::OnDestroy() {
@@ -192,6 +193,12 @@ void SpawnManager::Configure(const ContentReader& spawn) {
   if (spawn.Has("crateTimeCurve")) crateTimeCurve = spawn.CurveOf("crateTimeCurve");
   crateClass.max = spawn.IntIn("crateMax", 0, kMaxCratePool, 0);
   strength = spawn.Has("strength") ? EnemyStrength::Read(spawn.Object("strength")) : EnemyStrength{};
+  damageRamp = Curve::Constant(1.0f);
+  if (spawn.Has("damageRamp")) {
+    damageRamp = spawn.CurveOf("damageRamp");
+    for (const Keyframe& k : damageRamp.keys())
+      if (!(k.value >= 0.0f && k.value <= 1.0f)) spawn.Fail("damageRamp", "shares from 0 to 1");
+  }
   enemiesInComing.clear();
   if (spawn.Has("warnings")) {
     const ContentReader list = spawn.Array("warnings");
@@ -253,6 +260,7 @@ void SpawnManager::ApplyStrength() {
       e->baseHealth = Scaled(e->baseHealth, strength.health, 1, kMaxHealth);
       e->damage = Scaled(e->damage, strength.damage, 0, kMaxDamage);
       e->moveSpeed *= strength.speed;
+      entry.damage = e->damage;
     }
     for (auto& w : entry.lifeTimes) w.spawnTime /= strength.density;
   }
@@ -376,6 +384,8 @@ void SpawnManager::ActiveEnemy(int index1, int index2) {
   }
   pos = position;
   enemy->tr->SetPosition(position);
+  // The level's opening horde may strike softer, so a player has time to find their feet.
+  enemy->damage = Scaled(entry.damage, damageRamp.Evaluate(gameTime), 0, kMaxDamage);
   enemy->Activate();
 }
 

@@ -23,6 +23,7 @@
 //   "bosses": [{"type": "Boss1", "lifeStart": s,
 //               "arenaType": "Rectangle" | "Circle" (the template's), "baseHealth": int (the template's)}]
 //   "strength": {"health", "damage", "speed", "bossHealth", "density"}  factors, each 1 unless set
+//   "damageRamp": curve s -> share (0..1) of its full strike an enemy spawned then carries (1 unless set)
 #include <string>
 #include <vector>
 
@@ -60,6 +61,7 @@ class EnemyTypeClass {
   int max = 0;             ///< pool size: enemies of this type alive or dying at once
   std::string prefName;    ///< template resource under "Prefabs/"
   std::vector<LifeTime> lifeTimes;
+  int damage = 0;          ///< one strike at the level's full strength (set as the pool is built)
   std::vector<Enemy*> availableEnemies;  ///< pooled, hidden
   std::vector<Enemy*> activeEnemies;     ///< in play (alive or dying)
 
@@ -114,6 +116,7 @@ class SpawnManager : public platform::Component, public LevelDirector {
   platform::Curve crateTimeCurve;  ///< game time s -> crate interval s
   std::vector<EnemiesInComing> enemiesInComing;
   EnemyStrength strength;          ///< the layout's factors (and the loop's); applied as the pools are built
+  platform::Curve damageRamp;      ///< game time s -> share of the full strike an enemy spawned then carries
 
  private:
   float crateTimer = 0.0f;

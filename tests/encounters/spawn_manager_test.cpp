@@ -85,6 +85,29 @@ TEST_F(SpawnTest, ALevelsStrengthScalesItsEnemiesBossesAndSpawnRate) {
   EXPECT_EQ(first->currentHealth(), first->baseHealth) << "spawned with the scaled health";
 }
 
+TEST_F(SpawnTest, TheOpeningHordeStrikesSofterAlongTheLevelsDamageRamp) {
+  SpawnManager* s = Director(R"({"strength": {"damage": 4}, "damageRamp": [[0, 0.25], [100, 1]],
+    "enemies": [{"type": "Enemy1", "max": 8,
+    "lifeTimes": [{"lifeStart": 0, "lifeEnd": 900, "spawnTime": 50, "spawnRadius": 20}]}]})");
+  const int full = s->enemyTypes[0].damage;
+  ASSERT_GT(full, 4) << "the level's factor on the template's strike";
+  s->CheckList();
+  struct Case {
+    float at;
+    int damage;
+  } cases[] = {{0.0f, static_cast<int>(std::lround(full * 0.25))},
+               {50.0f, static_cast<int>(std::lround(full * 0.625))},
+               {100.0f, full},
+               {400.0f, full}};
+  for (const Case& c : cases) {
+    s->gameTime = c.at;
+    s->ActiveEnemy(0, 0);
+    EXPECT_EQ(s->enemyTypes[0].activeEnemies.back()->damage, c.damage) << "spawned at " << c.at << " s";
+  }
+  EXPECT_EQ(s->enemyTypes[0].activeEnemies.front()->damage, cases[0].damage)
+      << "an early enemy keeps its softer strike while later ones come in at full";
+}
+
 TEST_F(SpawnTest, TwoInThreeSpawnAheadOfThePlayerAndEveryThirdAtAnyBearing) {
   SpawnManager* s = Director(kOneWindow);
   player->tr->SetEulerAngles({0, 90, 0});  // facing +x
@@ -225,6 +248,7 @@ TEST_F(SpawnTest, BadTimetablesAreReportedWithTheirField) {
       {R"({"strength": {"speed": 0}})", "strength.speed"},
       {R"({"strength": {"health": -1}})", "strength.health"},
       {R"({"strength": {"density": 1000}})", "strength.density"},
+      {R"({"damageRamp": [[0, 0.5], [60, 1.5]]})", "damageRamp"},
   };
   for (const Case& c : cases) {
     line.clear();
