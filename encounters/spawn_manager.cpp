@@ -292,9 +292,11 @@ void SpawnManager::ReserveForPools() {
   // Every enemy, boss and gem may hold a collider at once.
   if (PhysicsWorld* physics = Physics::world()) {
     physics->ReserveMore(enemies + bossTypes.size() + gems);
-    // A boss, its walls and its projectiles first collide in play, on layers of their own.
+    // A boss, its walls and its projectiles first collide in play, on layers of their own,
+    // and so may the gems (a resumed run lays out no starter gems).
     for (const auto& entry : bossTypes)
       if (entry.b) physics->ReserveLayersOf(*entry.b->gameObject());
+    if (gm->deactiveXP) physics->ReserveLayersOf(*gm->deactiveXP->gameObject());
   }
   // Every look of the scene's pools may be shown at once.
   if (VisualRegistry* visuals = world()->GetSystem<VisualRegistry>()) visuals->ReserveForAll(*world());

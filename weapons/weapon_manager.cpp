@@ -14,6 +14,7 @@
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
+#include "platform/physics/physics_world.h"
 #include "platform/random/random.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
@@ -173,6 +174,9 @@ void WeaponManager::Init() {
   TargetArray::Reserve(holders);
   FitQueryLists();  // the horde's pools are made by now: the first query finds its room
   gameObject()->world()->ReserveFrameRoom(0);  // the weapons' instances join the frame's lists
+  // A weapon's shots may first collide long after the start (a run begun
+  // late from the menu): their layers get their grids now.
+  if (PhysicsWorld* physics = Physics::world()) physics->ReserveLayersOf(*gameObject());
   if (Player::scr && Player::scr->tr) transform()->SetPosition(Player::scr->tr->position());
 }
 
