@@ -64,6 +64,10 @@ class NavAgent : public Component {
   std::size_t destinationHint_ = 0;   ///< surface tile of the last destination (a lookup cache)
   float facingX_ = 0.0f, facingZ_ = 1.0f;  ///< heading last written by Face
   Quaternion facingRotation_{0, 0, 0, 0};  ///< local rotation last written (none yet: never equal)
+  // Under a parent: the heading last read from the world rotation, and the
+  // local and parent rotations it was read at (none yet: never the same).
+  float readX_ = 0.0f, readZ_ = 1.0f;
+  Quaternion readLocal_{0, 0, 0, 0}, readAbove_{0, 0, 0, 0};
 };
 
 }  // namespace platform

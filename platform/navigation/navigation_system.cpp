@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/math/mathf.h"
 #include "platform/math/quaternion.h"
@@ -17,6 +18,21 @@ namespace platform {
 namespace {
 
 float Len(float x, float z) { return std::sqrt(x * x + z * z); }
+
+// The root of `sq` (≥ 0) as rounded, compared with `limit` (≥ 0) without
+// taking it where the answer is sure: a float squared is exact as a double,
+// and rounding never carries a root past a float it lies on the other side of.
+bool RootAtLeast(float sq, float limit) { return static_cast<double>(sq) >= static_cast<double>(limit) * limit; }
+bool RootBelow(float sq, float limit) { return static_cast<double>(sq) < static_cast<double>(limit) * limit; }
+
+bool SameBits(const Quaternion& a, const Quaternion& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// Vector3::ClampMagnitude to the bit; a vector already well within the length
+// (the usual case in a steady chase) is returned without its root.
+Vector3 ClampLength(Vector3 v, float maxLength) {
+  if (RootBelow(v.sqrMagnitude(), maxLength)) return v;
+  return Vector3::ClampMagnitude(v, maxLength);
+}
 
 // Two agents on the very same spot still need a way apart; derive one from
 // their indices so it is the same on every run.
@@ -431,17 +447,24 @@ void NavigationSystem::Steer(std::size_t i, float dt) {
     Vector3 desired{};
     if (s.left > 1e-3f) {
       // Arrive: never faster than can still be braked to rest at the stop.
-      const float brake = accel > 0.0f ? std::sqrt(2.0f * accel * s.left) : top;
+      const float brakeSq = 2.0f * accel * s.left;
+      const float brake = accel > 0.0f ? (RootAtLeast(brakeSq, top) ? top : std::sqrt(brakeSq)) : top;
       desired = s.dir * (std::min(top, brake) * (1.0f - Mathf::Clamp01(s.blocked)));
     }
     desired += s.push * (top * separationWeight);
-    desired = Vector3::ClampMagnitude(desired, top);
-    v += Vector3::ClampMagnitude(desired - v, accel * dt);
-    // Do not run past the destination within one step.
-    const float stepLen = v.magnitude() * dt;
-    const Vector3 to = a->destination_ - s.pos;
-    if (s.left > 0.0f && stepLen > s.left && v.x * to.x + v.z * to.z > 0.0f) v = v * (s.left / stepLen);
-    if (s.left <= 1e-3f && stepLen < 1e-4f) v = {};
+    desired = ClampLength(desired, top);
+    v += ClampLength(desired - v, accel * dt);
+    // Do not run past the destination within one step. Far from it, the
+    // step's length needs no root to know it falls short.
+    const float vSq = v.sqrMagnitude();
+    const bool shortOfIt = s.left > 1e-3f && static_cast<double>(vSq) * dt * dt * (1.0 + 0x1p-20) <
+                                                 static_cast<double>(s.left) * s.left;
+    if (!shortOfIt) {
+      const float stepLen = std::sqrt(vSq) * dt;
+      const Vector3 to = a->destination_ - s.pos;
+      if (s.left > 0.0f && stepLen > s.left && v.x * to.x + v.z * to.z > 0.0f) v = v * (s.left / stepLen);
+      if (s.left <= 1e-3f && stepLen < 1e-4f) v = {};
+    }
   }
   s.vel = v;
   s.next = s.pos + v * dt;
@@ -546,9 +569,23 @@ void NavigationSystem::Face(NavAgent* a, Vector3 vel, float dt) {
   if (speed < 1e-2f) return;
   const float tx = vel.x / speed, tz = vel.z / speed;
   Transform* t = a->transform();
-  // The facing written last time is kept unless something else turned the object.
+  // The facing written last time is kept unless something else turned the
+  // object. Under a parent the facing is read from the world rotation, again
+  // only when its own or its parent's rotation changed.
   float fx = a->facingX_, fz = a->facingZ_;
-  if (!(t->localRotation == a->facingRotation_) || t->parent()) {
+  if (const Transform* parent = t->parent()) {
+    const Quaternion above = parent->rotation();
+    if (!SameBits(t->localRotation, a->readLocal_) || !SameBits(above, a->readAbove_)) {
+      const Vector3 f = (above * t->localRotation) * Vector3::forward();  // t->forward()
+      const float fl = Len(f.x, f.z);
+      a->readX_ = fl > 1e-4f ? f.x / fl : 0.0f;
+      a->readZ_ = fl > 1e-4f ? f.z / fl : 1.0f;
+      a->readLocal_ = t->localRotation;
+      a->readAbove_ = above;
+    }
+    fx = a->readX_;
+    fz = a->readZ_;
+  } else if (!(t->localRotation == a->facingRotation_)) {
     const Vector3 f = t->forward();
     const float fl = Len(f.x, f.z);
     fx = fl > 1e-4f ? f.x / fl : 0.0f;

@@ -168,6 +168,28 @@ TEST_F(NavigationTest, SurfaceEdgesHoldAgentsAndTileUpdatesMoveTheWalkableArea) 
   EXPECT_FALSE(nav.IsOnSurface({0, 0, 0}));
 }
 
+// A pooled enemy sits under its pool's object: it faces where it moves in the
+// world, and notices when it or its parent is turned by something else.
+TEST_F(NavigationTest, AnAgentUnderATurnedParentFacesWhereItMovesInTheWorld) {
+  GameObject* pool = world.CreateObject("pool");
+  pool->transform.localRotation = Quaternion::Euler(0, 90, 0);
+  NavAgent* a = Agent("a", {0, 0, 0});
+  a->transform()->SetParent(&pool->transform);
+  a->angularSpeed = 720;
+  auto* drive = a->gameObject()->AddComponent<Driver>();
+  drive->v = {0, 0, 6};
+  auto heading = [&] { return a->transform()->eulerAngles().y; };
+  Run(0.5f);
+  EXPECT_NEAR(heading(), 0.0f, 0.5f) << "world forward along its way, whatever the parent's turn";
+  for (Transform* turned : {&pool->transform, a->transform()}) {
+    turned->Rotate({0, 120, 0});
+    world.Step(1.0f / 60);
+    EXPECT_GT(std::fabs(Mathf::DeltaAngle(heading(), 0.0f)), 100.0f) << "one step turns it 12° at most";
+    Run(0.5f);
+    EXPECT_NEAR(Mathf::DeltaAngle(heading(), 0.0f), 0.0f, 0.5f) << "turned back to its way";
+  }
+}
+
 // A horde asks for the same destination once per agent: the answer repeated
 // must follow every change of the ground (tiles moved, switched off, the
 // height tolerance) and the tile the asker starts from.
