@@ -453,6 +453,9 @@ void WorldPass::SetPassState(std::uint32_t key) {
   switch (pass) {
     case kFlat:
     case kShadows:
+      // Drawn before anything writes depth, so every pixel would pass the
+      // test: a software rasteriser is spared reading the depth buffer.
+      glDisable(GL_DEPTH_TEST);
       glDisable(GL_CULL_FACE);
       glDepthMask(GL_FALSE);
       if (!BlendedOf(key)) {
