@@ -41,7 +41,7 @@ namespace platform::gl {
   X(PFNGLBINDTEXTUREPROC, glBindTexture) X(PFNGLTEXIMAGE2DPROC, glTexImage2D)                  \
   X(PFNGLTEXSUBIMAGE2DPROC, glTexSubImage2D) X(PFNGLTEXPARAMETERIPROC, glTexParameteri)        \
   X(PFNGLACTIVETEXTUREPROC, glActiveTexture) X(PFNGLPIXELSTOREIPROC, glPixelStorei)            \
-  X(PFNGLREADPIXELSPROC, glReadPixels) X(PFNGLFINISHPROC, glFinish)                            \
+  X(PFNGLREADPIXELSPROC, glReadPixels) X(PFNGLFINISHPROC, glFinish) X(PFNGLFLUSHPROC, glFlush)   \
   X(PFNGLREADBUFFERPROC, glReadBuffer) X(PFNGLBINDFRAMEBUFFERPROC, glBindFramebuffer)          \
   X(PFNGLFENCESYNCPROC, glFenceSync) X(PFNGLCLIENTWAITSYNCPROC, glClientWaitSync)              \
   X(PFNGLDELETESYNCPROC, glDeleteSync)

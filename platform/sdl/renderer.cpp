@@ -51,6 +51,9 @@ void Renderer::DrawWorld(World& world) {
   if (!world_ || !cam || !cam->gameObject()->activeInHierarchy() || width_ <= 0 || height_ <= 0) return;
   WorldPass::Stats s;
   world_->Draw(world, *cam, s);
+  // The world goes to the rasteriser now: a software one fills it on its
+  // threads while the interface is laid out and sent, instead of after it.
+  glFlush();
   stats_.drawCalls += s.drawCalls;
   stats_.instances += s.instances;
   stats_.culled += s.culled;
