@@ -19,8 +19,10 @@ constexpr const char* kEntryArrayClass = "StandardAssets.EquipmentData[]";
 constexpr const char* kListPrefix = "System.Collections.Generic.List`1[[StandardAssets.EquipmentData,";
 constexpr std::int32_t kRootId = 1, kLibraryId = 2, kWeaponListId = 3, kModuleListId = 4;
 
-std::string ListClassName() {
-  return std::string("System.Collections.Generic.List`1[[") + kEntryClass + ", " + SaveFile::kLibraryName + "]]";
+const std::string& ListClassName() {
+  static const std::string name =
+      std::string("System.Collections.Generic.List`1[[") + kEntryClass + ", " + SaveFile::kLibraryName + "]]";
+  return name;
 }
 
 // Writes the entry arrays and hands out ids the way the stream always has.
@@ -132,9 +134,15 @@ bool ReadList(const NrbfReader& r, const NrbfReader::Object& root, const char* n
 
 std::vector<std::uint8_t> SaveFile::Encode(const SaveData& d) {
   std::vector<std::uint8_t> out;
+  EncodeInto(d, out);
+  return out;
+}
+
+void SaveFile::EncodeInto(const SaveData& d, std::vector<std::uint8_t>& out) {
+  out.clear();
   out.reserve(1024);
   NrbfWriter w(out);
-  const std::string listClass = ListClassName();
+  const std::string& listClass = ListClassName();
   w.Header(kRootId);
   w.Library(kLibraryId, kLibraryName);
 
@@ -180,7 +188,6 @@ std::vector<std::uint8_t> SaveFile::Encode(const SaveData& d) {
   entries.Array(weaponItems, d.weaponDatas);
   if (moduleItems != weaponItems) entries.Array(moduleItems, d.moduleDatas);
   w.End();
-  return out;
 }
 
 bool SaveFile::Decode(const std::vector<std::uint8_t>& bytes, SaveData& out, std::string* error) {
@@ -201,7 +208,10 @@ bool SaveFile::Decode(const std::vector<std::uint8_t>& bytes, SaveData& out, std
 }
 
 bool SaveFile::Write(const std::string& path, const SaveData& data, std::string* error) {
-  return Storage::WriteAtomic(path, Encode(data), error);
+  // One buffer for every write: a save in play (the level's outcome) does not allocate.
+  static std::vector<std::uint8_t> bytes;
+  EncodeInto(data, bytes);
+  return Storage::WriteAtomic(path, bytes, error);
 }
 
 bool SaveFile::Read(const std::string& path, SaveData& out, std::string* error) {

@@ -25,6 +25,7 @@ class SaveFile {
   static constexpr const char* kLibraryName = "Swarmfall, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
   static std::vector<std::uint8_t> Encode(const SaveData& data);
+  static void EncodeInto(const SaveData& data, std::vector<std::uint8_t>& out);  ///< replaces `out`, keeping its room
   // Fills `out` from a stream whose root is a StandardAssets.SaveData record;
   // false (and `out` untouched) for anything else. `error` says why.
   static bool Decode(const std::vector<std::uint8_t>& bytes, SaveData& out, std::string* error = nullptr);

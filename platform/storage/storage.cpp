@@ -1,7 +1,10 @@
 #include "platform/storage/storage.h"
 
+#include <cstdio>
+
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
@@ -157,8 +160,20 @@ bool Storage::ReadAll(const std::string& path, std::vector<std::uint8_t>& out, s
 }
 
 bool Storage::WriteAtomic(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string* error) {
-  std::string tmp = path + ".tmp-XXXXXX";
-  int fd = ::mkstemp(tmp.data());
+  // The file beside it and its folder are named in buffers of their own, so
+  // a save written in play (the level's outcome, the phone sending the game
+  // to the background) does not allocate; a longer path still works.
+  constexpr const char* kTmp = ".tmp-XXXXXX";
+  char tmpRoom[512];
+  std::string tmpLong;
+  char* tmp = tmpRoom;
+  if (path.size() + std::strlen(kTmp) < sizeof tmpRoom) {
+    std::snprintf(tmpRoom, sizeof tmpRoom, "%s%s", path.c_str(), kTmp);
+  } else {
+    tmpLong = path + kTmp;
+    tmp = tmpLong.data();
+  }
+  int fd = ::mkstemp(tmp);
   if (fd < 0) return Failed(error, Reason("cannot create a file beside " + path));
   Stage(*state_, WriteStage::Opened);
   const std::size_t half = bytes.size() / 2;
@@ -166,30 +181,40 @@ bool Storage::WriteAtomic(const std::string& path, const std::vector<std::uint8_
   if (ok) Stage(*state_, WriteStage::HalfWritten);
   ok = ok && WriteAll(*state_, fd, bytes.data() + half, bytes.size() - half);
   if (!ok) {
-    std::string why = Reason("cannot write " + tmp);
+    std::string why = Reason("cannot write " + std::string(tmp));
     ::close(fd);
-    ::unlink(tmp.c_str());
+    ::unlink(tmp);
     return Failed(error, why);
   }
   Stage(*state_, WriteStage::Written);
   ok = ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   if (!ok) {
-    std::string why = Reason("cannot flush " + tmp);
-    ::unlink(tmp.c_str());
+    std::string why = Reason("cannot flush " + std::string(tmp));
+    ::unlink(tmp);
     return Failed(error, why);
   }
   Stage(*state_, WriteStage::Flushed);
-  if (::rename(tmp.c_str(), path.c_str()) != 0) {
+  if (::rename(tmp, path.c_str()) != 0) {
     std::string why = Reason("cannot replace " + path);
-    ::unlink(tmp.c_str());
+    ::unlink(tmp);
     return Failed(error, why);
   }
   Stage(*state_, WriteStage::Renamed);
   // Make the rename itself durable.
   const std::size_t slash = path.find_last_of('/');
-  const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-  int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+  const std::size_t dirLength = slash == std::string::npos ? 0 : slash == 0 ? 1 : slash;
+  std::string dirLong;
+  const char* dir = ".";
+  if (dirLength > 0 && dirLength < sizeof tmpRoom) {
+    std::memcpy(tmpRoom, path.data(), dirLength);
+    tmpRoom[dirLength] = '\0';
+    dir = tmpRoom;
+  } else if (dirLength > 0) {
+    dirLong = path.substr(0, dirLength);
+    dir = dirLong.c_str();
+  }
+  int dfd = ::open(dir, O_RDONLY | O_DIRECTORY);
   if (dfd >= 0) {
     ::fsync(dfd);
     ::close(dfd);

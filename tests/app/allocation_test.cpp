@@ -14,6 +14,7 @@
 #include "platform/routine/routine.h"
 #include "platform/scene/world.h"
 #include "platform/time/time.h"
+#include "session/save_file.h"
 
 using namespace platform;
 
@@ -102,6 +103,29 @@ TEST(AllocationTest, AnalyticsEventsReachTheirFilesWithoutAllocating) {
   const std::uint64_t before = swarmfall::AllocationCounter::count();
   for (int n = 1; n <= 50; ++n) send(n);
   EXPECT_EQ(swarmfall::AllocationCounter::count() - before, 0u);
+  fs::remove_all(dir);
+}
+
+// The save written in play (the level's outcome, the phone sending the game
+// to the background) takes nothing from the heap once a first one was written.
+TEST(AllocationTest, ASaveWrittenAgainDoesNotAllocate) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("swarmfall_save_alloc_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string path = (dir / "save.data").string();
+  swarmfall::SaveData data;
+  for (int i = 0; i < 6; ++i) data.weaponDatas.Add({i, 3});
+  data.moduleDatas.Add({2, 5});
+  ASSERT_TRUE(swarmfall::SaveFile::Write(path, data));
+  data.playerXP = 41.5f;
+  const std::uint64_t before = swarmfall::AllocationCounter::count();
+  const bool written = swarmfall::SaveFile::Write(path, data);
+  EXPECT_EQ(swarmfall::AllocationCounter::count() - before, 0u);
+  ASSERT_TRUE(written);
+  swarmfall::SaveData back;
+  ASSERT_TRUE(swarmfall::SaveFile::Read(path, back));
+  EXPECT_EQ(back.playerXP, 41.5f);
+  EXPECT_EQ(back.weaponDatas.size(), 6);
   fs::remove_all(dir);
 }
 
