@@ -176,12 +176,16 @@ Experience* Experience::Build(World& world, Transform* parent, bool active) {
   return gem;
 }
 
-void Experience::FillPool(World& world, GameManager& gm, std::size_t total) {
+void Experience::ReserveRoom(GameManager& gm, std::size_t total) {
   gm.deactiveXPList.reserve(total);
   gm.activeXPList.reserve(total);
   gm.activeXPGrid.Reserve(total);
   if (gm.activeXP) gm.activeXP->ReserveChildren(total);
   if (gm.deactiveXP) gm.deactiveXP->ReserveChildren(total);
+}
+
+void Experience::FillPool(World& world, GameManager& gm, std::size_t total) {
+  ReserveRoom(gm, total);
   while (gm.deactiveXPList.size() + gm.activeXPList.size() < total)
     gm.deactiveXPList.push_back(CreateCopy(world, gm.experienceTemplate, gm.deactiveXP));
 }

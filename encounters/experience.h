@@ -60,6 +60,8 @@ class Experience : public platform::Component {
   // holds `total` gems in all, and makes room in the gem lists and parents
   // for every one of them, so no gem is built or list grown during play.
   static void FillPool(platform::World& world, GameManager& gm, std::size_t total);
+  // Room in the scene's gem lists and holders for `total` gems in all.
+  static void ReserveRoom(GameManager& gm, std::size_t total);
 
   // The content's "gemPool" (gems lying besides one per pooled enemy) is at
   // most this: far above any level's need, far below the machine's memory.

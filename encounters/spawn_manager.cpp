@@ -428,6 +428,11 @@ void SpawnManager::SpawnXPs() {
   const float v = curve ? curve->Evaluate(0.0f) : 0.0f;
   World& w = *world();
   const Vector3 centre = PlayerPosition() + Vector3(0, 0, 10);
+  // The starter gems join the pool once collected: its lists get room for
+  // them now, not when the first comes back in play.
+  std::size_t count = 0;
+  while (static_cast<float>(count) < v + 3.0f) ++count;
+  Experience::ReserveRoom(*gm, gm->deactiveXPList.capacity() + count);
   for (int i = 0; static_cast<float>(i) < v + 3.0f; ++i) {
     Experience* gem = Experience::CreateCopy(w, gm->experienceTemplate, nullptr);
     gem->Init(1.0f, nullptr);

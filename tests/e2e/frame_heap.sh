@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A frame of play allocates nothing: the autopilot plays the fifteen-minute
 # level to the cap (chests, level-ups, evolutions, bosses, the interstitial,
-# a death and its revive), and the report's count of frames of play that
-# touched the heap is 0. A scene's build-up and a level's end are measured
+# a death and its revive), and the first two levels in a row (a win, its end
+# card, the scene built again behind the interstitial); the report's count of
+# frames of play that touched the heap is 0 in both. A scene's build-up and a level's end are measured
 # apart (sceneLoadMax, levelEndMax), so they must show up there instead.
 set -euo pipefail
 game="$1"
@@ -29,3 +30,4 @@ check() {  # check <name> <args...>
 }
 
 check level10 --seed 1 --level 9 --max-seconds 1000
+check two-levels --seed 1 --level 0 --levels 2 --max-seconds 3000
