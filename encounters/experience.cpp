@@ -96,11 +96,13 @@ void Experience::Drop() {
   // A lying gem stays put until it is collected: physics keeps it aside.
   if (col) col->SetResting(true);
   gameObject()->SetActive(true);
+  Sleep();  // and the frame passes it by until it is collected
 }
 
 void Experience::Collect() {
   if (collected) return;
   collected = true;
+  Wake();  // its flight runs in the frame from here
   if (col) col->SetResting(false);  // it flies from here
   const Vector3 playerPos = p && p->tr ? p->tr->position() : Vector3{};
   PickupFlight::Begin(tr->position(), playerPos, dir, startPos, midPos, targetPos);

@@ -22,10 +22,25 @@ void Component::SetEnabled(bool e) {
       OnEnable();
     }
     world()->QueueStart(this);
-  } else if (enabledCalled_) {
-    enabledCalled_ = false;
-    OnDisable();
+  } else {
+    Wake();
+    if (enabledCalled_) {
+      enabledCalled_ = false;
+      OnDisable();
+    }
   }
+}
+
+void Component::Sleep() {
+  if (asleep_ || !isActiveAndEnabled()) return;  // one switched off has nothing to sleep through
+  asleep_ = true;
+  if (gameObject_) world()->MarkAsleep(this, true);
+}
+
+void Component::Wake() {
+  if (!asleep_) return;
+  asleep_ = false;
+  if (gameObject_) world()->MarkAsleep(this, false);
 }
 
 void Component::Invoke(std::string_view name, float delay, std::function<void()> fn) {

@@ -46,6 +46,17 @@ class Component {
   void CancelInvoke();
   bool IsInvoking(std::string_view name) const;
 
+  // Asleep: it keeps its place in the frame's phases, but the frame passes it
+  // by without a look until it wakes (for the many that wait, doing nothing,
+  // for something to happen to them: a pickup lying on the ground). Awake
+  // again, it runs in the same frame if its place is still to come, so the
+  // frame's order is what it would have been had it run and done nothing.
+  // Switching it off (disable, hide, destroy) wakes it; one that is off does
+  // not fall asleep. Start still runs when it is due.
+  void Sleep();
+  void Wake();
+  bool asleep() const { return asleep_; }
+
   // Starts a routine owned by this component; it runs at once up to its first wait.
   RoutineId StartRoutine(Routine r);
   void StopRoutine(RoutineId id);
@@ -87,6 +98,7 @@ class Component {
   bool started_ = false;
   bool enabledCalled_ = false;  ///< OnEnable ran and OnDisable has not yet
   bool startQueued_ = false;
+  bool asleep_ = false;
   GameObject* gameObject_ = nullptr;
   Transform* transform_ = nullptr;  ///< its object's transform
   std::size_t registryIndex_ = 0;  ///< slot in the world's component list

@@ -73,6 +73,7 @@ void GameObject::Deactivate() {
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();
     world_->StopRoutinesOf(c);
+    c->Wake();
     if (c->enabledCalled_) {
       c->enabledCalled_ = false;
       c->OnDisable();

@@ -12,6 +12,7 @@ World::World() {
   state_->current = this;
   components_.reserve(4096);
   for (auto& l : phaseLists_) l.reserve(4096);
+  for (auto& l : asleep_) l.reserve(4096);
   dropped_.reserve(1024);
   pendingStart_.reserve(1024);
   startScratch_.reserve(1024);
@@ -94,21 +95,31 @@ void World::Enlist(Component* c) {
       c->inList_[p] = true;
       c->listIndex_[p] = static_cast<std::uint32_t>(phaseLists_[p].size());
       phaseLists_[p].push_back(c);
+      asleep_[p].push_back(0);
     }
+    asleep_[p][c->listIndex_[p]] = c->asleep_ ? 1 : 0;
   }
+}
+
+void World::MarkAsleep(Component* c, bool asleep) {
+  for (int p = 0; p < 3; ++p)
+    if (c->inList_[p]) asleep_[p][c->listIndex_[p]] = asleep ? 1 : 0;
 }
 
 // One pass of a frame phase. A component that has gone quiet (hidden,
 // disabled, destroyed, or with the empty base hook) leaves the list after the
 // frame; one added during the pass is not started yet and waits a frame.
-// The walk fetches a few entries ahead: a big horde's components lie all over
-// memory, and each is visited once.
+// Sleeping ones are passed by on their mark alone. The walk fetches a few
+// entries ahead: a big horde's components lie all over memory, and each is
+// visited once.
 template <class Hook>
 void World::RunPhase(int phase, Hook hook) {
   std::vector<Component*>& list = phaseLists_[phase];
+  const std::vector<std::uint8_t>& asleep = asleep_[phase];
   constexpr std::size_t kAhead = 6;
   for (std::size_t i = 0; i < list.size(); ++i) {
-    if (i + kAhead < list.size()) PrefetchObject(list[i + kAhead]);
+    if (i + kAhead < list.size() && !asleep[i + kAhead]) PrefetchObject(list[i + kAhead]);
+    if (asleep[i]) continue;
     Component* c = list[i];
     if (!c || !c->listed_[phase]) continue;
     if (c->forgotten_ || !c->isActiveAndEnabled()) {
@@ -127,6 +138,7 @@ void World::Drop(Component* c, int phase) {
 
 void World::Unlist(Component* c, int phase) {
   phaseLists_[phase][c->listIndex_[phase]] = nullptr;
+  asleep_[phase][c->listIndex_[phase]] = 0;
   c->inList_[phase] = false;
   ++holes_[phase];
 }
@@ -149,10 +161,12 @@ void World::CompactPhaseLists() {
       if (kept != i) {
         c->listIndex_[p] = static_cast<std::uint32_t>(kept);
         list[kept] = c;
+        asleep_[p][kept] = asleep_[p][i];
       }
       ++kept;
     }
     list.resize(kept);
+    asleep_[p].resize(kept);
     holes_[p] = 0;
   }
 }

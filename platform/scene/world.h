@@ -110,6 +110,7 @@ class World {
   // The component was switched on: it starts (if it never has) and joins the
   // phases at the frame's next start point.
   void QueueStart(Component* c);
+  void MarkAsleep(Component* c, bool asleep);  ///< Component::Sleep / Wake
   void AddInvoke(Component* owner, std::string_view name, float delay, std::function<void()> fn);
   void CancelInvokes(const Component* owner, std::string_view name, bool allNames);
   bool HasInvoke(const Component* owner, std::string_view name) const;
@@ -164,6 +165,7 @@ class World {
   // Per-phase lists of live components whose hook may do work (0 fixed, 1 update, 2 late).
   // Null entries are holes, closed up once there are many.
   std::vector<Component*> phaseLists_[3];
+  std::vector<std::uint8_t> asleep_[3];  ///< beside each entry: 1 while its component sleeps
   std::size_t holes_[3] = {0, 0, 0};
   struct Dropped {
     Component* component;

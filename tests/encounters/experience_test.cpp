@@ -35,7 +35,10 @@ TEST_F(GemTest, TheLookFollowsTheValue) {
 TEST_F(GemTest, FliesAwayUpAndIntoThePlayerThenPaysOutAndReturnsToThePool) {
   Experience* g = LyingGem(3.0f, {0, 0, 5});
   ASSERT_EQ(gm->activeXPList.size(), 1u);
+  Step();
+  EXPECT_TRUE(g->asleep()) << "a lying gem has nothing to do each frame";
   g->Collect();
+  EXPECT_FALSE(g->asleep());
   EXPECT_TRUE(gm->activeXPList.empty());
   EXPECT_EQ(g->midPos, Vector3(0, 2, 13)) << "eight beyond the gem, away from the player, two up";
   Step(10);

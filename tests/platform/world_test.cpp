@@ -277,3 +277,78 @@ TEST(WorldPhaseOrderTest, UpdateOrderKeepsPlacesAndLatecomersJoinAtTheEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+// Wakes the sleepers it is given, in its own Update.
+struct Alarm : Component {
+  int id;
+  std::vector<int>* log;
+  std::vector<Component*> toWake;
+  Alarm(int i, std::vector<int>* l) : id(i), log(l) {}
+  void Update() override {
+    log->push_back(id);
+    for (Component* c : toWake) c->Wake();
+    toWake.clear();
+  }
+};
+
+// A sleeper is passed by but keeps its place: woken before its place in a
+// frame it runs there in that frame, woken after it, from the next frame.
+// Switched off while asleep it wakes, and loses its place as any other would.
+TEST(WorldPhaseOrderTest, ASleeperKeepsItsPlaceAndRunsThereOnceWoken) {
+  Time::Reset();
+  World world;
+  std::vector<int> log;
+  constexpr int kCount = 40;
+  std::vector<GameObject*> objects;
+  std::vector<Alarm*> alarms;
+  for (int i = 0; i < kCount; ++i) {
+    objects.push_back(world.CreateObject("a" + std::to_string(i)));
+    alarms.push_back(objects.back()->AddComponent<Alarm>(i, &log));
+  }
+  auto step = [&] {
+    log.clear();
+    world.Step(1.0f / 60);
+    return log;
+  };
+  auto ids = [](std::initializer_list<int> head, int from, int to) {
+    std::vector<int> v(head);
+    for (int i = from; i < to; ++i) v.push_back(i);
+    return v;
+  };
+  step();
+  alarms[1]->Sleep();
+  alarms[3]->Sleep();
+  EXPECT_TRUE(alarms[3]->asleep());
+  EXPECT_EQ(step(), ids({0, 2}, 4, kCount));
+  alarms[2]->toWake = {alarms[3], alarms[1]};  // 3 is still to come, 1 has passed
+  EXPECT_EQ(step(), ids({0, 2, 3}, 4, kCount));
+  EXPECT_EQ(step(), ids({}, 0, kCount)) << "1 back in its own place";
+
+  // Most of the others go (the world closes up its lists): a sleeper keeps its place.
+  alarms[30]->Sleep();
+  for (int i = 5; i < 30; ++i) world.Destroy(objects[static_cast<std::size_t>(i)]);
+  step();
+  step();
+  EXPECT_EQ(step(), ids({0, 1, 2, 3, 4}, 31, kCount));
+  alarms[0]->toWake = {alarms[30]};
+  EXPECT_EQ(step(), ids({0, 1, 2, 3, 4}, 30, kCount));
+
+  // Hidden while asleep: awake again, and at the end once shown.
+  alarms[2]->Sleep();
+  objects[2]->SetActive(false);
+  EXPECT_FALSE(alarms[2]->asleep());
+  step();
+  objects[2]->SetActive(true);
+  step();
+  std::vector<int> want = ids({0, 1, 3, 4}, 30, kCount);
+  want.push_back(2);
+  EXPECT_EQ(step(), want);
+  // One switched off does not fall asleep.
+  alarms[4]->SetEnabled(false);
+  alarms[4]->Sleep();
+  EXPECT_FALSE(alarms[4]->asleep());
+}
+
+}  // namespace
