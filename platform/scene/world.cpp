@@ -182,6 +182,7 @@ void World::MakeFrameRoom() {
   const std::size_t n = components_.size();
   // A list closes up its holes once they are a quarter of it.
   for (auto& l : phaseLists_) l.reserve(n + n / 3 + 1);
+  for (auto& l : asleep_) l.reserve(n + n / 3 + 1);
   dropped_.reserve(3 * n);  // one entry per component and phase
   pendingStart_.reserve(n);
   startScratch_.reserve(n);
