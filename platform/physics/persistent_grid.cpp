@@ -33,18 +33,31 @@ void PersistentGrid::Reserve(std::size_t items) {
 void PersistentGrid::Rehash(std::size_t buckets) {
   heads_.assign(buckets, kNone);
   mask_ = static_cast<std::uint32_t>(buckets - 1);
-  for (std::uint32_t n = 0; n < nodes_.size(); ++n) {
-    Node& node = nodes_[n];
-    if (node.item == kNone) continue;
-    const std::uint32_t b = Bucket(node.x, node.z);
-    node.next = heads_[b];
-    heads_[b] = n;
-  }
+  for (std::uint32_t n = 0; n < nodes_.size(); ++n)
+    if (nodes_[n].item != kNone) Link(n);
 }
 
-void PersistentGrid::Add(std::uint32_t item, const CellRange& r) {
-  const std::size_t need = live_ + static_cast<std::size_t>(r.count());
+void PersistentGrid::Link(std::uint32_t n) {
+  Node& node = nodes_[n];
+  std::uint32_t& head = heads_[Bucket(node.x, node.z)];
+  node.prev = kNone;
+  node.next = head;
+  if (head != kNone) nodes_[head].prev = n;
+  head = n;
+}
+
+void PersistentGrid::Unlink(std::uint32_t n) {
+  const Node& node = nodes_[n];
+  if (node.prev == kNone) heads_[Bucket(node.x, node.z)] = node.next;
+  else nodes_[node.prev].next = node.next;
+  if (node.next != kNone) nodes_[node.next].prev = node.prev;
+}
+
+std::uint32_t PersistentGrid::Add(std::uint32_t item, const CellRange& r) {
+  const std::size_t need = live_ + static_cast<std::size_t>(std::max<std::int64_t>(r.count(), 0));
   if (need * 2 > heads_.size()) Rehash(BucketsFor(need));  // also when the first item comes before any Reserve
+  std::uint32_t first = kNone;
+  // Cells are linked in reverse, so the item's nodes run from its last cell to its first.
   for (int z = r.z0; z <= r.z1; ++z)
     for (int x = r.x0; x <= r.x1; ++x) {
       std::uint32_t n = free_;
@@ -54,31 +67,23 @@ void PersistentGrid::Add(std::uint32_t item, const CellRange& r) {
         n = static_cast<std::uint32_t>(nodes_.size());
         nodes_.emplace_back();
       }
-      const std::uint32_t b = Bucket(x, z);
-      nodes_[n] = {x, z, item, heads_[b]};
-      heads_[b] = n;
+      nodes_[n] = {x, z, item, kNone, kNone, first};
+      Link(n);
+      first = n;
       ++live_;
     }
+  return first;
 }
 
-void PersistentGrid::Remove(std::uint32_t item, const CellRange& r) {
-  if (live_ == 0) return;
-  for (int z = r.z0; z <= r.z1; ++z)
-    for (int x = r.x0; x <= r.x1; ++x) {
-      std::uint32_t* link = &heads_[Bucket(x, z)];
-      while (*link != kNone) {
-        Node& node = nodes_[*link];
-        if (node.item == item && node.x == x && node.z == z) {
-          const std::uint32_t gone = *link;
-          *link = node.next;
-          nodes_[gone] = {0, 0, kNone, free_};
-          free_ = gone;
-          --live_;
-          break;
-        }
-        link = &node.next;
-      }
-    }
+void PersistentGrid::Remove(std::uint32_t handle) {
+  for (std::uint32_t n = handle; n != kNone;) {
+    Unlink(n);
+    const std::uint32_t sibling = nodes_[n].sibling;
+    nodes_[n] = {0, 0, kNone, free_, kNone, kNone};
+    free_ = n;
+    --live_;
+    n = sibling;
+  }
   // A grid emptied by far (a magnet's sweep of the pickups) gives its table back
   // to the cache; the halving leaves it half full, so adds do not grow it at once.
   if (heads_.size() > kMinBuckets && live_ * 8 < heads_.size()) Rehash(heads_.size() / 2);

@@ -8,7 +8,10 @@
 // (ix, iz) is hashed into a power-of-two table of buckets; each bucket is a
 // chain of nodes from one pool with a free list. A node knows its cell, so a
 // lookup returns only items of the cells asked for, an item once per cell of
-// it that lies among them (callers skip repeats).
+// it that lies among them (callers skip repeats). The chains are linked both
+// ways and an item's nodes are linked to each other, so removing an item
+// costs its own nodes however many others crowd its cells (a horde pressing
+// round the player packs dozens into one cell).
 //
 // The table follows what the grid holds (about two buckets per node, never
 // fewer than 256), so a grid of a few hundred items stays small enough to
@@ -39,10 +42,12 @@ class PersistentGrid {
     // Clamp so that far-off or broken coordinates (NaN included) cannot
     // overflow the int; floor by hand, as std::floor is a library call on
     // baseline x86-64.
+    // The floor is taken without a branch: the sign of a coordinate is as
+    // good as random, and a mispredicted jump per index costs more than it.
     float c = v * invCell;
     c = c > -1.0e9f ? (c < 1.0e9f ? c : 1.0e9f) : -1.0e9f;
     const int i = static_cast<int>(c);
-    return c < static_cast<float>(i) ? i - 1 : i;
+    return i - static_cast<int>(c < static_cast<float>(i));
   }
   static CellRange CellsOf(float minX, float minZ, float maxX, float maxZ, float invCell) {
     return {CellIndex(minX, invCell), CellIndex(minZ, invCell), CellIndex(maxX, invCell), CellIndex(maxZ, invCell)};
@@ -57,9 +62,20 @@ class PersistentGrid {
   CellRange Cells(float minX, float minZ, float maxX, float maxZ) const {
     return CellsOf(minX, minZ, maxX, maxZ, invCell_);
   }
-  // Adds `item` to every cell of `r`; Remove takes it out of the same cells.
-  void Add(std::uint32_t item, const CellRange& r);
-  void Remove(std::uint32_t item, const CellRange& r);
+  // Whether Cells(minX, minZ, maxX, maxZ) is `r`, told by compares alone: a
+  // volume that moved within its cells (the common case) skips four floors,
+  // each a chain of conversions. False when unsure (cells beyond ±2^23, where
+  // a float no longer holds every whole number plus one): then ask Cells.
+  bool StillIn(const CellRange& r, float minX, float minZ, float maxX, float maxZ) const {
+    constexpr int kExact = 1 << 23;
+    return r.x0 > -kExact && r.z0 > -kExact && r.x1 < kExact && r.z1 < kExact && InCell(minX * invCell_, r.x0) &&
+           InCell(minZ * invCell_, r.z0) && InCell(maxX * invCell_, r.x1) && InCell(maxZ * invCell_, r.z1);
+  }
+  static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+  // Adds `item` to every cell of `r` (none: nothing added, kNone returned);
+  // the handle returned takes it out of them all again in Remove.
+  std::uint32_t Add(std::uint32_t item, const CellRange& r);
+  void Remove(std::uint32_t handle);
 
   // Calls f(item) for every item in the cells of `r`.
   template <class F>
@@ -72,18 +88,26 @@ class PersistentGrid {
   }
 
  private:
-  static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
   static constexpr std::size_t kMinBuckets = 256;
   struct Node {
     int x = 0, z = 0;  ///< the cell
     std::uint32_t item = kNone;  ///< kNone: a free node
     std::uint32_t next = kNone;  ///< the next node of the bucket, or of the free list
+    std::uint32_t prev = kNone;  ///< the one before in the bucket; kNone: the bucket's first
+    std::uint32_t sibling = kNone;  ///< the item's next node
   };
+  void Link(std::uint32_t n);
+  void Unlink(std::uint32_t n);
   std::uint32_t Bucket(int x, int z) const {
     const std::uint32_t h = static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(z) * 19349663u;
     return (h ^ (h >> 13)) & mask_;
   }
   static std::size_t BucketsFor(std::size_t nodes);
+  // floor(c) == i for a scaled coordinate c, as CellIndex finds it (|i| < 2^23; NaN is in no cell).
+  static bool InCell(float c, int i) {
+    const float f = static_cast<float>(i);
+    return f <= c && c < f + 1.0f;
+  }
   void Rehash(std::size_t buckets);
 
   float cellSize_ = 1.0f;

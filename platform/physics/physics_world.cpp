@@ -199,7 +199,7 @@ void PhysicsWorld::EnterRest(std::uint32_t s) {
   }
   if (g.restSlots.empty()) g.rest.Reset(cellSize);
   p.cells = g.rest.Cells(p.shape.boundsMin.x, p.shape.boundsMin.z, p.shape.boundsMax.x, p.shape.boundsMax.z);
-  g.rest.Add(s, p.cells);
+  p.gridNode = g.rest.Add(s, p.cells);
   p.rests = true;
   p.listIndex = static_cast<std::uint32_t>(g.restSlots.size());
   g.restSlots.push_back(s);
@@ -215,7 +215,7 @@ void PhysicsWorld::EnterRest(std::uint32_t s) {
 void PhysicsWorld::LeaveRest(std::uint32_t s) {
   Proxy& p = proxies_[s];
   LayerGrid& g = layers_[p.layer];
-  g.rest.Remove(s, p.cells);
+  g.rest.Remove(p.gridNode);
   const std::uint32_t i = p.listIndex;
   const std::uint32_t last = g.restSlots.back();
   g.restSlots[i] = last;
@@ -239,7 +239,7 @@ void PhysicsWorld::ReRest() {
     for (std::uint32_t s : g.restSlots) {
       Proxy& p = proxies_[s];
       p.cells = g.rest.Cells(p.shape.boundsMin.x, p.shape.boundsMin.z, p.shape.boundsMax.x, p.shape.boundsMax.z);
-      g.rest.Add(s, p.cells);
+      p.gridNode = g.rest.Add(s, p.cells);
     }
   }
 }
@@ -371,8 +371,11 @@ void PhysicsWorld::Sync(bool sweep) {
 // only when those changed. One spanning too many cells goes to the big list.
 void PhysicsWorld::Bin(Proxy& p, std::uint32_t s) {
   LayerGrid& g = layers_[p.layer];
-  const PersistentGrid::CellRange r = g.grid.Cells(p.sweptMin.x, p.sweptMin.z, p.sweptMax.x, p.sweptMax.z);
-  if (!p.inGrid || p.gridLayer != p.layer || p.cells != r) {
+  const bool stays = p.inGrid && p.gridLayer == p.layer &&
+                     g.grid.StillIn(p.cells, p.sweptMin.x, p.sweptMin.z, p.sweptMax.x, p.sweptMax.z);
+  PersistentGrid::CellRange r;
+  if (!stays) r = g.grid.Cells(p.sweptMin.x, p.sweptMin.z, p.sweptMax.x, p.sweptMax.z);
+  if (!stays && (!p.inGrid || p.gridLayer != p.layer || p.cells != r)) {
     // A layer's first use: room for every proxy (the table's growth keeps it so).
     if (g.slots.capacity() < proxies_.capacity()) g.Reserve(proxies_.capacity());
     LeaveGrid(p, s);
@@ -380,7 +383,7 @@ void PhysicsWorld::Bin(Proxy& p, std::uint32_t s) {
       bigSlots_.push_back(s);
       return;
     }
-    g.grid.Add(s, r);
+    p.gridNode = g.grid.Add(s, r);
     p.inGrid = true;
     p.gridLayer = p.layer;
     p.cells = r;
@@ -394,7 +397,7 @@ void PhysicsWorld::Bin(Proxy& p, std::uint32_t s) {
 
 void PhysicsWorld::LeaveGrid(Proxy& p, std::uint32_t s) {
   if (!p.inGrid) return;
-  layers_[p.gridLayer].grid.Remove(s, p.cells);
+  layers_[p.gridLayer].grid.Remove(p.gridNode);
   p.inGrid = false;
 }
 

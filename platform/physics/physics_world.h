@@ -124,6 +124,7 @@ class PhysicsWorld : public WorldSystem {
     std::uint32_t gridLayer = 0;
     std::uint32_t listIndex = 0;  ///< its place in moving_, or in its layer's restSlots while it rests
     PersistentGrid::CellRange cells;  ///< the cells it occupies in the grid it is in (moving or at rest)
+    std::uint32_t gridNode = PersistentGrid::kNone;  ///< its handle in that grid
     ColliderShape shape;
     // What `shape` was built from: the collider's transform and its parent's
     // local poses (links 0 and 1) and the collider's own inputs. While they

@@ -46,15 +46,14 @@ class PointGrid {
     s.item = item;
     s.x = x;
     s.z = z;
-    s.cell = grid_.Cells(x, z, x, z);
     s.used = true;
-    grid_.Add(h, s.cell);
+    s.node = grid_.Add(h, grid_.Cells(x, z, x, z));
     return h;
   }
   void Remove(Handle h) {
     if (h >= slots_.size() || !slots_[h].used) return;
     Slot& s = slots_[h];
-    grid_.Remove(h, s.cell);
+    grid_.Remove(s.node);
     s.used = false;
     free_.push_back(h);
   }
@@ -79,7 +78,7 @@ class PointGrid {
   struct Slot {
     T item{};
     float x = 0.0f, z = 0.0f;  ///< where it was filed, world units
-    PersistentGrid::CellRange cell{};
+    std::uint32_t node = PersistentGrid::kNone;  ///< its handle in grid_
     bool used = false;
   };
   PersistentGrid grid_;
