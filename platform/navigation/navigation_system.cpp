@@ -167,15 +167,9 @@ void NavigationSystem::Step(World&) {
   // next, so their data is still in cache. Every pass reads only values the
   // previous pass finished, so the order does not change the outcome.
   const std::vector<CrowdGrid::Item>& order = agentGrid_.items();
-  for (std::size_t k = 0; k < order.size(); ++k) {
-    PrefetchAhead(order, k);
-    Plan(k);
-  }
+  for (std::size_t k = 0; k < order.size(); ++k) Plan(k);
   FindPairs();
-  for (std::size_t k = 0; k < order.size(); ++k) {
-    PrefetchAhead(order, k);
-    Steer(k, dt);
-  }
+  for (std::size_t k = 0; k < order.size(); ++k) Steer(k, dt);
   Resolve();
   for (std::size_t k = 0; k < order.size(); ++k) {
     PrefetchAhead(order, k);
@@ -229,6 +223,12 @@ void NavigationSystem::Gather(float dt) {
     } else {
       s.mode = a->velocity_.x != 0.0f || a->velocity_.z != 0.0f ? Mode::Drive : Mode::Still;
     }
+    s.destination = a->destination_;
+    s.velocity = a->velocity_;
+    s.speed = std::max(0.0f, a->speed);
+    s.acceleration = std::max(0.0f, a->acceleration);
+    s.stopping = std::max(0.0f, a->stoppingDistance);
+    s.self = a->gameObject();
   }
   // Agents go in by their centre only. Cells are as wide as the largest reach
   // of a neighbour test (radii plus the margin, or plus one step's move), so
@@ -236,8 +236,7 @@ void NavigationSystem::Gather(float dt) {
   agentGrid_.Begin(std::max(0.5f, 2.0f * maxRadius_ + NeighbourSlack()));
   for (std::size_t i = 0; i < n; ++i) {
     const AgentState& s = state_[i];
-    const Vector3 v = agents_[i]->velocity_;
-    agentGrid_.Add({s.pos.x, s.pos.z, s.radius, v.x, v.z, static_cast<std::uint32_t>(i)});
+    agentGrid_.Add({s.pos.x, s.pos.z, s.radius, s.velocity.x, s.velocity.z, static_cast<std::uint32_t>(i)});
   }
   agentGrid_.Finish();
   // From here on the agents' state lies in grid order, as the passes walk it.
@@ -329,16 +328,15 @@ void NavigationSystem::Plan(std::size_t i) {
   s.dir = {};
   s.left = 0.0f;
   if (s.mode != Mode::Seek) return;
-  const NavAgent* a = AgentAt(i);
-  const float tx = a->destination_.x - s.pos.x, tz = a->destination_.z - s.pos.z;
+  const float tx = s.destination.x - s.pos.x, tz = s.destination.z - s.pos.z;
   const float dist = Len(tx, tz);
-  s.left = dist - std::max(0.0f, a->stoppingDistance);
+  s.left = dist - s.stopping;
   if (s.left > 1e-3f) s.dir = AvoidObstacles(i, Vector3{tx / dist, 0, tz / dist}, dist);
 }
 
 Vector3 NavigationSystem::AvoidObstacles(std::size_t i, Vector3 dir, float distance) const {
   const AgentState& s = state_[i];
-  const void* self = AgentAt(i)->gameObject();
+  const void* self = s.self;
   ForObstaclesNear(s.pos.x, s.pos.z, [&](const ObstacleState& o) {
     const float ox = s.pos.x - o.x, oz = s.pos.z - o.z, reach = o.radius + s.radius + lookAhead;
     if (ox * ox + oz * oz > reach * reach || o.owner == self) return;
@@ -430,20 +428,20 @@ void NavigationSystem::Separate(const CrowdGrid::Item& a, AgentState& sa, const 
 // ---- steer ---------------------------------------------------------------------------------------
 
 void NavigationSystem::Steer(std::size_t i, float dt) {
-  NavAgent* a = AgentAt(i);
   AgentState& s = state_[i];
   s.next = s.pos;
   s.vel = {};
   if (s.mode == Mode::Still) return;
-  Vector3 v = a->velocity_;
+  Vector3 v = s.velocity;
   if (s.mode == Mode::Drive) {
     // Held while somebody keeps setting it (once per physics step), then brakes.
+    NavAgent* a = AgentAt(i);
     const bool held = Time::time() - a->velocitySetAt_ <= 1.5f * Time::fixedDeltaTime();
-    if (!held) v = Vector3::MoveTowards(v, Vector3{}, std::max(0.0f, a->acceleration) * dt);
+    if (!held) v = Vector3::MoveTowards(v, Vector3{}, s.acceleration * dt);
     a->velocity_ = v;
   } else {
-    const float top = std::max(0.0f, a->speed);
-    const float accel = std::max(0.0f, a->acceleration);
+    const float top = s.speed;
+    const float accel = s.acceleration;
     Vector3 desired{};
     if (s.left > 1e-3f) {
       // Arrive: never faster than can still be braked to rest at the stop.
@@ -461,7 +459,7 @@ void NavigationSystem::Steer(std::size_t i, float dt) {
                                                  static_cast<double>(s.left) * s.left;
     if (!shortOfIt) {
       const float stepLen = std::sqrt(vSq) * dt;
-      const Vector3 to = a->destination_ - s.pos;
+      const Vector3 to = s.destination - s.pos;
       if (s.left > 0.0f && stepLen > s.left && v.x * to.x + v.z * to.z > 0.0f) v = v * (s.left / stepLen);
       if (s.left <= 1e-3f && stepLen < 1e-4f) v = {};
     }
@@ -507,7 +505,7 @@ void NavigationSystem::Resolve() {
 
 void NavigationSystem::PushOutOfObstacles(std::size_t i) {
   AgentState& s = state_[i];
-  const void* self = AgentAt(i)->gameObject();
+  const void* self = s.self;
   ForObstaclesNear(s.next.x, s.next.z, [&](const ObstacleState& o) {
     const float ox = s.next.x - o.x, oz = s.next.z - o.z, reach = o.radius + s.radius;
     if (ox * ox + oz * oz >= reach * reach || o.owner == self) return;

@@ -4,7 +4,7 @@
 //
 // Step, in order (all agents read the same start-of-step positions, so the
 // result does not depend on the order agents were registered in):
-//   1. gather     positions of the agents, whether each stands on the surface
+//   1. gather     positions and settings of the agents, whether each stands on the surface
 //   2. bin        agents and obstacles into uniform grids over the ground
 //   3. plan       per agent: the way to its destination, bent round obstacles ahead
 //   4. pairs      each pair of close agents once: separation push, and how
@@ -77,6 +77,14 @@ class NavigationSystem : public WorldSystem {
     float surfaceY = 0.0f;
     int priority = 50;
     Mode mode = Mode::Still;
+    // The agent's own settings as gathered, so planning and steering never go
+    // back to the agent objects (they lie all over memory).
+    Vector3 destination{};
+    Vector3 velocity{};       ///< at the start of the step
+    float speed = 0.0f;       ///< ≥ 0
+    float acceleration = 0.0f;  ///< ≥ 0
+    float stopping = 0.0f;    ///< stopping distance, ≥ 0
+    const void* self = nullptr;  ///< its GameObject: an obstacle on it is ignored
   };
   struct Pair {
     std::uint32_t a, b;  ///< places in the grid order of agents close enough to interact this step
