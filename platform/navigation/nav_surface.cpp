@@ -59,21 +59,9 @@ void NavSurface::Changed() {
   if (first) boundsMin_ = boundsMax_ = Vector3{};
 }
 
-bool NavSurface::HeightAt(Vector3 p, float& y, std::size_t& hint) const {
-  if (!built_ || p.x < boundsMin_.x || p.x > boundsMax_.x || p.z < boundsMin_.z || p.z > boundsMax_.z) return false;
-  // Tiles that are not walkable have negative half sizes in halves_, so they never match.
-  auto over = [&](std::size_t k) {
-    const Tile& t = tiles_[k];
-    return std::fabs(p.x - t.center.x) <= halves_[k].x && std::fabs(p.z - t.center.z) <= halves_[k].z &&
-           std::fabs(p.y - t.center.y) <= heightTolerance;
-  };
-  // Lookups come in runs from the same neighbourhood: try the last tile hit first.
-  if (hint < tiles_.size() && over(hint)) {
-    y = tiles_[hint].center.y;
-    return true;
-  }
+bool NavSurface::HeightOnAnyTile(Vector3 p, float& y, std::size_t& hint) const {
   for (std::size_t k = 0; k < tiles_.size(); ++k) {
-    if (!over(k)) continue;
+    if (!Over(k, p)) continue;
     hint = k;
     y = tiles_[k].center.y;
     return true;

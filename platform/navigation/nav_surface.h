@@ -9,6 +9,7 @@
 //
 // The surface registers with the world's NavigationSystem while enabled on an
 // active object.
+#include <cmath>
 #include <vector>
 
 #include "platform/math/vector3.h"
@@ -46,7 +47,15 @@ class NavSurface : public Component {
   // On the surface: true and the tile height at p.
   bool HeightAt(Vector3 p, float& y) const { return HeightAt(p, y, hint_); }
   // The same, trying tile `hint` first and leaving there the tile found.
-  bool HeightAt(Vector3 p, float& y, std::size_t& hint) const;
+  // Inline: every agent asks a few times a step, nearly always of its last tile.
+  bool HeightAt(Vector3 p, float& y, std::size_t& hint) const {
+    if (!built_ || p.x < boundsMin_.x || p.x > boundsMax_.x || p.z < boundsMin_.z || p.z > boundsMax_.z) return false;
+    if (hint < tiles_.size() && Over(hint, p)) {
+      y = tiles_[hint].center.y;
+      return true;
+    }
+    return HeightOnAnyTile(p, y, hint);
+  }
   // The walkable point nearest to p (y on the tile); false when nothing is walkable.
   bool ClosestPoint(Vector3 p, Vector3& out) const { return ClosestPoint(p, out, hint_); }
   bool ClosestPoint(Vector3 p, Vector3& out, std::size_t& hint) const;
@@ -57,6 +66,14 @@ class NavSurface : public Component {
  private:
   friend class NavigationSystem;
   void Changed();
+  // Whether p lies over walkable tile k within the height tolerance. Tiles that
+  // are not walkable have negative half sizes in halves_, so they never match.
+  bool Over(std::size_t k, Vector3 p) const {
+    const Tile& t = tiles_[k];
+    return std::fabs(p.x - t.center.x) <= halves_[k].x && std::fabs(p.z - t.center.z) <= halves_[k].z &&
+           std::fabs(p.y - t.center.y) <= heightTolerance;
+  }
+  bool HeightOnAnyTile(Vector3 p, float& y, std::size_t& hint) const;  ///< HeightAt past its bounds and hint
   bool ClosestPointAnew(Vector3 p, Vector3& out, std::size_t& hint) const;
 
   std::vector<Tile> tiles_;
