@@ -50,8 +50,11 @@ void Transform::SetParent(Transform* p, bool keepWorld) {
   Quaternion worldRot = rotation();
   Vector3 worldScale = lossyScale();
   if (parent_) {
+    // A child is listed once: the walk stops where it is found (a pool's
+    // container holds thousands, and the one taken is usually near the front).
     auto& sib = parent_->children_;
-    sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    auto it = std::find(sib.begin(), sib.end(), this);
+    if (it != sib.end()) sib.erase(it);
   }
   parent_ = p;
   if (parent_) parent_->children_.push_back(this);
