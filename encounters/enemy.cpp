@@ -92,7 +92,7 @@ void Enemy::Activate() {
     const Vector3 to = target->position();
     tr->LookAt(Vector3(to.x, tr->position().y, to.z));
   }
-  if (animator) animator->speed = moveSpeed / animatorSlow;
+  if (animator) animator->SetSpeed(moveSpeed / animatorSlow);
   attackTimer = attackSpeed;  // the first strike lands on the first frame in reach
   gameObject()->SetActive(true);
 }

@@ -110,7 +110,7 @@ void Player::StopMoving() {
   if (agent) agent->speed = 0.0f;
   if (Animator* a = CurrentAnimator()) {
     a->SetFloat("Speed", 0.0f);
-    a->speed = 1.0f;
+    a->SetSpeed(1.0f);
   }
 }
 
@@ -124,7 +124,7 @@ void Player::Move() {
   currentSpeed = magnitudeSpeed ? length : 1.0f;
   if (agent) agent->SetVelocity(moveDirection * moveSpeed * currentSpeed * slowRate);
   if (Animator* a = CurrentAnimator()) {
-    a->speed = currentSpeed;
+    a->SetSpeed(currentSpeed);
     a->SetFloat("Speed", GameContext::IsGame() && Time::timeScale() != 0.0f ? currentSpeed : 0.0f);
   }
 }

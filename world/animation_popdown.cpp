@@ -16,14 +16,20 @@ void AnimationPopdown::StartPopdown() {
   if (startAnimation) return;
   t = 0.0f;
   startAnimation = true;
+  Wake();
   Transform* tr = transform();
   currentScale = tr->localScale;
   currentPosition = tr->localPosition;
   tr->localScale = currentScale * scaleCurve->Evaluate(0.0f);
 }
 
+// A horde's bodies carry one each and almost none is vanishing at a time:
+// between pops the frame passes this component by.
 void AnimationPopdown::LateUpdate() {
-  if (!startAnimation) return;
+  if (!startAnimation) {
+    Sleep();
+    return;
+  }
   Transform* tr = transform();
   t += Time::deltaTime() * kSpeed;
   tr->localScale = currentScale * scaleCurve->Evaluate(t);

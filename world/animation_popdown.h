@@ -16,7 +16,7 @@ class AnimationPopdown : public platform::Component {
   const platform::Curve* scaleCurve = &SharedCurve();
   platform::Vector3 currentScale{1, 1, 1};  ///< local scale captured at start
   platform::Vector3 currentPosition{};      ///< local position captured at start
-  bool startAnimation = false;      ///< running
+  bool startAnimation = false;      ///< running; set by StartPopdown
   float t = 0.0f;                   ///< 0..1 animation time
   platform::Vector3 center{};       ///< kept with the component; the animation does not read it
 

@@ -13,6 +13,7 @@ namespace swarmfall {
 
 void HitFlash::Flash() {
   flash_ = 1.0f;
+  Wake();
   Apply();
 }
 
@@ -28,6 +29,7 @@ void HitFlash::Kick(Vector3 away) {
   }
   kickDir_ = m > 1e-5f ? away / m : Vector3{};
   kick_ = 1.0f;
+  Wake();
   Pose();
 }
 
@@ -50,6 +52,9 @@ void HitFlash::Update() {
     kick_ = std::max(0.0f, kick_ - dt / std::max(recoilTime, 1e-3f));
     Pose();
   }
+  // Most of a horde is not being hit at any moment: with nothing fading,
+  // the frame passes this component by until the next hit.
+  if (flash_ <= 0.0f && kick_ <= 0.0f) Sleep();
 }
 
 // A pooled body comes back at rest, whatever its last hit left.

@@ -13,7 +13,8 @@ namespace platform {
 
 class Animator : public Component {
  public:
-  float speed = 1.0f;  ///< playback speed factor
+  float speed() const { return speed_; }  ///< playback speed factor
+  void SetSpeed(float s);
 
   // Room for a character's usual parameters, so the first time one is set
   // (a death's flags, in the middle of play) the list does not grow.
@@ -27,18 +28,25 @@ class Animator : public Component {
   bool GetBool(std::string_view name) const { return GetFloat(name) != 0.0f; }
   void Play(std::string_view state);  ///< jump to a named state
   const std::string& state() const { return state_; }
-  float stateTime() const { return stateTime_; }  ///< s in the current state, scaled by speed
+  float stateTime() const;  ///< s of scaled time in the current state while enabled, times the speed
 
-  void Update() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   struct Param {
     std::string name;
     float value;
   };
+  // The clock is read when asked, not added to every frame: a horde's
+  // animators then cost the frame nothing.
+  void Bank();  ///< folds the time since `since_` into `stateTime_`
   std::vector<Param> params_;
   std::string state_ = "Idle";
-  float stateTime_ = 0.0f;
+  float speed_ = 1.0f;
+  float stateTime_ = 0.0f;  ///< banked state time
+  float since_ = 0.0f;      ///< scaled clock time from which the running part counts
+  bool running_ = false;    ///< enabled on an active object: its clock runs
 };
 
 }  // namespace platform

@@ -276,6 +276,95 @@ TEST(WorldPhaseOrderTest, UpdateOrderKeepsPlacesAndLatecomersJoinAtTheEnd) {
   }
 }
 
+// A component that naps now and then. In one world it sleeps (passed by);
+// in the other it only returns early, as it would without the engine's
+// help. Both worlds must run the same hooks in the same order, whatever is
+// hidden, disabled, destroyed, put to sleep or woken, between frames or in
+// the middle of the walk.
+struct Napper : Component {
+  int id;
+  bool tellsTheEngine;
+  bool asleep = false;
+  std::vector<int>* log;
+  Napper(int i, bool tell, std::vector<int>* l) : id(i), tellsTheEngine(tell), log(l) {}
+  void Nap(bool a) {
+    asleep = a;
+    if (!tellsTheEngine) return;
+    if (a) Sleep();
+    else Wake();
+  }
+  void Update() override {
+    if (!asleep) log->push_back(id);
+  }
+};
+
+// Wakes or lulls nappers in the middle of the walk: one before its own
+// place, one after it.
+struct Lull : Component {
+  std::vector<std::pair<Napper*, bool>> due;
+  void Update() override {
+    for (auto& [n, a] : due) n->Nap(a);
+    due.clear();
+  }
+};
+
+TEST(WorldPhaseOrderTest, SleepersRunInTheOrderTheyWouldHaveHadAwake) {
+  struct Side {
+    World world;
+    std::vector<int> log;
+    std::vector<GameObject*> objects;
+    std::vector<Napper*> nappers;
+    Lull* lull = nullptr;
+  };
+  constexpr int kCount = 48;
+  Time::Reset();
+  Side sides[2];
+  for (int s = 0; s < 2; ++s) {
+    Side& side = sides[s];
+    for (int i = 0; i < kCount; ++i) {
+      if (i == kCount / 2) side.lull = side.world.CreateObject("lull")->AddComponent<Lull>();
+      side.objects.push_back(side.world.CreateObject("n" + std::to_string(i)));
+      side.nappers.push_back(side.objects.back()->AddComponent<Napper>(i, s == 1, &side.log));
+    }
+  }
+  std::vector<bool> destroyed(kCount, false);
+  Random::InitState(5);
+  for (int frame = 0; frame < 300; ++frame) {
+    struct Change {
+      int what, i;
+    };
+    std::vector<Change> changes;
+    for (int k = 0; k < 8; ++k) changes.push_back({Random::Range(0, 8), Random::Range(0, kCount)});
+    for (Side& side : sides) {
+      for (const Change& c : changes) {
+        const auto u = static_cast<std::size_t>(c.i);
+        if (destroyed[u]) continue;
+        GameObject* o = side.objects[u];
+        Napper* n = side.nappers[u];
+        switch (c.what) {
+          case 0: o->SetActive(!o->activeSelf()); break;
+          case 1: n->SetEnabled(!n->enabled()); break;
+          case 2: o->SetActive(false), o->SetActive(true); break;  // keeps its place
+          case 3: n->Nap(!n->asleep); break;
+          case 4: side.lull->due.push_back({n, false}); break;
+          case 5: side.lull->due.push_back({n, true}); break;
+          case 6:
+            if (frame % 50 == 9) side.world.Destroy(o);
+            break;
+          default: break;
+        }
+      }
+    }
+    for (const Change& c : changes)
+      if (c.what == 6 && frame % 50 == 9) destroyed[static_cast<std::size_t>(c.i)] = true;
+    for (Side& side : sides) {
+      side.log.clear();
+      side.world.Step(1.0f / 60);
+    }
+    ASSERT_EQ(sides[1].log, sides[0].log) << "frame " << frame;
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -69,6 +69,14 @@ TEST_F(HitEffectsTest, KickThrowsTheLookAwayAndSpringsItBackWithoutMovingTheBody
   EXPECT_EQ(look->size, (Vector3{1, 2, 1}));
   EXPECT_FLOAT_EQ(look->flash, 0.0f);
   EXPECT_EQ(body->tr()->position(), (Vector3{4, 0, 2})) << "the body itself never moves";
+
+  Frames(30);  // long at rest: the frame has been passing it by
+  flash->Flash();
+  Frames(1);
+  EXPECT_GT(look->flash, 0.0f);
+  EXPECT_LT(look->flash, 1.0f) << "a later hit fades again from the next frame";
+  Frames(12);
+  EXPECT_FLOAT_EQ(look->flash, 0.0f);
 }
 
 TEST_F(HitEffectsTest, PopsTakeThePoolInTurnAndHideWhenDone) {
