@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/math/mathf.h"
 #include "platform/scene/game_object.h"
@@ -31,7 +32,21 @@ void CanvasScaler::Handle() {
   Canvas* canvas = gameObject()->GetComponent<Canvas>();
   if (!canvas) return;
   if (uiScaleMode == ScaleMode::ScaleWithScreenSize) canvas->referenceResolution = referenceResolution;
-  canvas->scaleFactor = FactorFor(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+  const Inputs now{static_cast<float>(Screen::width()),
+                   static_cast<float>(Screen::height()),
+                   scaleFactor,
+                   referenceResolution.x,
+                   referenceResolution.y,
+                   matchWidthOrHeight,
+                   static_cast<int>(uiScaleMode),
+                   static_cast<int>(screenMatchMode)};
+  // Compared bit for bit: the same inputs give the same factor to the bit.
+  if (!known_ || std::memcmp(&now, &last_, sizeof now) != 0) {
+    lastFactor_ = FactorFor(now.screenWidth, now.screenHeight);
+    last_ = now;
+    known_ = true;
+  }
+  canvas->scaleFactor = lastFactor_;
 }
 
 }  // namespace platform

@@ -25,6 +25,18 @@ class CanvasScaler : public Component {
 
   void OnEnable() override { Handle(); }
   void Update() override { Handle(); }
+
+ private:
+  // What the factor was last worked out from, and the factor: the screen
+  // and the settings change seldom, and the log-space blend costs a
+  // logarithm and a power each frame otherwise.
+  struct Inputs {
+    float screenWidth, screenHeight, scaleFactor, referenceX, referenceY, match;
+    int mode, matchMode;
+  };
+  Inputs last_{};
+  float lastFactor_ = 0.0f;
+  bool known_ = false;
 };
 
 }  // namespace platform

@@ -49,6 +49,26 @@ TEST(CanvasScalerTest, KeepsTheCanvasFactorInStepWithTheScreen) {
   Screen::SetSize(360, 640);
   world.Step(0.02f);
   EXPECT_FLOAT_EQ(canvas->scaleFactor, 0.5f);
+  // Each setting counts at once too, not only the screen.
+  Screen::SetSize(1536, 2048);
+  world.Step(0.02f);
+  EXPECT_FLOAT_EQ(canvas->scaleFactor, 2048.0f / 960.0f);
+  s->matchWidthOrHeight = 1.0f;
+  world.Step(0.02f);
+  EXPECT_FLOAT_EQ(canvas->scaleFactor, 1.6f);
+  s->referenceResolution = {768, 1024};
+  world.Step(0.02f);
+  EXPECT_FLOAT_EQ(canvas->scaleFactor, 2.0f);
+  s->screenMatchMode = CanvasScaler::ScreenMatchMode::Shrink;
+  world.Step(0.02f);
+  EXPECT_FLOAT_EQ(canvas->scaleFactor, 2.0f);
+  s->uiScaleMode = CanvasScaler::ScaleMode::ConstantPixelSize;
+  s->scaleFactor = 3.0f;
+  world.Step(0.02f);
+  EXPECT_FLOAT_EQ(canvas->scaleFactor, 3.0f);
+  canvas->scaleFactor = 9.0f;  // written over by the scaler every frame
+  world.Step(0.02f);
+  EXPECT_FLOAT_EQ(canvas->scaleFactor, 3.0f);
   Screen::SetSize(720, 1280);
 }
 
