@@ -150,23 +150,29 @@ void main() {
   } else if (fx == 6) {  // trail: fades toward its tail
     alpha *= smoothstep(-0.5, 0.5, vLocal.y);
   }
+#ifndef PLAIN
   col = mix(col, vec3(1.0), clamp(vParams.x, 0.0, 1.0));
   col += (base * 0.7 + 0.2) * clamp(vParams.y, 0.0, 1.0);
+#endif
   fragColor = vec4(col, alpha);
 }
 )";
 
-// pass (4 bits) | layer (16) | blended (1) | effect (4) | shape (7): one batch per key.
-constexpr std::uint32_t MakeKey(std::uint32_t pass, int layer, bool blended, int fx, Shape shape) {
+// pass (4 bits) | layer (16) | blended (1) | effect (4) | shape (6) | plain (1): one batch per key.
+constexpr std::uint32_t MakeKey(std::uint32_t pass, int layer, bool blended, int fx, Shape shape, bool plain) {
   return (pass << 28) | (static_cast<std::uint32_t>(std::clamp(layer + 32768, 0, 65535)) << 12) |
-         (blended ? 0x800u : 0u) | (static_cast<std::uint32_t>(fx & 0xF) << 7) | static_cast<std::uint32_t>(shape);
+         (blended ? 0x800u : 0u) | (static_cast<std::uint32_t>(fx & 0xF) << 7) |
+         (static_cast<std::uint32_t>(shape) << 1) | (plain ? 1u : 0u);
 }
 constexpr std::uint32_t kStateBits = 0xF0000800u;  ///< what SetPassState depends on: the pass and blending
 constexpr bool BlendedOf(std::uint32_t key) { return (key & 0x800u) != 0; }
 constexpr std::uint32_t PassOf(std::uint32_t key) { return key >> 28; }
 constexpr int FxOf(std::uint32_t key) { return static_cast<int>((key >> 7) & 0xF); }
-constexpr Shape ShapeOf(std::uint32_t key) { return static_cast<Shape>(key & 0x7F); }
-constexpr int kOutlineVariant = 8;
+constexpr Shape ShapeOf(std::uint32_t key) { return static_cast<Shape>((key >> 1) & 0x3F); }
+constexpr int kOutlineVariant = 8, kFirstPlain = 9;
+// The program of a batch: its effect's, or the plain twin of it.
+constexpr int VariantOf(std::uint32_t key) { return (key & 1u) ? kFirstPlain + FxOf(key) : FxOf(key); }
+static_assert(static_cast<int>(Shape::Count) <= 64, "six bits of the key hold the shape");
 
 void SetMatrix(float* row, Vector3 t, Quaternion r, Vector3 s) {
   Vector3 cx = r * Vector3{s.x, 0, 0}, cy = r * Vector3{0, s.y, 0}, cz = r * Vector3{0, 0, s.z};
@@ -180,6 +186,7 @@ void SetMatrix(float* row, Vector3 t, Quaternion r, Vector3 s) {
 bool WorldPass::Init(std::string* error) {
   for (int fx = 0; fx < kVariants; ++fx) {
     const std::string head = fx == kOutlineVariant ? "#define FX 0\n#define OUTLINE 1\n"
+                             : fx >= kFirstPlain   ? "#define FX " + std::to_string(fx - kFirstPlain) + "\n#define PLAIN 1\n"
                                                    : "#define FX " + std::to_string(fx) + "\n";
     Variant& v = variants_[fx];
     if (!v.program.Build((head + kVertex).c_str(), (head + kFragment).c_str(), error)) return false;
@@ -304,7 +311,11 @@ void WorldPass::AddInstance(std::uint32_t pass, int layer, Shape shape, int fx, 
     float dx = inst.row[3] - eye_.x, dy = inst.row[7] - eye_.y, dz = inst.row[11] - eye_.z;
     depth = dx * dx + dy * dy + dz * dz;
   }
-  items_.push_back({MakeKey(pass, layer, blended, fx, shape), static_cast<std::uint32_t>(instances_.size()), depth});
+  // Most shapes neither flash nor glow: their pixels skip that shading.
+  // (halos and shadows have no such shading)
+  const bool plain = inst.params[0] <= 0.0f && inst.params[1] <= 0.0f && fx != kShadow && fx != kHalo;
+  items_.push_back(
+      {MakeKey(pass, layer, blended, fx, shape, plain), static_cast<std::uint32_t>(instances_.size()), depth});
   instances_.push_back(inst);
 }
 
@@ -531,7 +542,7 @@ void WorldPass::Draw(World& world, Camera& camera, Stats& stats) {
 
   // Only the variants this frame draws with get their uniforms.
   bool used[kVariants] = {};
-  for (const Batch& b : batches_) used[FxOf(b.key)] = true;
+  for (const Batch& b : batches_) used[VariantOf(b.key)] = true;
   used[kOutlineVariant] = look.outlines;
   FrameUniforms u{};
   std::copy_n(vp.m, 16, u.viewProj);
@@ -560,8 +571,8 @@ void WorldPass::Draw(World& world, Camera& camera, Stats& stats) {
       SetPassState(b.key);
       current = state;
     }
-    if (FxOf(b.key) != program) {
-      program = FxOf(b.key);
+    if (VariantOf(b.key) != program) {
+      program = VariantOf(b.key);
       variants_[program].program.Use();
     }
     DrawBatch(b, stats);

@@ -78,8 +78,10 @@ class WorldPass {
 
   // One program per effect (and one for the outlines), each the shared
   // source with its effect fixed: a pixel of the ground pays for the ground's
-  // shading only, which on a software rasteriser is most of the frame.
-  static constexpr int kVariants = 9;  ///< the eight effects, then the outline
+  // shading only, which on a software rasteriser is most of the frame. Each
+  // effect has a plain twin for shapes that neither flash nor glow (most of
+  // them, the ground's every tile).
+  static constexpr int kVariants = 17;  ///< the eight effects, the outline, the eight plain twins
   // What a frame gives the programs: the view and the clock.
   struct FrameUniforms {
     float viewProj[16];
