@@ -25,13 +25,6 @@ ColliderShape ColliderShape::Capsule(Vector3 a, Vector3 b, float radius) {
   return s;
 }
 
-void ColliderShape::SetSphere(Vector3 c, float r) {
-  kind = Kind::Sphere;
-  center = c;
-  radius = std::fabs(r);
-  ComputeBounds();
-}
-
 void ColliderShape::SetBox(Vector3 c, Vector3 half, Quaternion q) {
   kind = Kind::Box;
   center = c;

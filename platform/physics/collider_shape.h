@@ -3,6 +3,8 @@
 //
 // Three kinds cover what the game uses: spheres, oriented boxes and capsules
 // (a segment swept by a radius). Every test counts touching as overlapping.
+#include <cmath>
+
 #include "platform/math/quaternion.h"
 #include "platform/math/vector3.h"
 
@@ -24,7 +26,17 @@ struct ColliderShape {
   static ColliderShape Capsule(Vector3 a, Vector3 b, float radius);
   // The same, made over this one in place (a volume rebuilt every step is not
   // built afresh and copied). Fields the new kind does not use keep what they held.
-  void SetSphere(Vector3 center, float radius);
+  // Inline, with the bounds from the arguments (the same sums as
+  // ComputeBounds): the crowd's volumes are rebuilt every step, and a read of
+  // fields stored a moment before, by stores of another width, waits for them.
+  void SetSphere(Vector3 c, float r) {
+    const float a = std::fabs(r);
+    kind = Kind::Sphere;
+    center = c;
+    radius = a;
+    boundsMin = {c.x - a, c.y - a, c.z - a};
+    boundsMax = {c.x + a, c.y + a, c.z + a};
+  }
   void SetBox(Vector3 center, Vector3 halfExtents, Quaternion rotation);
   void SetCapsule(Vector3 a, Vector3 b, float radius);
 

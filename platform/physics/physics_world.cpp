@@ -341,7 +341,18 @@ void PhysicsWorld::Sync(bool sweep) {
     if (k + kAhead < moving_.size()) PrefetchVolume(proxies_[moving_[k + kAhead]]);
     const std::uint32_t s = moving_[k];
     Proxy& p = proxies_[s];
-    ReadVolume(p);
+    UpdateShape(p);
+    p.layer = static_cast<std::uint32_t>(p.object->layer) & 31u;
+    p.trigger = p.collider->isTrigger;
+  }
+  // Then the sweeps and the grids, in a second pass: the volumes were just
+  // written, and reading one back at once, by loads of another width than the
+  // stores, waits for them.
+  for (std::size_t k = 0; k < moving_.size(); ++k) {
+    const std::uint32_t s = moving_[k];
+    Proxy& p = proxies_[s];
+    p.sweptMin = p.shape.boundsMin;
+    p.sweptMax = p.shape.boundsMax;
     bool still = true;
     if (sweep && p.hasPrev) {
       const Vector3 d = p.prevCenter - p.shape.center;
