@@ -32,6 +32,8 @@
 #include "platform/scene/world.h"
 #include "session/game_manager.h"
 #include "session/player.h"
+#include "platform/ui/ui_system.h"
+#include "shell/player_settings.h"
 #include "shell/sa.h"
 #endif
 
@@ -81,9 +83,10 @@ double webWorkTotalMs = 0.0;  ///< the same, summed over all frames
 // whether the player lies dead, the player's ground position, the horde's
 // size, the sounds the game has played, and the control that moves the game on (the dialog's OK, START, ...)
 // with where it is drawn, as fractions of the canvas from its top left, as
-// one JSON object.
+// one JSON object. Also the settings' controls the test taps, where they show
+// (`taps`), whether the battery saver is on and the frame rate the game asks for.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* swarmfall_page_state() {
-  static char text[512];
+  static char text[1024];
   const Player* p = Player::scr;
   const GameManager* gm = GameManager::instance;
   Vector3 at = p && p->tr ? p->tr->position() : Vector3{};
@@ -96,9 +99,23 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* swarmfall_page_state() {
       World::current() && !SA::IsGame() ? World::current()->FindFirst({"btn_replay_lose", "btn_replay_win"}) : nullptr;
   Vector2 r;
   if (!replay || !GameProbe::ScreenCenter(*replay, r)) replay = nullptr;
+  char taps[256] = "";
+  int used = 0;
+  for (const char* name : {"btn_settings", "btn_battery_saver", "btn_back"}) {
+    const GameObject* o = World::current() ? World::current()->Find(name) : nullptr;
+    float alpha = 0.0f;
+    bool interactable = false;
+    Vector2 at;
+    if (!o || !o->activeInHierarchy() || !UISystem::VisibleAlpha(o, alpha, interactable) || !interactable ||
+        !GameProbe::ScreenCenter(*o, at))
+      continue;
+    used += std::snprintf(taps + used, sizeof taps - static_cast<std::size_t>(used), "%s\"%s\":[%.4f,%.4f]",
+                          used ? "," : "", name, at.x / w, 1.0 - at.y / h);
+  }
   std::snprintf(text, sizeof text,
-                "{\"watching\":%s,\"replay\":%s,\"rx\":%.4f,\"ry\":%.4f,\"frames\":%ld,\"workMs\":%.2f,\"workTotalMs\":%.1f,\"started\":%s,\"gameTime\":%.3f,"
+                "{\"taps\":{%s},\"saver\":%s,\"targetFps\":%d,\"watching\":%s,\"replay\":%s,\"rx\":%.4f,\"ry\":%.4f,\"frames\":%ld,\"workMs\":%.2f,\"workTotalMs\":%.1f,\"started\":%s,\"gameTime\":%.3f,"
                 "\"dead\":%s,\"x\":%.3f,\"z\":%.3f,\"enemies\":%d,\"sounds\":%ld,\"control\":\"%s\",\"cx\":%.4f,\"cy\":%.4f}",
+                taps, PlayerSettings::Current().batterySaver ? "true" : "false", Device::targetFrameRate(),
                 webWatching ? "true" : "false", replay ? "true" : "false", replay ? r.x / w : 0.0,
                 replay ? 1.0 - r.y / h : 0.0, webFrames, webWorkMs, webWorkTotalMs, gm && gm->isGameStarted ? "true" : "false",
                 gm ? static_cast<double>(gm->gameTime) : 0.0, p && p->isDead ? "true" : "false",

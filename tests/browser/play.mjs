@@ -33,7 +33,7 @@ const passed = await phoneTest(async ({ page, context, state, cdp, check }) => {
       return out;
     };
   });
-  const { waitFor, until, touch, tapControl } = fingers(page, cdp, state, check);
+  const { waitFor, until, touch, tapWhile, tapControl } = fingers(page, cdp, state, check);
 
   const t0 = Date.now();
   await page.goto(url, { timeout: 120000 });
@@ -56,6 +56,30 @@ const passed = await phoneTest(async ({ page, context, state, cdp, check }) => {
   if (menu.control === 'btn_alert_0') await tapControl('btn_alert_0', 20000);
   const tapped = await until('the sound runs after the first tap', (s) => s.audio === 'running', 10000);
   check(tapped && tapped.audio === 'running', `the audio context is running after the first tap (${tapped && tapped.audio})`);
+
+  // The battery saver (in the settings): the canvas at one device pixel a
+  // point and 30 frames a second; switched off, two pixels a point again.
+  const tapNamed = (name, shows, ms) => tapWhile(name, (t) => t.taps[name] && shows(t), (t) => t.taps[name], ms);
+  await tapNamed('btn_settings', () => true, 20000);
+  const saving = await tapNamed('btn_battery_saver', (t) => !t.saver, 20000);
+  const thin = await until('the canvas follows the battery saver', (t) => t.canvas[0] === W, 10000);
+  check(saving && saving.saver && saving.targetFps === 30 && thin && thin.canvas[0] === W && thin.canvas[1] === H,
+        `the battery saver draws one device pixel a point at 30 frames a second (${thin && thin.canvas.join('x')}, ${saving && saving.targetFps} asked)`);
+  const fpsOver = async (ms) => {
+    const a = await state();
+    await sleep(ms);
+    const b = await state();
+    return (b.frames - a.frames) * 1000 / ms;
+  };
+  const saverFps = await fpsOver(2000);
+  check(saverFps <= 33, `with the battery saver the game draws at most 30 frames a second (${saverFps.toFixed(1)})`);
+  const full = await tapNamed('btn_battery_saver', (t) => t.saver, 20000);
+  const wide = await until('the canvas follows the battery saver switched off', (t) => t.canvas[0] === W * 2, 10000);
+  const fullFps = await fpsOver(2000);
+  console.log(`frames a second on the settings panel: battery saver on ${saverFps.toFixed(1)}, off ${fullFps.toFixed(1)}`);
+  check(full && !full.saver && full.targetFps === 60 && wide && wide.canvas[0] === W * 2,
+        `the battery saver off: two device pixels a point again, 60 frames a second asked (${wide && wide.canvas.join('x')})`);
+  await tapNamed('btn_back', () => true, 20000);
   await tapControl('btn_start', 20000);
   const started = await until('a tap on START starts the run', (s) => s.started, 20000);
 
