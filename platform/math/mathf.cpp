@@ -140,6 +140,23 @@ double LogD(double x) {
 }  // namespace
 
 float Mathf::Sin(float x) { return static_cast<float>(SinD(x)); }
+
+void Mathf::SinCos(float x, float& sine, float& cosine) {
+  if (x == 0.0f) {  // what the series give for either zero
+    sine = 0.0f;
+    cosine = 1.0f;
+    return;
+  }
+  int q;
+  const double r = Reduce(x, q);
+  const double s = SinSeries(r), c = CosSeries(r);
+  switch (q) {
+    case 0: sine = static_cast<float>(s), cosine = static_cast<float>(c); break;
+    case 1: sine = static_cast<float>(c), cosine = static_cast<float>(-s); break;
+    case 2: sine = static_cast<float>(-s), cosine = static_cast<float>(-c); break;
+    default: sine = static_cast<float>(-c), cosine = static_cast<float>(s); break;
+  }
+}
 float Mathf::Cos(float x) { return static_cast<float>(CosD(x)); }
 float Mathf::Tan(float x) { return static_cast<float>(SinD(x) / CosD(x)); }
 float Mathf::Atan(float x) { return static_cast<float>(AtanD(x)); }

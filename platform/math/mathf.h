@@ -36,6 +36,9 @@ struct Mathf {
   // the last bit between the desktop and the browser): game state uses these.
   static float Sin(float radians);
   static float Cos(float radians);
+  // Sin and Cos of one angle, to the bit what each gives alone, for the
+  // price of one range reduction.
+  static void SinCos(float radians, float& sine, float& cosine);
   static float Tan(float radians);
   static float Asin(float x);
   static float Acos(float x);

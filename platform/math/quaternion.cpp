@@ -5,11 +5,16 @@
 
 namespace platform {
 
+// Rotations are built every frame by the hundred (spins, tumbles, Euler
+// angles with two of three zero), so the common cases take a short way to
+// the same bits: a unit axis divides by a length of exactly 1, and sine and
+// cosine share one range reduction.
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
-  Vector3 n = axis.normalized();
-  float half = degrees * Mathf::Deg2Rad * 0.5f;
-  float s = platform::Mathf::Sin(half);
-  return {n.x * s, n.y * s, n.z * s, platform::Mathf::Cos(half)};
+  const Vector3 n = axis.sqrMagnitude() == 1.0f ? axis : axis.normalized();
+  const float half = degrees * Mathf::Deg2Rad * 0.5f;
+  float s, c;
+  platform::Mathf::SinCos(half, s, c);
+  return {n.x * s, n.y * s, n.z * s, c};
 }
 
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {

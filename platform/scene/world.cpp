@@ -9,6 +9,8 @@
 namespace platform {
 
 World::World() {
+  static std::uint64_t worldsMade = 0;
+  serial_ = ++worldsMade;
   state_->current = this;
   components_.reserve(4096);
   for (auto& l : phaseLists_) l.reserve(4096);
@@ -78,6 +80,7 @@ void World::Destroy(GameObject* obj) {
 }
 
 void World::Register(Component* c) {
+  ++componentsMade_;
   c->registryIndex_ = components_.size();
   components_.push_back(c);
 }

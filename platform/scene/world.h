@@ -70,6 +70,10 @@ class World {
   GameObject* FindFirst(std::initializer_list<std::string_view> names) const;
   std::size_t objectCount() const { return objects_.size(); }
   std::uint64_t objectsMade() const { return objectsMade_; }  ///< CreateObject calls so far
+  std::uint64_t componentsMade() const { return componentsMade_; }  ///< components attached so far
+  // Unique to this world among all made in the process: what was cached
+  // for another world at the same address is never taken for this one's.
+  std::uint64_t serial() const { return serial_; }
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
   // Systems take part in the frame in the order they were added.
@@ -182,6 +186,8 @@ class World {
   std::vector<InvokeEntry> invokes_;  ///< heap, earliest due (then first asked) on top
   std::uint64_t invokeOrder_ = 0;
   std::uint64_t objectsMade_ = 0;
+  std::uint64_t componentsMade_ = 0;
+  std::uint64_t serial_ = 0;
   static constexpr std::size_t kRoutineSlotsMade = 64;  ///< made with the world
   std::vector<std::unique_ptr<RoutineEntry>> routines_;  ///< stable slots
   std::vector<std::size_t> freeRoutineSlots_;

@@ -10,12 +10,36 @@
 
 namespace platform {
 
-void UISystem::CollectCanvases(World& world, std::vector<Canvas*>& out) {
-  out.clear();
-  for (auto& o : world.objects()) {
-    if (!o->activeInHierarchy()) continue;
-    if (auto* c = o->GetComponent<Canvas>(); c && c->enabled()) out.push_back(c);
+namespace {
+// Every object's canvas, in the objects' order, found by a walk over the
+// whole scene (asking each object for one) only when the scene's objects or
+// components changed: a load, an object made or freed, a component added.
+struct SceneCanvases {
+  std::uint64_t world = 0, objectsMade = 0, componentsMade = 0;
+  std::size_t objects = 0;
+  std::vector<Canvas*> all;
+
+  const std::vector<Canvas*>& Of(const World& w) {
+    if (w.serial() == world && w.objectsMade() == objectsMade && w.componentsMade() == componentsMade &&
+        w.objectCount() == objects)
+      return all;
+    all.clear();
+    for (auto& o : w.objects())
+      if (auto* c = o->GetComponent<Canvas>()) all.push_back(c);
+    world = w.serial();
+    objectsMade = w.objectsMade();
+    componentsMade = w.componentsMade();
+    objects = w.objectCount();
+    return all;
   }
+};
+}  // namespace
+
+void UISystem::CollectCanvases(World& world, std::vector<Canvas*>& out) {
+  static SceneCanvases scene;
+  out.clear();
+  for (Canvas* c : scene.Of(world))
+    if (c->gameObject()->activeInHierarchy() && c->enabled()) out.push_back(c);
   // By sort order, equal orders as found. A handful of canvases: an insertion
   // sort, which (unlike std::stable_sort's buffer) allocates nothing.
   for (std::size_t i = 1; i < out.size(); ++i) {

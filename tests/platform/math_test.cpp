@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
 #include "platform/curve/curve.h"
 #include "platform/math/quaternion.h"
 
@@ -97,4 +101,41 @@ TEST(MathfTest, OwnTranscendentalsAgreeWithTheCLibraryToAFewUlps) {
   EXPECT_TRUE(std::isnan(Mathf::Acos(1.5f)));
   EXPECT_TRUE(std::isnan(Mathf::Log(-1.0f)));
   EXPECT_EQ(Mathf::Exp(-200.0f), 0.0f);
+}
+
+namespace {
+std::uint32_t Bits(float f) {
+  std::uint32_t u;
+  std::memcpy(&u, &f, sizeof u);
+  return u;
+}
+}  // namespace
+
+// The short ways rotations take (one range reduction for both, a unit axis
+// not divided by its length, a zero angle) give the very bits of the long
+// ones: the game's state is built from them, and replays rest on it.
+TEST(MathfTest, SinCosAndAngleAxisGiveTheBitsOfTheLongWay) {
+  std::vector<float> xs = {0.0f, -0.0f, 1e-30f, -1e-30f, Mathf::PI / 4, Mathf::PI / 2, Mathf::PI, -Mathf::PI / 2,
+                           1e6f, -1e6f, 3.0e4f};
+  for (int i = -3000; i <= 3000; ++i) xs.push_back(static_cast<float>(i) * 0.01309f);  // about +-39 rad, across quarters
+  for (float x : xs) {
+    float s, c;
+    Mathf::SinCos(x, s, c);
+    EXPECT_EQ(Bits(s), Bits(Mathf::Sin(x))) << x;
+    EXPECT_EQ(Bits(c), Bits(Mathf::Cos(x))) << x;
+  }
+  const Vector3 axes[] = {Vector3::up(), Vector3::right(), Vector3::forward(), {0, -1, 0}, {-0.0f, 1, 0},
+                          {0.6f, 0.8f, 0}, {1, 1, 0}, {0, 0, 3}};
+  for (const Vector3& axis : axes)
+    for (float deg : {0.0f, -0.0f, 6.0f, -6.0f, 90.0f, 180.0f, 359.5f, 1234.5f}) {
+      const Vector3 n = axis.normalized();
+      const float half = deg * Mathf::Deg2Rad * 0.5f;
+      const float s = Mathf::Sin(half);
+      const Quaternion want{n.x * s, n.y * s, n.z * s, Mathf::Cos(half)};
+      const Quaternion got = Quaternion::AngleAxis(deg, axis);
+      EXPECT_EQ(Bits(got.x), Bits(want.x)) << deg;
+      EXPECT_EQ(Bits(got.y), Bits(want.y)) << deg;
+      EXPECT_EQ(Bits(got.z), Bits(want.z)) << deg;
+      EXPECT_EQ(Bits(got.w), Bits(want.w)) << deg;
+    }
 }
