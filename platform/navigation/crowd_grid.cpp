@@ -21,7 +21,10 @@ void CrowdGrid::Reserve(std::size_t items, std::size_t marks) {
   for (std::vector<std::uint32_t>* v : {&places_, &byColumn_, &order_}) v->reserve(places);
   // The table is capped at max(4096, 4 per item) cells (Finish), so at most that many rows or columns.
   const std::size_t cells = std::max<std::size_t>(4096, 4 * items) + 1;
-  for (std::vector<std::uint32_t>* v : {&start_, &rowStart_, &columnStart_, &markRowStart_}) v->reserve(cells);
+  for (std::vector<std::uint32_t>* v : {&start_, &rowStart_, &columnStart_, &markRowStart_, &markStart_}) v->reserve(cells);
+  markCell_.reserve(marks);
+  markCellId_.reserve(marks);
+  markItems_.reserve(marks);
   pendingMarks_.reserve(marks);
   marks_.reserve(marks);
   markRow_.reserve(marks);
@@ -119,10 +122,29 @@ void CrowdGrid::FinishMarks() {
   const std::size_t n = pendingMarks_.size();
   places_.resize(n);
   for (std::size_t i = 0; i < n; ++i) places_[i] = static_cast<std::uint32_t>(i);
+  marksReady_ = true;
+  if (packed_) {
+    // Every cell of each mark's rows, in marking order; sorted by cell, each cell's ids keep that order.
+    markCell_.clear();
+    markCellId_.clear();
+    for (std::size_t j = 0; j < n; ++j) {
+      const RowMark& m = pendingMarks_[j];
+      for (int c = m.c0; c <= m.c1; ++c) {
+        markCell_.push_back(markRow_[j] * width_ + c);
+        markCellId_.push_back(m.id);
+      }
+    }
+    places_.resize(markCell_.size());
+    for (std::size_t i = 0; i < places_.size(); ++i) places_[i] = static_cast<std::uint32_t>(i);
+    const std::size_t cells = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+    SortByKey(markCell_, cells, places_, order_, markStart_);
+    markItems_.resize(order_.size());
+    for (std::size_t k = 0; k < order_.size(); ++k) markItems_[k] = markCellId_[order_[k]];
+    return;
+  }
   SortByKey(markRow_, static_cast<std::size_t>(height_), places_, order_, markRowStart_);
   marks_.resize(n);
   for (std::size_t k = 0; k < n; ++k) marks_[k] = pendingMarks_[order_[k]];
-  marksReady_ = true;
 }
 
 }  // namespace platform

@@ -9,7 +9,7 @@
 // one (a few hundred enemies strung out over thousands of cells) keeps only
 // where each row starts and finds its columns in the row, so making its grid
 // costs its items, rows and columns, never its cells. Obstacle marks are
-// listed per row. When agents are spread so wide that the table would grow
+// listed per cell in a packed crowd, per row in a thin one. When agents are spread so wide that the table would grow
 // past its cap, cells are made larger instead (more candidates, still
 // correct). Capacities grow to the largest crowd seen.
 #include <algorithm>
@@ -69,6 +69,11 @@ class CrowdGrid {
     if (!marksReady_) return;
     const int c = Column(x);
     const std::size_t r = static_cast<std::size_t>(Row(z));
+    if (packed_) {
+      const std::size_t cell = r * static_cast<std::size_t>(width_) + static_cast<std::size_t>(c);
+      for (std::uint32_t k = markStart_[cell], e = markStart_[cell + 1]; k < e; ++k) f(markItems_[k]);
+      return;
+    }
     for (std::uint32_t k = markRowStart_[r], e = markRowStart_[r + 1]; k < e; ++k) {
       const RowMark& m = marks_[k];
       if (m.c0 <= c && c <= m.c1) f(m.id);
@@ -123,7 +128,10 @@ class CrowdGrid {
   };
   std::vector<RowMark> pendingMarks_, marks_;
   std::vector<int> markRow_;                 ///< per pending mark: its row
-  std::vector<std::uint32_t> markRowStart_;  ///< row r holds marks_[markRowStart_[r] .. markRowStart_[r+1])
+  std::vector<std::uint32_t> markRowStart_;  ///< thin: row r holds marks_[markRowStart_[r] .. markRowStart_[r+1])
+  std::vector<int> markCell_;                ///< packed: per cell a mark covers, the cell
+  std::vector<std::uint32_t> markCellId_;    ///< and the mark's id
+  std::vector<std::uint32_t> markStart_, markItems_;  ///< packed: cell c lists markItems_[markStart_[c] .. markStart_[c+1])
   bool marksReady_ = false;
 };
 
