@@ -26,14 +26,21 @@ Vector3 Transform::lossyScale() const {
   return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale) : localScale;
 }
 
+// Most transforms, and the pool containers every body hangs under, have a
+// scale of exactly 1: scaling by it, or by its inverse (1 / 1), changes no
+// bit, so it is skipped, and with it three divisions per level of every
+// world position set.
+static bool UnitScale(Vector3 s) { return s.x == 1.0f && s.y == 1.0f && s.z == 1.0f; }
+
 Vector3 Transform::TransformPoint(Vector3 local) const {
-  Vector3 p = localRotation * Vector3::Scale(localScale, local) + localPosition;
+  Vector3 p = localRotation * (UnitScale(localScale) ? local : Vector3::Scale(localScale, local)) + localPosition;
   return parent_ ? parent_->TransformPoint(p) : p;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   Vector3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
   p = Quaternion::Inverse(localRotation) * (p - localPosition);
+  if (UnitScale(localScale)) return p;
   auto inv = [](float s) { return s != 0.0f ? 1.0f / s : 0.0f; };
   return {p.x * inv(localScale.x), p.y * inv(localScale.y), p.z * inv(localScale.z)};
 }
