@@ -26,16 +26,17 @@ Vector3 Transform::lossyScale() const {
   return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale) : localScale;
 }
 
-// Most transforms, and the pool containers every body hangs under, have a
-// scale of exactly 1: scaling by it, or by its inverse (1 / 1), changes no
-// bit, so it is skipped, and with it three divisions per level of every
-// world position set.
-static bool UnitScale(Vector3 s) { return s.x == 1.0f && s.y == 1.0f && s.z == 1.0f; }
-
 Vector3 Transform::TransformPoint(Vector3 local) const {
-  Vector3 p = localRotation * (UnitScale(localScale) ? local : Vector3::Scale(localScale, local)) + localPosition;
+  Vector3 p = localRotation * Vector3::Scale(localScale, local) + localPosition;
   return parent_ ? parent_->TransformPoint(p) : p;
 }
+
+// Most transforms, and the pool containers every body hangs under, have a
+// scale of exactly 1: dividing by it changes no bit, so the three divisions
+// per level of every world position set are skipped. (Skipping the multiply
+// by 1 in TransformPoint measured dearer than the multiply: the compare
+// costs more than it saves.)
+static bool UnitScale(Vector3 s) { return s.x == 1.0f && s.y == 1.0f && s.z == 1.0f; }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   Vector3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
