@@ -95,8 +95,12 @@ TEST(PersistentGridTest, StillInAgreesWithCells) {
     const float dx = next(i % 3 ? 0.5f : 9.0f), dz = next(0.5f);
     const CellRange now = grid.Cells(x + dx, z + dz, x + dx + 1.5f, z + dz + 1.5f);
     const bool still = grid.StillIn(was, x + dx, z + dz, x + dx + 1.5f, z + dz + 1.5f);
-    if (still) ASSERT_EQ(now, was) << x << " " << z << " " << dx << " " << dz;
-    if (span < 1e6f) ASSERT_EQ(still, now == was) << x << " " << z << " " << dx << " " << dz;
+    if (still) {
+      ASSERT_EQ(now, was) << x << " " << z << " " << dx << " " << dz;
+    }
+    if (span < 1e6f) {
+      ASSERT_EQ(still, now == was) << x << " " << z << " " << dx << " " << dz;
+    }
   }
   const float nan = std::numeric_limits<float>::quiet_NaN();
   EXPECT_FALSE(grid.StillIn(grid.Cells(0, 0, 1, 1), nan, 0, 1, 1));
