@@ -433,7 +433,7 @@ void SpawnManager::SpawnXPs() {
   std::size_t count = 0;
   while (static_cast<float>(count) < v + 3.0f) ++count;
   Experience::ReserveRoom(*gm, gm->deactiveXPList.capacity() + count);
-  for (int i = 0; static_cast<float>(i) < v + 3.0f; ++i) {
+  for (std::size_t i = 0; i < count; ++i) {
     Experience* gem = Experience::CreateCopy(w, gm->experienceTemplate, nullptr);
     gem->Init(1.0f, nullptr);
     const Vector2 c = Random::insideUnitCircle();

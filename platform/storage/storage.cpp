@@ -1,7 +1,5 @@
 #include "platform/storage/storage.h"
 
-#include <cstdio>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
