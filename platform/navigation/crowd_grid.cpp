@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace platform {
 
@@ -120,8 +121,6 @@ void CrowdGrid::Mark(float minX, float minZ, float maxX, float maxZ, std::uint32
 
 void CrowdGrid::FinishMarks() {
   const std::size_t n = pendingMarks_.size();
-  places_.resize(n);
-  for (std::size_t i = 0; i < n; ++i) places_[i] = static_cast<std::uint32_t>(i);
   marksReady_ = true;
   if (packed_) {
     // Every cell of each mark's rows, in marking order; sorted by cell, each cell's ids keep that order.
@@ -135,13 +134,15 @@ void CrowdGrid::FinishMarks() {
       }
     }
     places_.resize(markCell_.size());
-    for (std::size_t i = 0; i < places_.size(); ++i) places_[i] = static_cast<std::uint32_t>(i);
+    std::iota(places_.begin(), places_.end(), 0u);
     const std::size_t cells = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
     SortByKey(markCell_, cells, places_, order_, markStart_);
     markItems_.resize(order_.size());
     for (std::size_t k = 0; k < order_.size(); ++k) markItems_[k] = markCellId_[order_[k]];
     return;
   }
+  places_.resize(n);
+  std::iota(places_.begin(), places_.end(), 0u);
   SortByKey(markRow_, static_cast<std::size_t>(height_), places_, order_, markRowStart_);
   marks_.resize(n);
   for (std::size_t k = 0; k < n; ++k) marks_[k] = pendingMarks_[order_[k]];
